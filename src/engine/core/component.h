@@ -1,0 +1,87 @@
+#pragma once
+// Base of every behaviour attached to a game object.
+//
+// Lifecycle: Awake and OnEnable run inside the call that creates or activates the object;
+// Start runs before the first Update; OnDisable and OnDestroy run when the object is
+// deactivated or destroyed. An inactive object keeps its components' state.
+
+#include <functional>
+#include <string>
+
+#include "engine/core/handle.h"
+#include "engine/core/routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class World;
+
+// An event fired by an animator at a time of a state's timeline.
+struct AnimationEvent {
+  std::string functionName;
+  int intParameter = 0;
+  float floatParameter = 0.f;
+  std::string stringParameter;
+};
+
+class Component : public Trackable {
+ public:
+  Component() = default;
+  ~Component() override = default;
+
+  GameObject& gameObject() const { return *owner_; }
+  Transform& transform() const;
+  World& world() const;
+
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  bool IsActiveAndEnabled() const;
+
+  // Routines. Starting one on an inactive object logs an error and returns an empty handle.
+  RoutineHandle StartCoroutine(Routine routine);
+  void StopCoroutine(RoutineHandle handle);
+  void StopAllCoroutines();
+  // Runs `call` after `delay` scaled seconds (next frame for 0); dropped if the object is
+  // deactivated or destroyed first.
+  RoutineHandle Invoke(float delay, std::function<void()> call);
+  void CancelInvoke();
+
+  // Lifecycle.
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void FixedUpdate() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationQuit() {}
+
+  // Pointer against this object's 2D collider.
+  virtual void OnMouseDown() {}
+  virtual void OnMouseUp() {}
+  virtual void OnMouseUpAsButton() {}
+  virtual void OnMouseEnter() {}
+  virtual void OnMouseOver() {}
+  virtual void OnMouseExit() {}
+  virtual void OnMouseDrag() {}
+
+  // A named event from an animator on this object.
+  virtual void OnAnimationEvent(const AnimationEvent& /*event*/) {}
+
+ private:
+  friend class GameObject;
+  friend class World;
+
+  GameObject* owner_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
+  bool started_ = false;
+  bool destroyPending_ = false;
+  std::size_t registryIndex_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,265 @@
+#include "engine/core/routine.h"
+
+#include <cassert>
+#include <exception>
+#include <string>
+
+#include "engine/core/log.h"
+
+namespace engine {
+
+void Routine::promise_type::unhandled_exception() {
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    Log::Error(std::string("a routine ended with an exception: ") + e.what());
+  } catch (...) {
+    Log::Error("a routine ended with an unknown exception");
+  }
+}
+
+bool Routine::await_suspend(Handle awaiting) {
+  Scheduler* scheduler = awaiting.promise().scheduler;
+  RoutineHandle child = scheduler->StartNested(std::move(*this), awaiting.promise().self);
+  if (!scheduler->IsRunning(child)) return false;  // it ended before its first wait
+  WaitState wait;
+  wait.kind = WaitKind::Routine;
+  wait.routine = child;
+  awaiting.promise().wait = std::move(wait);
+  return true;
+}
+
+namespace {
+WaitState& Begin(Routine::Handle h, WaitKind kind) {
+  auto& promise = h.promise();
+  promise.wait = WaitState{};
+  promise.wait.kind = kind;
+  promise.wait.frame = promise.scheduler->frame;
+  promise.wait.fixedStep = promise.scheduler->fixedStep;
+  return promise.wait;
+}
+}  // namespace
+
+void WaitForSeconds::await_suspend(Routine::Handle h) const {
+  if (seconds <= 0.f) {
+    Begin(h, WaitKind::NextFrame);
+    return;
+  }
+  Begin(h, WaitKind::Seconds).until = h.promise().scheduler->time + seconds;
+}
+
+void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const {
+  if (seconds <= 0.f) {
+    Begin(h, WaitKind::NextFrame);
+    return;
+  }
+  Begin(h, WaitKind::SecondsRealtime).until = h.promise().scheduler->unscaledTime + seconds;
+}
+
+void NextFrame::await_suspend(Routine::Handle h) const { Begin(h, WaitKind::NextFrame); }
+void WaitForEndOfFrame::await_suspend(Routine::Handle h) const { Begin(h, WaitKind::EndOfFrame); }
+void WaitForFixedUpdate::await_suspend(Routine::Handle h) const { Begin(h, WaitKind::FixedStep); }
+
+void WaitUntil::await_suspend(Routine::Handle h) {
+  Begin(h, WaitKind::Until).predicate = std::move(predicate);
+}
+
+void WaitWhile::await_suspend(Routine::Handle h) {
+  Begin(h, WaitKind::While).predicate = std::move(predicate);
+}
+
+bool WaitForRoutine::await_suspend(Routine::Handle h) const {
+  if (!h.promise().scheduler->IsRunning(routine)) return false;
+  Begin(h, WaitKind::Routine).routine = routine;
+  return true;
+}
+
+// --- Scheduler ---------------------------------------------------------------------------
+
+Scheduler::~Scheduler() { StopEverything(); }
+
+Scheduler::Task* Scheduler::Find(RoutineHandle handle) const {
+  if (!handle || handle.slot >= slots_.size()) return nullptr;
+  const Slot& slot = slots_[handle.slot];
+  if (slot.generation != handle.generation || !slot.task) return nullptr;
+  return slot.task.get();
+}
+
+bool Scheduler::IsRunning(RoutineHandle handle) const { return Find(handle) != nullptr; }
+
+RoutineHandle Scheduler::Allocate(Routine::Handle h, Component* owner) {
+  std::uint32_t index;
+  if (!freeSlots_.empty()) {
+    index = freeSlots_.back();
+    freeSlots_.pop_back();
+  } else {
+    index = static_cast<std::uint32_t>(slots_.size());
+    slots_.emplace_back();
+  }
+  Slot& slot = slots_[index];
+  if (++slot.generation == 0) slot.generation = 1;
+  slot.task = std::make_unique<Task>();
+  Task& task = *slot.task;
+  task.handle = h;
+  task.owner = owner;
+  task.self = RoutineHandle{index, slot.generation};
+  h.promise().scheduler = this;
+  h.promise().self = task.self;
+  order_.push_back(task.self);
+  ++live_;
+  return task.self;
+}
+
+RoutineHandle Scheduler::Start(Routine routine, Component* owner, bool isDelayedCall) {
+  if (!routine.Valid()) return {};
+  RoutineHandle handle = Allocate(routine.Release(), owner);
+  Task* task = Find(handle);
+  task->isDelayedCall = isDelayedCall;
+  Resume(*task);
+  return IsRunning(handle) ? handle : RoutineHandle{};
+}
+
+RoutineHandle Scheduler::StartNested(Routine routine, RoutineHandle parent) {
+  Task* parentTask = Find(parent);
+  RoutineHandle handle = Allocate(routine.Release(), parentTask ? parentTask->owner : nullptr);
+  Task* task = Find(handle);
+  task->nestedIn = parent;
+  if (parentTask) {
+    task->waiters.push_back(parent);
+    parentTask->nestedChild = handle;
+  }
+  Resume(*task);
+  return IsRunning(handle) ? handle : RoutineHandle{};
+}
+
+void Scheduler::Resume(Task& task) {
+  RoutineHandle self = task.self;
+  task.running = true;
+  task.handle.promise().wait = WaitState{};
+  task.handle.resume();
+  // The resume may have started other routines and grown slots_: look the task up again.
+  Task* again = Find(self);
+  assert(again && "a routine's slot vanished while it ran");
+  again->running = false;
+  if (again->handle.done()) {
+    Finish(*again, true);
+  } else if (again->stopRequested) {
+    Finish(*again, false);
+  }
+}
+
+void Scheduler::Finish(Task& task, bool wakeWaiters) {
+  RoutineHandle self = task.self;
+  std::vector<RoutineHandle> waiters = std::move(task.waiters);
+  RoutineHandle nestedIn = task.nestedIn;
+  Routine::Handle handle = task.handle;
+
+  // Free the slot first so that nothing started from a destructor can see a half-ended task.
+  Slot& slot = slots_[self.slot];
+  std::unique_ptr<Task> owned = std::move(slot.task);
+  freeSlots_.push_back(self.slot);
+  --live_;
+
+  // A routine nested in this one is part of it and ends with it.
+  if (Task* child = Find(owned->nestedChild); child && child->nestedIn == self) {
+    child->nestedIn = {};
+    if (child->running) {
+      child->stopRequested = true;
+    } else {
+      Finish(*child, false);
+    }
+  }
+  handle.destroy();
+  if (Task* parent = Find(nestedIn); parent && parent->nestedChild == self) parent->nestedChild = {};
+
+  for (RoutineHandle waiter : waiters) {
+    Task* w = Find(waiter);
+    if (!w || w->running) continue;
+    auto& wait = w->handle.promise().wait;
+    if (wait.kind != WaitKind::Routine || wait.routine != self) continue;
+    // A nested routine that was stopped takes its parent with it; a waited-on one lets it go on.
+    if (!wakeWaiters && nestedIn == waiter) {
+      Finish(*w, false);
+    } else {
+      Resume(*w);
+    }
+  }
+}
+
+void Scheduler::Stop(RoutineHandle handle) {
+  Task* task = Find(handle);
+  if (!task) return;
+  if (task->running) {
+    task->stopRequested = true;
+  } else {
+    Finish(*task, false);
+  }
+}
+
+void Scheduler::StopAll(const Component* owner) {
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    Task* task = slots_[i].task.get();
+    if (!task || task->owner != owner) continue;
+    if (task->running) {
+      task->stopRequested = true;
+    } else {
+      Finish(*task, false);
+    }
+  }
+}
+
+void Scheduler::StopDelayedCalls(const Component* owner) {
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    Task* task = slots_[i].task.get();
+    if (!task || task->owner != owner || !task->isDelayedCall) continue;
+    if (task->running) {
+      task->stopRequested = true;
+    } else {
+      Finish(*task, false);
+    }
+  }
+}
+
+void Scheduler::StopEverything() {
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    Task* task = slots_[i].task.get();
+    if (task && !task->running) Finish(*task, false);
+  }
+}
+
+template <class Ready>
+void Scheduler::ResumeWhere(Ready ready) {
+  const std::size_t count = order_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Task* task = Find(order_[i]);
+    if (!task || task->running || task->stopRequested) continue;
+    if (ready(task->handle.promise().wait)) Resume(*task);
+  }
+  std::erase_if(order_, [this](RoutineHandle h) { return !IsRunning(h); });
+}
+
+void Scheduler::ResumeFrame() {
+  ResumeWhere([this](WaitState& wait) {
+    if (wait.frame >= frame) return false;  // never in the frame the wait began
+    switch (wait.kind) {
+      case WaitKind::NextFrame: return true;
+      case WaitKind::Seconds: return time >= wait.until;
+      case WaitKind::SecondsRealtime: return unscaledTime >= wait.until;
+      case WaitKind::Until: return wait.predicate && wait.predicate();
+      case WaitKind::While: return !wait.predicate || !wait.predicate();
+      default: return false;
+    }
+  });
+}
+
+void Scheduler::ResumeFixedStep() {
+  ResumeWhere([this](WaitState& wait) {
+    return wait.kind == WaitKind::FixedStep && wait.fixedStep < fixedStep;
+  });
+}
+
+void Scheduler::ResumeEndOfFrame() {
+  ResumeWhere([](WaitState& wait) { return wait.kind == WaitKind::EndOfFrame; });
+}
+
+}  // namespace engine

@@ -1,0 +1,213 @@
+#pragma once
+// Routines: C++20 coroutines owned by a component and resumed by the world each frame.
+//
+//   Routine Blink() {
+//     co_await WaitForSeconds{0.5f};
+//     co_await NextFrame{};
+//     co_await WaitUntil{[this] { return ready_; }};
+//     co_await OtherRoutine();          // runs the nested routine to its end
+//   }
+//
+// Starting a routine runs it at once up to its first wait. Stopping a routine from inside
+// itself takes effect at its next wait. Deactivating or destroying the owner's object stops
+// every routine it owns.
+
+#include <coroutine>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+class Component;
+class Scheduler;
+
+// Names a started routine; empty once the routine has ended or was stopped.
+struct RoutineHandle {
+  std::uint32_t slot = 0;
+  std::uint32_t generation = 0;  // 0 never names a routine
+  explicit operator bool() const { return generation != 0; }
+  bool operator==(const RoutineHandle&) const = default;
+};
+
+enum class WaitKind { None, NextFrame, Seconds, SecondsRealtime, EndOfFrame, FixedStep, Until, While, Routine };
+
+struct WaitState {
+  WaitKind kind = WaitKind::None;
+  double until = 0.0;             // Seconds / SecondsRealtime
+  std::uint64_t frame = 0;        // frame in which the wait began
+  std::uint64_t fixedStep = 0;    // fixed step in which the wait began
+  std::function<bool()> predicate;
+  RoutineHandle routine;          // Routine
+};
+
+class Routine {
+ public:
+  struct promise_type {
+    Scheduler* scheduler = nullptr;
+    RoutineHandle self;
+    WaitState wait;
+
+    Routine get_return_object() {
+      return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+    }
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    std::suspend_always final_suspend() noexcept { return {}; }
+    void return_void() {}
+    void unhandled_exception();
+  };
+  using Handle = std::coroutine_handle<promise_type>;
+
+  Routine() = default;
+  explicit Routine(Handle h) : handle_(h) {}
+  Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+  Routine& operator=(Routine&& other) noexcept {
+    if (this != &other) {
+      Reset();
+      handle_ = std::exchange(other.handle_, {});
+    }
+    return *this;
+  }
+  Routine(const Routine&) = delete;
+  Routine& operator=(const Routine&) = delete;
+  ~Routine() { Reset(); }
+
+  bool Valid() const { return static_cast<bool>(handle_); }
+  Handle Release() { return std::exchange(handle_, {}); }
+
+  // Awaiting a routine runs it nested in the awaiting one: it ends when the awaiting one stops.
+  bool await_ready() const noexcept { return !handle_; }
+  bool await_suspend(Handle awaiting);
+  void await_resume() const noexcept {}
+
+ private:
+  void Reset() {
+    if (handle_) handle_.destroy();
+    handle_ = {};
+  }
+  Handle handle_;
+};
+
+// --- Waits -------------------------------------------------------------------------------
+
+// Scaled seconds; zero or less waits for the next frame.
+struct WaitForSeconds {
+  float seconds = 0.f;
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::Handle h) const;
+  void await_resume() const noexcept {}
+};
+
+// Unscaled seconds; zero or less waits for the next frame.
+struct WaitForSecondsRealtime {
+  float seconds = 0.f;
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::Handle h) const;
+  void await_resume() const noexcept {}
+};
+
+struct NextFrame {
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::Handle h) const;
+  void await_resume() const noexcept {}
+};
+
+struct WaitForEndOfFrame {
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::Handle h) const;
+  void await_resume() const noexcept {}
+};
+
+struct WaitForFixedUpdate {
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::Handle h) const;
+  void await_resume() const noexcept {}
+};
+
+// Checked once per frame from the frame after the wait began.
+struct WaitUntil {
+  std::function<bool()> predicate;
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::Handle h);
+  void await_resume() const noexcept {}
+};
+
+struct WaitWhile {
+  std::function<bool()> predicate;
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::Handle h);
+  void await_resume() const noexcept {}
+};
+
+// Waits for a routine started elsewhere (by StartCoroutine) to end.
+struct WaitForRoutine {
+  RoutineHandle routine;
+  bool await_ready() const noexcept { return false; }
+  bool await_suspend(Routine::Handle h) const;
+  void await_resume() const noexcept {}
+};
+
+// --- Scheduler ---------------------------------------------------------------------------
+
+// Owns every running routine of a world. Only the world and Component talk to it directly.
+class Scheduler {
+ public:
+  Scheduler() = default;
+  ~Scheduler();
+  Scheduler(const Scheduler&) = delete;
+  Scheduler& operator=(const Scheduler&) = delete;
+
+  RoutineHandle Start(Routine routine, Component* owner, bool isDelayedCall = false);
+  void Stop(RoutineHandle handle);
+  void StopAll(const Component* owner);
+  void StopDelayedCalls(const Component* owner);
+  void StopEverything();
+  bool IsRunning(RoutineHandle handle) const;
+  std::size_t Count() const { return live_; }
+
+  // Clock the waits compare against; set by the world at the start of each frame and step.
+  std::uint64_t frame = 0;
+  std::uint64_t fixedStep = 0;
+  double time = 0.0;
+  double unscaledTime = 0.0;
+
+  void ResumeFrame();       // next-frame, seconds and condition waits
+  void ResumeFixedStep();   // fixed-step waits
+  void ResumeEndOfFrame();  // end-of-frame waits
+
+  // Used by the waits.
+  RoutineHandle StartNested(Routine routine, RoutineHandle parent);
+
+ private:
+  struct Task {
+    Routine::Handle handle;
+    Component* owner = nullptr;
+    RoutineHandle self;
+    RoutineHandle nestedIn;          // the routine this one is nested in, if any
+    RoutineHandle nestedChild;       // the nested routine this one is waiting for, if any
+    std::vector<RoutineHandle> waiters;
+    bool running = false;
+    bool stopRequested = false;
+    bool isDelayedCall = false;
+  };
+  struct Slot {
+    std::unique_ptr<Task> task;
+    std::uint32_t generation = 0;
+  };
+
+  Task* Find(RoutineHandle handle) const;
+  RoutineHandle Allocate(Routine::Handle h, Component* owner);
+  void Resume(Task& task);
+  void Finish(Task& task, bool wakeWaiters);
+  template <class Ready>
+  void ResumeWhere(Ready ready);
+
+  std::vector<Slot> slots_;
+  std::vector<std::uint32_t> freeSlots_;
+  std::vector<RoutineHandle> order_;  // start order, compacted after each pass
+  std::size_t live_ = 0;
+};
+
+}  // namespace engine

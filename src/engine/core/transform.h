@@ -1,0 +1,69 @@
+#pragma once
+// Position, rotation and scale of a game object relative to its parent, and the ordered
+// list of children, which the transform owns.
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+class GameObject;
+
+class Transform {
+ public:
+  explicit Transform(GameObject& owner) : owner_(&owner) {}
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+
+  GameObject& gameObject() const { return *owner_; }
+
+  Vector3 LocalPosition() const { return localPosition_; }
+  void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+  Vector3 LocalEulerAngles() const { return localEuler_; }
+  void SetLocalEulerAngles(Vector3 e) { localEuler_ = e; }
+  Vector3 LocalScale() const { return localScale_; }
+  void SetLocalScale(Vector3 s) { localScale_ = s; }
+
+  Vector3 Position() const;
+  void SetPosition(Vector3 world);
+  // Rotation about the view axis in degrees, in the world.
+  Vector3 EulerAngles() const;
+  void SetEulerAngles(Vector3 world);
+  Vector3 LossyScale() const;
+
+  Vector3 TransformPoint(Vector3 local) const;
+  Vector3 InverseTransformPoint(Vector3 world) const;
+
+  // Hierarchy.
+  Transform* Parent() const { return parent_; }
+  // Moves the object under `parent` (nullptr: a root of its scene), as the last child.
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  int ChildCount() const { return static_cast<int>(children_.size()); }
+  Transform* GetChild(int index) const;
+  int SiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsLastSibling();
+  void SetAsFirstSibling();
+  // A direct child by name, or a path of names separated by '/'.
+  Transform* Find(std::string_view path) const;
+  bool IsChildOf(const Transform& other) const;
+  Transform& Root();
+
+ private:
+  friend class GameObject;
+  friend class World;
+
+  std::vector<std::unique_ptr<GameObject>>& SiblingList() const;
+
+  GameObject* owner_;
+  Transform* parent_ = nullptr;
+  std::vector<std::unique_ptr<GameObject>> children_;
+  Vector3 localPosition_{};
+  Vector3 localEuler_{};
+  Vector3 localScale_ = Vector3::One();
+};
+
+}  // namespace engine

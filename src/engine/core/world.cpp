@@ -1,0 +1,412 @@
+#include "engine/core/world.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/core/log.h"
+
+namespace engine {
+
+World* World::current_ = nullptr;
+
+World::World()
+    : activeScene_(std::make_unique<Scene>("")), persistentScene_(std::make_unique<Scene>("DontDestroyOnLoad")) {
+  assert(!current_ && "one world at a time");
+  current_ = this;
+}
+
+World::~World() {
+  current_ = this;
+  scheduler_.StopEverything();
+  // Teardown callbacks first, while every object still exists; then free.
+  for (Scene* scene : {activeScene_.get(), persistentScene_.get()}) {
+    std::vector<Handle<GameObject>> roots;
+    for (auto& root : scene->roots_) roots.emplace_back(root.get());
+    for (auto& root : roots) {
+      if (GameObject* o = root.Get()) {
+        o->destroyPending_ = true;
+        DestroyNow(*o);
+      }
+    }
+  }
+  scheduler_.StopEverything();
+  activeScene_->roots_.clear();
+  persistentScene_->roots_.clear();
+  systems_.clear();
+  current_ = nullptr;
+}
+
+World& World::Current() {
+  assert(current_ && "no world exists");
+  return *current_;
+}
+
+World* World::CurrentOrNull() { return current_; }
+
+// --- Objects -----------------------------------------------------------------------------
+
+GameObject& World::CreateObject(std::string name, Transform* parent) {
+  auto object = std::make_unique<GameObject>(*this, std::move(name));
+  GameObject& ref = *object;
+  if (parent) {
+    ref.transform_.parent_ = parent;
+    ref.activeInHierarchy_ = parent->gameObject().ActiveInHierarchy();
+    parent->children_.push_back(std::move(object));
+  } else {
+    ref.scene_ = activeScene_.get();
+    activeScene_->roots_.push_back(std::move(object));
+  }
+  return ref;
+}
+
+GameObject* World::Instantiate(std::string_view templateName, Transform* parent) {
+  auto it = templates_.find(std::string(templateName));
+  if (it == templates_.end()) {
+    Log::Error("no object template named '" + std::string(templateName) + "'");
+    return nullptr;
+  }
+  BeginConstruction();
+  GameObject& object = CreateObject(it->first, parent);
+  it->second(object);
+  EndConstruction();
+  return &object;
+}
+
+void World::RegisterTemplate(std::string name, TemplateFactory factory) {
+  templates_[std::move(name)] = std::move(factory);
+}
+
+bool World::HasTemplate(std::string_view name) const { return templates_.count(std::string(name)) > 0; }
+
+void World::Destroy(GameObject* object) {
+  if (!object || object->destroyPending_) return;
+  object->destroyPending_ = true;
+  pendingDestroy_.emplace_back(object);
+}
+
+void World::Destroy(Component* component) {
+  if (!component || component->destroyPending_) return;
+  component->destroyPending_ = true;
+  pendingComponentDestroy_.emplace_back(component);
+}
+
+void World::DontDestroyOnLoad(GameObject& object) {
+  GameObject& root = object.transform().Root().gameObject();
+  if (root.scene_ == persistentScene_.get()) return;
+  auto& roots = root.scene_->roots_;
+  auto it = std::find_if(roots.begin(), roots.end(), [&](const auto& p) { return p.get() == &root; });
+  if (it == roots.end()) return;
+  persistentScene_->roots_.push_back(std::move(*it));
+  roots.erase(it);
+  root.scene_ = persistentScene_.get();
+}
+
+GameObject* World::FindObject(std::string_view name) const {
+  std::vector<GameObject*> stack;
+  for (Scene* scene : {activeScene_.get(), persistentScene_.get()}) {
+    for (auto it = scene->roots_.rbegin(); it != scene->roots_.rend(); ++it) stack.push_back(it->get());
+    while (!stack.empty()) {
+      GameObject* o = stack.back();
+      stack.pop_back();
+      if (!o->ActiveInHierarchy() || o->IsDestroyPending()) continue;
+      if (o->Name() == name) return o;
+      for (int i = o->transform().ChildCount() - 1; i >= 0; --i) {
+        stack.push_back(&o->transform().GetChild(i)->gameObject());
+      }
+    }
+  }
+  return nullptr;
+}
+
+// --- Lifecycle ---------------------------------------------------------------------------
+
+void World::Register(Component& c) {
+  c.registryIndex_ = components_.size();
+  components_.push_back(&c);
+}
+
+void World::Unregister(Component& c) {
+  if (c.registryIndex_ < components_.size() && components_[c.registryIndex_] == &c) {
+    components_[c.registryIndex_] = nullptr;
+    registryHasHoles_ = true;
+  }
+}
+
+void World::ComponentActivated(Component& c) {
+  if (constructionDepth_ > 0) {
+    pendingAwake_.emplace_back(&c);
+    return;
+  }
+  if (c.destroyPending_) return;
+  if (!c.awoken_) {
+    c.awoken_ = true;
+    c.Awake();
+  }
+  if (c.enabled_ && !c.enableCalled_ && !c.destroyPending_ && c.gameObject().ActiveInHierarchy()) {
+    c.enableCalled_ = true;
+    c.OnEnable();
+  }
+}
+
+void World::ComponentDeactivated(Component& c) {
+  if (c.enableCalled_) {
+    c.enableCalled_ = false;
+    c.OnDisable();
+  }
+  scheduler_.StopAll(&c);
+}
+
+void World::EndConstruction() {
+  assert(constructionDepth_ > 0);
+  if (--constructionDepth_ > 0) return;
+  while (!pendingAwake_.empty()) {
+    auto batch = std::move(pendingAwake_);
+    pendingAwake_.clear();
+    for (auto& handle : batch) {
+      Component* c = handle.Get();
+      if (c && c->gameObject().ActiveInHierarchy()) ComponentActivated(*c);
+    }
+  }
+}
+
+// --- Scenes ------------------------------------------------------------------------------
+
+void World::RegisterScene(std::string name, SceneBuilder builder) {
+  sceneBuilders_[std::move(name)] = std::move(builder);
+}
+
+bool World::HasScene(std::string_view name) const { return sceneBuilders_.count(std::string(name)) > 0; }
+
+void World::LoadScene(std::string_view name) {
+  if (!HasScene(name)) {
+    Log::Error("no scene named '" + std::string(name) + "'; staying in the current scene");
+    return;
+  }
+  pendingSceneName_ = std::string(name);
+}
+
+std::shared_ptr<AsyncOperation> World::LoadSceneAsync(std::string_view name) {
+  auto op = std::make_shared<AsyncOperation>();
+  op->sceneName = std::string(name);
+  if (!HasScene(name)) {
+    Log::Error("no scene named '" + std::string(name) + "'; staying in the current scene");
+    op->isDone = true;
+    return op;
+  }
+  pendingAsync_ = op;
+  return op;
+}
+
+void World::UnloadActiveScene() {
+  for (auto& system : systems_) system->OnSceneUnloading();
+  // Teardown callbacks may create objects in the scene being left; those go too.
+  for (int round = 0; round < 8 && !activeScene_->roots_.empty(); ++round) {
+    std::vector<Handle<GameObject>> roots;
+    for (auto& root : activeScene_->roots_) roots.emplace_back(root.get());
+    for (auto& root : roots) {
+      if (GameObject* o = root.Get()) {
+        o->destroyPending_ = true;
+        DestroyNow(*o);
+      }
+    }
+  }
+  activeScene_->roots_.clear();
+}
+
+void World::BuildScene(const std::string& name) {
+  activeScene_ = std::make_unique<Scene>(name);
+  auto it = sceneBuilders_.find(name);
+  if (it == sceneBuilders_.end()) return;
+  BeginConstruction();
+  it->second(*this);
+  EndConstruction();
+}
+
+void World::ApplySceneChange() {
+  std::string next;
+  std::shared_ptr<AsyncOperation> op;
+  if (!pendingSceneName_.empty()) {
+    next = std::move(pendingSceneName_);
+    pendingSceneName_.clear();
+    if (pendingAsync_) {
+      pendingAsync_->isDone = true;
+      pendingAsync_.reset();
+    }
+  } else if (pendingAsync_) {
+    if (pendingAsync_->progress < 0.9f) pendingAsync_->progress = 0.9f;
+    if (!pendingAsync_->allowSceneActivation) return;
+    op = std::move(pendingAsync_);
+    pendingAsync_.reset();
+    next = op->sceneName;
+  } else {
+    return;
+  }
+  UnloadActiveScene();
+  BuildScene(next);
+  if (op) {
+    op->progress = 1.f;
+    op->isDone = true;
+  }
+}
+
+// --- Frame loop --------------------------------------------------------------------------
+
+void World::Step(float deltaSeconds) {
+  current_ = this;
+  if (deltaSeconds < 0.f) deltaSeconds = 0.f;
+  time_.unscaledDeltaTime = deltaSeconds;
+  time_.deltaTime = std::min(deltaSeconds, time_.maximumDeltaTime) * time_.timeScale;
+  time_.frameCount += 1;
+  time_.time += time_.deltaTime;
+  time_.unscaledTime += deltaSeconds;
+  scheduler_.frame = time_.frameCount;
+  scheduler_.time = time_.time;
+  scheduler_.unscaledTime = time_.unscaledTime;
+
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnInput();
+  RunFixedSteps();
+  RunUpdate();
+  scheduler_.ResumeFrame();
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnAnimate();
+  RunLateUpdate();
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnRender();
+  scheduler_.ResumeEndOfFrame();
+  FlushDestroyed();
+  ApplySceneChange();
+  FlushDestroyed();
+}
+
+void World::RunFrames(int frames, float deltaSeconds) {
+  for (int i = 0; i < frames && !quitRequested_; ++i) Step(deltaSeconds);
+}
+
+void World::RunFixedSteps() {
+  // A little slack so that float frame times that add up to a step count as one.
+  constexpr double kSlack = 1e-6;
+  const double step = time_.fixedDeltaTime;
+  if (step <= 0.0) return;
+  fixedAccumulator_ += time_.deltaTime;
+  const float frameDelta = time_.deltaTime;
+  while (fixedAccumulator_ + kSlack >= step) {
+    fixedAccumulator_ -= step;
+    scheduler_.fixedStep += 1;
+    time_.inFixedStep = true;
+    time_.deltaTime = time_.fixedDeltaTime;
+    const std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+      Component* c = components_[i];
+      if (!c || !c->started_ || c->destroyPending_ || !c->IsActiveAndEnabled()) continue;
+      c->FixedUpdate();
+    }
+    scheduler_.ResumeFixedStep();
+    time_.inFixedStep = false;
+    time_.deltaTime = frameDelta;
+  }
+}
+
+void World::RunUpdate() {
+  const std::size_t count = components_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = components_[i];
+    if (!c || c->started_ || c->destroyPending_ || !c->IsActiveAndEnabled()) continue;
+    c->started_ = true;
+    c->Start();
+  }
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = components_[i];
+    if (!c || !c->started_ || c->destroyPending_ || !c->IsActiveAndEnabled()) continue;
+    c->Update();
+  }
+}
+
+void World::RunLateUpdate() {
+  const std::size_t count = components_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = components_[i];
+    if (!c || !c->started_ || c->destroyPending_ || !c->IsActiveAndEnabled()) continue;
+    c->LateUpdate();
+  }
+}
+
+void World::DestroyNow(GameObject& object) {
+  // The whole subtree gets its callbacks, then the root leaves its parent and is freed.
+  std::vector<Handle<GameObject>> subtree;
+  std::vector<GameObject*> stack{&object};
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    subtree.emplace_back(o);
+    for (int i = o->transform().ChildCount() - 1; i >= 0; --i) stack.push_back(&o->transform().GetChild(i)->gameObject());
+  }
+  for (auto& handle : subtree) {
+    GameObject* o = handle.Get();
+    if (!o) continue;
+    o->destroyPending_ = true;
+    for (std::size_t i = 0; i < o->components_.size(); ++i) {
+      Component& c = *o->components_[i];
+      if (c.enableCalled_) {
+        c.enableCalled_ = false;
+        c.OnDisable();
+      }
+      scheduler_.StopAll(&c);
+      if (c.awoken_) c.OnDestroy();
+      c.destroyPending_ = true;
+    }
+  }
+  if (!subtree.front().Get()) return;
+  auto& siblings = object.transform().SiblingList();
+  auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& p) { return p.get() == &object; });
+  if (it != siblings.end()) siblings.erase(it);
+}
+
+void World::FlushDestroyed() {
+  while (!pendingComponentDestroy_.empty() || !pendingDestroy_.empty()) {
+    auto components = std::move(pendingComponentDestroy_);
+    pendingComponentDestroy_.clear();
+    for (auto& handle : components) {
+      Component* c = handle.Get();
+      if (!c) continue;
+      if (c->enableCalled_) {
+        c->enableCalled_ = false;
+        c->OnDisable();
+      }
+      scheduler_.StopAll(c);
+      if (c->awoken_) c->OnDestroy();
+      if (!handle.Get()) continue;
+      Unregister(*c);
+      auto& list = c->owner_->components_;
+      auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == c; });
+      if (it != list.end()) list.erase(it);
+    }
+    auto objects = std::move(pendingDestroy_);
+    pendingDestroy_.clear();
+    for (auto& handle : objects) {
+      if (GameObject* o = handle.Get()) DestroyNow(*o);
+    }
+  }
+  if (registryHasHoles_) {
+    std::erase(components_, nullptr);
+    for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->registryIndex_ = i;
+    registryHasHoles_ = false;
+  }
+}
+
+void World::SetApplicationPause(bool paused) {
+  const std::size_t count = components_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = components_[i];
+    if (c && !c->destroyPending_ && c->IsActiveAndEnabled()) c->OnApplicationPause(paused);
+  }
+}
+
+void World::Quit() {
+  if (quitRequested_) return;
+  quitRequested_ = true;
+  const std::size_t count = components_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = components_[i];
+    if (c && !c->destroyPending_ && c->IsActiveAndEnabled()) c->OnApplicationQuit();
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,169 @@
+#pragma once
+// The world: every loaded scene with its objects, the named templates and scene builders,
+// the routine scheduler and the frame loop.
+//
+// Frame order: input, fixed steps (0.02 s, accumulated), Update, routines waiting for a
+// frame, seconds or a condition, animation, LateUpdate, render, end-of-frame routines, then
+// the objects marked for destruction and a pending scene change.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/routine.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+
+namespace engine {
+
+// A part of the frame loop that is not a component: input routing, tweens, animators,
+// rendering. Systems run in the order they were first asked for.
+class WorldSystem {
+ public:
+  virtual ~WorldSystem() = default;
+  virtual void OnInput() {}
+  virtual void OnAnimate() {}
+  virtual void OnRender() {}
+  // The active scene is about to be replaced; its objects still exist.
+  virtual void OnSceneUnloading() {}
+};
+
+using TemplateFactory = std::function<void(GameObject&)>;
+using SceneBuilder = std::function<void(World&)>;
+
+class World {
+ public:
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // The world game code talks to; there is one at a time.
+  static World& Current();
+  static World* CurrentOrNull();
+
+  // --- Objects ---
+  // A new empty object under `parent` (a root of the active scene when null).
+  GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+  // A copy of a named template; nullptr (and a log line) for an unknown name.
+  GameObject* Instantiate(std::string_view templateName, Transform* parent = nullptr);
+  void RegisterTemplate(std::string name, TemplateFactory factory);
+  bool HasTemplate(std::string_view name) const;
+  // Takes effect at the end of the frame; until then the object is still its parent's child.
+  void Destroy(GameObject* object);
+  void Destroy(Component* component);
+  // Moves the object's root to the scene that survives loads.
+  void DontDestroyOnLoad(GameObject& object);
+
+  // Active objects' components of every loaded scene, in creation order.
+  template <class T>
+  T* FindObjectOfType() const {
+    for (Component* c : components_) {
+      if (!c || c->destroyPending_ || !c->gameObject().ActiveInHierarchy()) continue;
+      if (c->gameObject().IsDestroyPending()) continue;
+      if (auto* t = dynamic_cast<T*>(c)) return t;
+    }
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> found;
+    for (Component* c : components_) {
+      if (!c || c->destroyPending_ || c->gameObject().IsDestroyPending()) continue;
+      if (!includeInactive && !c->gameObject().ActiveInHierarchy()) continue;
+      if (auto* t = dynamic_cast<T*>(c)) found.push_back(t);
+    }
+    return found;
+  }
+  // An active object by name, searching every loaded scene depth first.
+  GameObject* FindObject(std::string_view name) const;
+
+  // --- Scenes ---
+  void RegisterScene(std::string name, SceneBuilder builder);
+  bool HasScene(std::string_view name) const;
+  // Replaces the active scene at the end of the frame.
+  void LoadScene(std::string_view name);
+  std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
+  Scene& ActiveScene() { return *activeScene_; }
+  Scene& PersistentScene() { return *persistentScene_; }
+
+  // --- Frame loop ---
+  void Step(float deltaSeconds);
+  void RunFrames(int frames, float deltaSeconds = 1.f / 60.f);
+  TimeState& time() { return time_; }
+  const TimeState& time() const { return time_; }
+  Scheduler& scheduler() { return scheduler_; }
+
+  void SetApplicationPause(bool paused);
+  void Quit();
+  bool QuitRequested() const { return quitRequested_; }
+  int targetFrameRate = -1;
+
+  template <class S>
+  S& GetSystem() {
+    auto it = systemIndex_.find(std::type_index(typeid(S)));
+    if (it != systemIndex_.end()) return static_cast<S&>(*systems_[it->second]);
+    systems_.push_back(std::make_unique<S>());
+    systemIndex_.emplace(std::type_index(typeid(S)), systems_.size() - 1);
+    return static_cast<S&>(*systems_.back());
+  }
+  template <class S>
+  S* FindSystem() {
+    auto it = systemIndex_.find(std::type_index(typeid(S)));
+    return it == systemIndex_.end() ? nullptr : static_cast<S*>(systems_[it->second].get());
+  }
+
+  std::size_t ObjectCount() const { return objectCount_; }
+
+ private:
+  friend class GameObject;
+  friend class Component;
+  friend class Transform;
+
+  // Awake/OnEnable wait while a template or a scene is being built, so that a component's
+  // Awake sees the whole object.
+  void BeginConstruction() { ++constructionDepth_; }
+  void EndConstruction();
+  void ComponentActivated(Component& c);
+  void ComponentDeactivated(Component& c);
+  void Register(Component& c);
+  void Unregister(Component& c);
+
+  void RunFixedSteps();
+  void RunUpdate();
+  void RunLateUpdate();
+  void FlushDestroyed();
+  void DestroyNow(GameObject& object);
+  void ApplySceneChange();
+  void BuildScene(const std::string& name);
+  void UnloadActiveScene();
+
+  static World* current_;
+
+  TimeState time_;
+  double fixedAccumulator_ = 0.0;
+  Scheduler scheduler_;
+  std::unique_ptr<Scene> activeScene_;
+  std::unique_ptr<Scene> persistentScene_;
+  std::unordered_map<std::string, TemplateFactory> templates_;
+  std::unordered_map<std::string, SceneBuilder> sceneBuilders_;
+  std::vector<Component*> components_;  // registry in creation order; nulls compacted each frame
+  bool registryHasHoles_ = false;
+  std::vector<Handle<GameObject>> pendingDestroy_;
+  std::vector<Handle<Component>> pendingComponentDestroy_;
+  std::vector<Handle<Component>> pendingAwake_;
+  int constructionDepth_ = 0;
+  std::string pendingSceneName_;
+  std::shared_ptr<AsyncOperation> pendingAsync_;
+  std::vector<std::unique_ptr<WorldSystem>> systems_;
+  std::unordered_map<std::type_index, std::size_t> systemIndex_;
+  std::size_t objectCount_ = 0;
+  bool quitRequested_ = false;
+};
+
+}  // namespace engine
