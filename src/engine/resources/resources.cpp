@@ -1,0 +1,155 @@
+#include "engine/resources/resources.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "engine/core/log.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+namespace {
+
+fs::path& RootPath() {
+  static fs::path root = "assets";
+  return root;
+}
+
+// A relative path inside the root, or nothing (with a log line naming the caller and the path).
+std::optional<fs::path> InsideRoot(std::string_view path, std::string_view operation,
+                                   bool allowEmpty = false) {
+  const std::string text(path);
+  const fs::path relative(text);
+  std::string_view problem;
+  if (text.find('\0') != std::string::npos) {
+    problem = "holds a NUL byte";
+  } else if (relative.empty() && !allowEmpty) {
+    problem = "is empty";
+  } else if (relative.is_absolute() || relative.has_root_name() || relative.has_root_directory()) {
+    problem = "is absolute";
+  } else if (std::any_of(relative.begin(), relative.end(),
+                         [](const fs::path& part) { return part == ".."; })) {
+    problem = "leaves the assets folder (\"..\")";
+  }
+  if (!problem.empty()) {
+    Log::Error("Resources." + std::string(operation) + ": refused path \"" + text + "\": it " +
+               std::string(problem) + "; nothing was read or written");
+    return std::nullopt;
+  }
+  return RootPath() / relative;
+}
+
+std::optional<std::string> ReadFile(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    Log::Error("Resources.LoadText: cannot open \"" + file.string() + "\" (" +
+               std::strerror(errno) + "); treated as missing");
+    return std::nullopt;
+  }
+  std::ostringstream content;
+  content << in.rdbuf();
+  if (in.bad()) {
+    Log::Error("Resources.LoadText: read error in \"" + file.string() + "\"; treated as missing");
+    return std::nullopt;
+  }
+  return std::move(content).str();
+}
+
+bool IsFile(const fs::path& file) {
+  std::error_code error;
+  return fs::is_regular_file(file, error);
+}
+
+bool WriteAll(int fd, std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t written = ::write(fd, text.data(), text.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    text.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+}  // namespace
+
+void Resources::SetRoot(fs::path root) { RootPath() = std::move(root); }
+
+const fs::path& Resources::Root() { return RootPath(); }
+
+std::optional<std::string> Resources::LoadText(std::string_view path) {
+  const auto base = InsideRoot(path, "LoadText");
+  if (!base) return std::nullopt;
+  for (const char* extension : {".json", ".txt", ""}) {
+    fs::path candidate = *base;
+    candidate += extension;
+    if (IsFile(candidate)) return ReadFile(candidate);
+  }
+  return std::nullopt;
+}
+
+bool Resources::WriteText(std::string_view path, std::string_view text) {
+  const auto target = InsideRoot(path, "WriteText");
+  if (!target) return false;
+  const auto fail = [&](std::string_view what) {
+    Log::Error("Resources.WriteText: " + std::string(what) + " for \"" + target->string() + "\" (" +
+               std::strerror(errno) + "); the file was left as it was");
+    return false;
+  };
+  std::error_code error;
+  fs::create_directories(target->parent_path(), error);
+  if (error) {
+    errno = error.value();
+    return fail("cannot create the folder");
+  }
+  // The temporary sits beside the target so that the rename stays within one file system.
+  std::string temporary = target->string() + ".tmp-XXXXXX";
+  const int fd = ::mkstemp(temporary.data());
+  if (fd < 0) return fail("cannot create a temporary file");
+  // mkstemp makes the file private; a resource is an ordinary readable file.
+  ::fchmod(fd, 0644);
+  // Flushed before the rename so a crash cannot leave a renamed but empty file.
+  const bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
+  const int savedErrno = errno;
+  ::close(fd);
+  if (!written) {
+    ::unlink(temporary.c_str());
+    errno = savedErrno;
+    return fail("cannot write");
+  }
+  if (::rename(temporary.c_str(), target->c_str()) != 0) {
+    const int renameErrno = errno;
+    ::unlink(temporary.c_str());
+    errno = renameErrno;
+    return fail("cannot replace the file");
+  }
+  return true;
+}
+
+std::vector<std::string> Resources::List(std::string_view folder) {
+  const auto directory = InsideRoot(folder, "List", /*allowEmpty=*/true);
+  if (!directory) return {};
+  std::vector<std::string> names;
+  std::error_code error;
+  for (fs::directory_iterator it(*directory, error), end; !error && it != end;
+       it.increment(error)) {
+    if (!it->is_regular_file(error)) continue;
+    const fs::path name = it->path().filename();
+    if (name.string().find(".tmp-") != std::string::npos) continue;
+    const fs::path resource = fs::path(std::string(folder)) / name.stem();
+    names.push_back(resource.generic_string());
+  }
+  std::sort(names.begin(), names.end());
+  names.erase(std::unique(names.begin(), names.end()), names.end());
+  return names;
+}
+
+}  // namespace engine
