@@ -1,7 +1,88 @@
-#include "engine/core/world.h"
+// The launcher: reads the command line, prepares the folders and runs the world's frames.
 
-int main() {
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "app/launch_options.h"
+#include "engine/core/world.h"
+#include "scenes/scene_registry.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+int Refuse(const std::string& message) {
+  std::fprintf(stderr, "lumora: %s (see --help)\n", message.c_str());
+  return 2;
+}
+
+bool IsUsableFolder(const fs::path& path, int mode) {
+  std::error_code ec;
+  return fs::is_directory(path, ec) && ::access(path.c_str(), mode) == 0;
+}
+
+fs::path DefaultDataDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "lumora";
+  if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share/lumora";
+  return fs::current_path() / "lumora-data";
+}
+
+bool HasDisplay() {
+  const char* x = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x && *x) || (wayland && *wayland);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  lumora::ParseResult parsed = lumora::ParseLaunchOptions(args);
+  if (!parsed.options) return Refuse(parsed.error);
+  const lumora::LaunchOptions& options = *parsed.options;
+  if (options.help) {
+    std::fputs(lumora::LaunchUsage(), stdout);
+    return 0;
+  }
+
+  // Every value is checked before anything is written.
+  const fs::path assets = options.assetsDir.empty() ? fs::path(LUMORA_DEFAULT_ASSETS) : fs::path(options.assetsDir);
+  if (!IsUsableFolder(assets, R_OK | X_OK)) return Refuse("--assets: '" + assets.string() + "' is not a readable folder");
+  const bool customData = !options.dataDir.empty();
+  const fs::path dataDir = customData ? fs::path(options.dataDir) : DefaultDataDir();
+  if (customData && !IsUsableFolder(dataDir, R_OK | W_OK | X_OK)) {
+    return Refuse("--data-dir: '" + dataDir.string() + "' is not a folder that can be read and written");
+  }
+
   engine::World world;
-  world.RunFrames(1);
+  lumora::RegisterScenes(world);
+  const std::string scene = options.scene.empty() ? lumora::FirstSceneName() : options.scene;
+  if (!world.HasScene(scene)) return Refuse("--scene: there is no scene named '" + scene + "'");
+
+  if (!customData) {
+    std::error_code ec;
+    fs::create_directories(dataDir, ec);
+    if (ec) return Refuse("cannot create the data folder '" + dataDir.string() + "': " + ec.message());
+  }
+
+  const bool headless = options.headless || !HasDisplay();
+  (void)headless;  // the window backend takes over here once it exists
+  constexpr float kFrameTime = 1.f / 60.f;
+  long long frameLimit = -1;
+  if (options.frames) frameLimit = *options.frames;
+  if (options.seconds) frameLimit = static_cast<long long>(std::ceil(*options.seconds / kFrameTime - 1e-9));
+
+  world.LoadScene(scene);
+  for (long long frame = 0; (frameLimit < 0 || frame < frameLimit) && !world.QuitRequested(); ++frame) {
+    world.Step(kFrameTime);
+  }
+  world.Quit();
   return 0;
 }

@@ -11,7 +11,7 @@ World* World::current_ = nullptr;
 
 World::World()
     : activeScene_(std::make_unique<Scene>("")), persistentScene_(std::make_unique<Scene>("DontDestroyOnLoad")) {
-  assert(!current_ && "one world at a time");
+  previous_ = current_;
   current_ = this;
 }
 
@@ -33,7 +33,7 @@ World::~World() {
   activeScene_->roots_.clear();
   persistentScene_->roots_.clear();
   systems_.clear();
-  current_ = nullptr;
+  current_ = previous_;
 }
 
 World& World::Current() {

@@ -43,7 +43,8 @@ class World {
   World(const World&) = delete;
   World& operator=(const World&) = delete;
 
-  // The world game code talks to; there is one at a time.
+  // The world game code talks to: the newest one alive (a test may make a second one inside the
+  // first; the first is current again once the second is gone).
   static World& Current();
   static World* CurrentOrNull();
 
@@ -144,6 +145,7 @@ class World {
   void UnloadActiveScene();
 
   static World* current_;
+  World* previous_ = nullptr;
 
   TimeState time_;
   double fixedAccumulator_ = 0.0;

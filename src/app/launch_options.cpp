@@ -1,0 +1,84 @@
+#include "app/launch_options.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace lumora {
+namespace {
+
+template <class T>
+std::optional<T> ParseNumber(const std::string& text) {
+  T value{};
+  const char* begin = text.data();
+  const char* end = begin + text.size();
+  auto [ptr, ec] = std::from_chars(begin, end, value);
+  if (ec != std::errc() || ptr != end || text.empty()) return std::nullopt;
+  return value;
+}
+
+std::optional<double> ParseSeconds(const std::string& text) {
+  if (text.empty()) return std::nullopt;
+  char* end = nullptr;
+  double value = std::strtod(text.c_str(), &end);
+  if (end != text.c_str() + text.size() || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+const char* LaunchUsage() {
+  return "usage: lumora [--headless] [--frames N | --seconds S] [--seed N] [--data-dir DIR]\n"
+         "              [--assets DIR] [--scene NAME] [--help]\n"
+         "  --headless      run without a window, 1/60 s per frame as fast as the machine allows\n"
+         "  --frames N      stop after N frames\n"
+         "  --seconds S     stop after S seconds of game time\n"
+         "  --seed N        seed the random numbers so that a run can be repeated\n"
+         "  --data-dir DIR  where the player's progress is kept\n"
+         "  --assets DIR    where the game's text resources are read from\n"
+         "  --scene NAME    start this scene instead of the first one\n";
+}
+
+ParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
+  LaunchOptions options;
+  auto fail = [](std::string message) { return ParseResult{std::nullopt, std::move(message)}; };
+
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    auto value = [&]() -> const std::string* { return i + 1 < args.size() ? &args[++i] : nullptr; };
+
+    if (arg == "--headless") {
+      options.headless = true;
+    } else if (arg == "--help" || arg == "-h") {
+      options.help = true;
+    } else if (arg == "--frames") {
+      const std::string* v = value();
+      if (!v) return fail("--frames needs a number of frames");
+      auto n = ParseNumber<int>(*v);
+      if (!n || *n < 1) return fail("--frames needs a whole number of frames of at least 1, got '" + *v + "'");
+      options.frames = *n;
+    } else if (arg == "--seconds") {
+      const std::string* v = value();
+      if (!v) return fail("--seconds needs a number of seconds");
+      auto s = ParseSeconds(*v);
+      if (!s || *s <= 0.0) return fail("--seconds needs a positive number of seconds, got '" + *v + "'");
+      options.seconds = *s;
+    } else if (arg == "--seed") {
+      const std::string* v = value();
+      if (!v) return fail("--seed needs a number");
+      auto n = ParseNumber<std::uint64_t>(*v);
+      if (!n) return fail("--seed needs a whole non-negative number, got '" + *v + "'");
+      options.seed = *n;
+    } else if (arg == "--data-dir" || arg == "--assets" || arg == "--scene") {
+      const std::string* v = value();
+      if (!v || v->empty()) return fail(arg + " needs a value");
+      (arg == "--data-dir" ? options.dataDir : arg == "--assets" ? options.assetsDir : options.scene) = *v;
+    } else {
+      return fail("unknown option '" + arg + "'");
+    }
+  }
+  if (options.frames && options.seconds) return fail("--frames and --seconds cannot be used together");
+  return ParseResult{options, {}};
+}
+
+}  // namespace lumora

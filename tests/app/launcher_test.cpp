@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct LaunchResult {
+  int status = -1;
+  std::string output;  // stdout and stderr together
+};
+
+LaunchResult Launch(const std::string& args) {
+  LaunchResult run;
+  std::string command = std::string(LUMORA_LAUNCHER) + " " + args + " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return run;
+  char buffer[512];
+  while (std::fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
+  int raw = pclose(pipe);
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  return run;
+}
+
+struct LauncherTest : ::testing::Test {
+  fs::path data = fs::temp_directory_path() / ("lumora-launcher-" + std::to_string(::getpid()));
+  void SetUp() override { fs::create_directories(data); }
+  void TearDown() override { fs::remove_all(data); }
+};
+
+TEST_F(LauncherTest, BadValuesAreRefusedWithOneLineAndStatusTwo) {
+  struct Case {
+    std::string args;
+    std::string fragment;
+  };
+  const std::vector<Case> cases = {
+      {"--bogus", "unknown option '--bogus'"},
+      {"--frames abc", "--frames"},
+      {"--frames 0", "--frames"},
+      {"--frames", "--frames"},
+      {"--seconds -1", "--seconds"},
+      {"--seconds 2x", "--seconds"},
+      {"--seed -4", "--seed"},
+      {"--frames 5 --seconds 1", "cannot be used together"},
+      {"--scene NoSuchScene --frames 1", "no scene named 'NoSuchScene'"},
+      {"--assets /nonexistent/lumora --frames 1", "--assets"},
+      {"--data-dir /nonexistent/lumora --frames 1", "--data-dir"},
+  };
+  for (const auto& c : cases) {
+    LaunchResult run = Launch("--headless --data-dir " + data.string() + " " + c.args);
+    EXPECT_EQ(run.status, 2) << c.args;
+    EXPECT_NE(run.output.find(c.fragment), std::string::npos) << c.args << " -> " << run.output;
+    EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+    EXPECT_TRUE(fs::is_empty(data)) << c.args << " wrote into the data folder";
+  }
+}
+
+TEST_F(LauncherTest, RunsHeadlessForTheGivenFrames) {
+  LaunchResult run = Launch("--headless --data-dir " + data.string() + " --frames 30 --seed 7");
+  EXPECT_EQ(run.status, 0) << run.output;
+  run = Launch("--headless --data-dir " + data.string() + " --seconds 0.5");
+  EXPECT_EQ(run.status, 0) << run.output;
+}
+
+TEST_F(LauncherTest, HelpListsTheOptions) {
+  LaunchResult run = Launch("--help");
+  EXPECT_EQ(run.status, 0);
+  for (const char* option : {"--headless", "--frames", "--seconds", "--seed", "--data-dir", "--assets", "--scene"}) {
+    EXPECT_NE(run.output.find(option), std::string::npos) << option;
+  }
+}
+
+}  // namespace

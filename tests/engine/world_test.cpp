@@ -1,0 +1,251 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string>* gCalls = nullptr;
+
+// Writes every lifecycle callback to gCalls as "<object>.<callback>".
+class Lifecycle : public Component {
+ public:
+  void Awake() override { Note("Awake"); }
+  void OnEnable() override { Note("OnEnable"); }
+  void Start() override { Note("Start"); }
+  void Update() override { ++updates; }
+  void FixedUpdate() override { ++fixedUpdates; }
+  void OnDisable() override { Note("OnDisable"); }
+  void OnDestroy() override { Note("OnDestroy"); }
+  int updates = 0;
+  int fixedUpdates = 0;
+
+ private:
+  void Note(const char* what) {
+    if (gCalls) gCalls->push_back(gameObject().Name() + "." + what);
+  }
+};
+
+// Looks for a sibling in Awake: only works if Awake runs after the whole object was built.
+class NeedsSibling : public Component {
+ public:
+  void Awake() override { sawSibling = gameObject().GetComponent<Lifecycle>() != nullptr; }
+  bool sawSibling = false;
+};
+
+struct WorldTest : ::testing::Test {
+  std::vector<std::string> calls;
+  void SetUp() override { gCalls = &calls; }
+  void TearDown() override { gCalls = nullptr; }
+};
+
+TEST_F(WorldTest, AwakeAndOnEnableRunInsideCreationStartBeforeFirstUpdate) {
+  World world;
+  GameObject& o = world.CreateObject("a");
+  auto& c = o.AddComponent<Lifecycle>();
+  EXPECT_EQ(calls, (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
+  world.Step(1.f / 60);
+  EXPECT_EQ(calls.back(), "a.Start");
+  EXPECT_EQ(c.updates, 1);
+}
+
+TEST_F(WorldTest, TemplateComponentsAwakeAfterTheWholeObjectIsBuilt) {
+  World world;
+  world.RegisterTemplate("pair", [](GameObject& o) {
+    o.AddComponent<NeedsSibling>();
+    o.AddComponent<Lifecycle>();
+  });
+  GameObject* o = world.Instantiate("pair");
+  ASSERT_NE(o, nullptr);
+  EXPECT_EQ(o->Name(), "pair");
+  EXPECT_TRUE(o->GetComponent<NeedsSibling>()->sawSibling);
+}
+
+TEST_F(WorldTest, UnknownTemplateLogsAndGivesNothing) {
+  World world;
+  LogCapture captured;
+  EXPECT_EQ(world.Instantiate("NoSuchThing"), nullptr);
+  EXPECT_TRUE(captured.Contains("NoSuchThing"));
+}
+
+TEST_F(WorldTest, InactiveObjectGetsNoUpdatesAndKeepsItsState) {
+  World world;
+  GameObject& o = world.CreateObject("a");
+  auto& c = o.AddComponent<Lifecycle>();
+  world.Step(1.f / 60);
+  o.SetActive(false);
+  world.RunFrames(5);
+  EXPECT_EQ(c.updates, 1);
+  o.SetActive(true);
+  world.Step(1.f / 60);
+  EXPECT_EQ(c.updates, 2);
+  EXPECT_EQ(calls, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.OnDisable", "a.OnEnable"}));
+}
+
+TEST_F(WorldTest, ComponentOnInactiveParentAwakesOnlyWhenActivated) {
+  World world;
+  GameObject& parent = world.CreateObject("p");
+  parent.SetActive(false);
+  GameObject& child = world.CreateObject("c", &parent.transform());
+  child.AddComponent<Lifecycle>();
+  EXPECT_TRUE(calls.empty());
+  parent.SetActive(true);
+  EXPECT_EQ(calls, (std::vector<std::string>{"c.Awake", "c.OnEnable"}));
+}
+
+TEST_F(WorldTest, DestroyedObjectStaysItsParentsChildUntilTheEndOfTheFrame) {
+  World world;
+  GameObject& parent = world.CreateObject("p");
+  GameObject& child = world.CreateObject("c", &parent.transform());
+  child.AddComponent<Lifecycle>();
+  Handle<GameObject> handle(&child);
+  Handle<Lifecycle> componentHandle(child.GetComponent<Lifecycle>());
+
+  world.Destroy(&child);
+  EXPECT_EQ(parent.transform().ChildCount(), 1);
+  EXPECT_TRUE(handle);
+  EXPECT_TRUE(child.IsDestroyPending());
+  world.Step(1.f / 60);
+  EXPECT_EQ(parent.transform().ChildCount(), 0);
+  EXPECT_FALSE(handle);
+  EXPECT_FALSE(componentHandle);
+  EXPECT_EQ(calls.back(), "c.OnDestroy");
+}
+
+TEST_F(WorldTest, DestroyingAParentDestroysItsChildren) {
+  World world;
+  GameObject& parent = world.CreateObject("p");
+  GameObject& child = world.CreateObject("c", &parent.transform());
+  Handle<GameObject> handle(&child);
+  world.Destroy(&parent);
+  world.Step(1.f / 60);
+  EXPECT_FALSE(handle);
+  EXPECT_EQ(world.ObjectCount(), 0u);
+}
+
+TEST_F(WorldTest, RecycleEmptiesOldHandlesButKeepsTheObject) {
+  World world;
+  GameObject& o = world.CreateObject("pooled");
+  auto& c = o.AddComponent<Lifecycle>();
+  Handle<GameObject> before(&o);
+  Handle<Lifecycle> componentBefore(&c);
+  o.Recycle();
+  EXPECT_FALSE(before);
+  EXPECT_FALSE(componentBefore);
+  EXPECT_TRUE(Handle<GameObject>(&o));
+}
+
+TEST_F(WorldTest, FixedStepsFollowTheAccumulatedFrameTime) {
+  struct Case {
+    std::vector<float> frames;
+    int steps;
+  };
+  const std::vector<Case> cases = {
+      {{0.01f}, 0},
+      {{0.01f, 0.01f}, 1},
+      {{0.02f}, 1},
+      {{0.05f}, 2},
+      {{1.f / 60, 1.f / 60, 1.f / 60}, 2},
+      {std::vector<float>(60, 1.f / 60), 50},
+      {{1.f}, 16},  // a long frame is cut to a third of a second
+  };
+  for (const auto& c : cases) {
+    World world;
+    auto& l = world.CreateObject("a").AddComponent<Lifecycle>();
+    world.Step(0.f);  // Start; fixed updates begin after it
+    for (float dt : c.frames) world.Step(dt);
+    EXPECT_EQ(l.fixedUpdates, c.steps) << c.frames.size() << " frames of " << c.frames[0];
+  }
+}
+
+TEST_F(WorldTest, FindObjectOfTypeSeesOnlyActiveObjects) {
+  World world;
+  GameObject& o = world.CreateObject("a");
+  auto& c = o.AddComponent<Lifecycle>();
+  EXPECT_EQ(world.FindObjectOfType<Lifecycle>(), &c);
+  o.SetActive(false);
+  EXPECT_EQ(world.FindObjectOfType<Lifecycle>(), nullptr);
+  EXPECT_EQ(world.FindObjectsOfType<Lifecycle>(true).size(), 1u);
+}
+
+TEST_F(WorldTest, SceneLoadReplacesTheSceneAtTheEndOfTheFrameAndKeepsSurvivors) {
+  World world;
+  int built = 0;
+  world.RegisterScene("Next", [&](World& w) {
+    ++built;
+    w.CreateObject("inNext");
+  });
+  GameObject& old = world.CreateObject("old");
+  GameObject& keeper = world.CreateObject("keeper");
+  world.DontDestroyOnLoad(keeper);
+  Handle<GameObject> oldHandle(&old);
+  Handle<GameObject> keeperHandle(&keeper);
+
+  world.LoadScene("Next");
+  EXPECT_EQ(built, 0);
+  EXPECT_TRUE(oldHandle);
+  world.Step(1.f / 60);
+  EXPECT_EQ(built, 1);
+  EXPECT_FALSE(oldHandle);
+  EXPECT_TRUE(keeperHandle);
+  EXPECT_EQ(world.ActiveScene().Name(), "Next");
+  EXPECT_NE(world.FindObject("inNext"), nullptr);
+}
+
+TEST_F(WorldTest, BackgroundLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {
+  World world;
+  world.RegisterScene("Main", [](World& w) { w.CreateObject("main"); });
+  auto op = world.LoadSceneAsync("Main");
+  op->allowSceneActivation = false;
+  world.RunFrames(5);
+  EXPECT_FLOAT_EQ(op->progress, 0.9f);
+  EXPECT_FALSE(op->isDone);
+  EXPECT_EQ(world.FindObject("main"), nullptr);
+  op->allowSceneActivation = true;
+  world.Step(1.f / 60);
+  EXPECT_TRUE(op->isDone);
+  EXPECT_FLOAT_EQ(op->progress, 1.f);
+  EXPECT_NE(world.FindObject("main"), nullptr);
+}
+
+TEST_F(WorldTest, TransformsComposeThroughTheHierarchy) {
+  World world;
+  GameObject& parent = world.CreateObject("p");
+  parent.transform().SetLocalPosition({1.f, 2.f, 0.f});
+  parent.transform().SetLocalEulerAngles({0.f, 0.f, 90.f});
+  parent.transform().SetLocalScale({2.f, 2.f, 1.f});
+  GameObject& child = world.CreateObject("c", &parent.transform());
+  child.transform().SetLocalPosition({1.f, 0.f, 0.f});
+  Vector3 p = child.transform().Position();
+  EXPECT_NEAR(p.x, 1.f, 1e-5f);
+  EXPECT_NEAR(p.y, 4.f, 1e-5f);
+  child.transform().SetPosition({5.f, 2.f, 0.f});
+  Vector3 back = child.transform().Position();
+  EXPECT_NEAR(back.x, 5.f, 1e-5f);
+  EXPECT_NEAR(back.y, 2.f, 1e-5f);
+
+  child.transform().SetParent(nullptr);
+  EXPECT_NEAR(child.transform().LocalPosition().x, 5.f, 1e-5f);
+  EXPECT_EQ(parent.transform().ChildCount(), 0);
+}
+
+TEST_F(WorldTest, SiblingOrderAndFind) {
+  World world;
+  GameObject& root = world.CreateObject("root");
+  world.CreateObject("a", &root.transform());
+  GameObject& b = world.CreateObject("b", &root.transform());
+  world.CreateObject("deep", &b.transform());
+  b.transform().SetAsFirstSibling();
+  EXPECT_EQ(root.transform().GetChild(0)->gameObject().Name(), "b");
+  EXPECT_EQ(b.transform().SiblingIndex(), 0);
+  ASSERT_NE(root.transform().Find("b/deep"), nullptr);
+  EXPECT_EQ(root.transform().Find("a/deep"), nullptr);
+}
+
+}  // namespace
