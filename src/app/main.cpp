@@ -6,12 +6,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "app/launch_options.h"
 #include "engine/core/world.h"
+#include "engine/platform/random.h"
+#include "engine/resources/resources.h"
 #include "scenes/scene_registry.h"
 
 namespace {
@@ -60,6 +63,9 @@ int main(int argc, char** argv) {
   if (customData && !IsUsableFolder(dataDir, R_OK | W_OK | X_OK)) {
     return Refuse("--data-dir: '" + dataDir.string() + "' is not a folder that can be read and written");
   }
+
+  engine::Resources::SetRoot(assets);
+  engine::Random::InitState(options.seed ? *options.seed : std::random_device{}());
 
   engine::World world;
   lumora::RegisterScenes(world);
