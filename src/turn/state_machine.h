@@ -1,0 +1,32 @@
+#pragma once
+// Runs one LogicState at a time. A change exits the old state and enters the new one before it
+// returns, so a change made inside an Enter runs the next Enter at once; the caller then goes
+// on with its own remaining steps on its own object, which the machine keeps alive until the
+// outermost call has returned.
+
+#include <memory>
+#include <string_view>
+
+#include "turn/logic_state.h"
+
+namespace game {
+
+class StateMachine {
+ public:
+  // Both ignore an empty state and keep the current one.
+  void Init(std::unique_ptr<LogicState> initState);
+  void ChangeState(std::unique_ptr<LogicState> newState);
+  void Update();
+  // Exits the current state and leaves none.
+  void Clear();
+  // Empty when there is no current state or it is unnamed.
+  std::string_view GetStateName() const;
+  // Stores the state without running Exit or Enter.
+  void Set_CurrentState(std::unique_ptr<LogicState> state);
+  LogicState* GetCurrentState() const { return _current_state.get(); }
+
+ private:
+  std::shared_ptr<LogicState> _current_state;
+};
+
+}  // namespace game
