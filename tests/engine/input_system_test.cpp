@@ -12,7 +12,7 @@
 #include "engine/input/box_collider_2d.h"
 #include "engine/input/test_pointer.h"
 #include "engine/render/camera.h"
-#include "engine/render/renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/sorting_layers.h"
 
 namespace engine {
@@ -136,7 +136,7 @@ TEST(InputSystemRouting, TopmostColliderTakesThePress) {
     for (auto [name, sorting] : {std::pair{"first", c.first}, std::pair{"second", c.second}}) {
       GameObject& o = rig.Target(name, {0.f, 0.f});
       if (sorting.hasRenderer) {
-        auto& r = o.AddComponent<Renderer>();
+        auto& r = o.AddComponent<SpriteRenderer>();
         r.sortingLayerName = sorting.layer;
         r.sortingOrder = sorting.order;
       }

@@ -1,13 +1,18 @@
 #pragma once
-// Base of everything the draw list draws: where it sorts. Sorting is by the layer's place in
-// SortingLayers, then the order in the layer, then creation order (later is in front).
+// Base of everything the draw list draws: where it sorts and its material values. Sorting is
+// by the layer's place in SortingLayers, then the order in the layer, then creation order
+// (later is in front).
 
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/render/material_property_block.h"
 #include "engine/render/sorting_layers.h"
 
 namespace engine {
+
+enum class DrawKind { Sprite, Line, Text, Particles };
 
 class Renderer : public Component {
  public:
@@ -15,6 +20,17 @@ class Renderer : public Component {
   int sortingOrder = 0;
 
   int SortingLayerRank() const { return SortingLayers::RankOf(sortingLayerName); }
+
+  void SetPropertyBlock(const MaterialPropertyBlock& block) { propertyBlock_ = block; }
+  void GetPropertyBlock(MaterialPropertyBlock& block) const { block = propertyBlock_; }
+  const MaterialPropertyBlock& PropertyBlock() const { return propertyBlock_; }
+
+  virtual DrawKind Kind() const = 0;
+  // The colour the draw list reports for the whole renderer.
+  virtual Color DrawColor() const = 0;
+
+ private:
+  MaterialPropertyBlock propertyBlock_;
 };
 
 }  // namespace engine

@@ -1,0 +1,152 @@
+#include "engine/render/particle_system.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+
+namespace engine {
+namespace {
+
+// Quarter-second frames add up exactly, so the instants below are exact.
+constexpr float kFrame = 0.25f;
+
+ParticleSystem& OneShot(World& world, float duration, float lifetime) {
+  auto& ps = world.CreateObject("effect").AddComponent<ParticleSystem>();
+  ps.looping = false;
+  ps.duration = duration;
+  ps.startLifetime = lifetime;
+  ps.emissionRate = 10.f;
+  return ps;
+}
+
+TEST(ParticleSystem, OneShotIsAliveForDurationPlusLifetime) {
+  struct Case {
+    const char* name;
+    float delay;
+    float duration;
+    float lifetime;
+    int aliveFrames;  // frames after which it is still alive; dead one frame later
+  };
+  const Case cases[] = {
+      {"one second, half a second of life", 0.f, 1.f, 0.5f, 5},        // dead at 1.5 s
+      {"with a start delay", 0.5f, 1.f, 0.5f, 7},                      // dead at 2.0 s
+      {"life longer than the duration", 0.f, 0.5f, 2.f, 9},            // dead at 2.5 s
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    World world;
+    ParticleSystem& ps = OneShot(world, c.duration, c.lifetime);
+    ps.startDelay = c.delay;
+    ps.Stop();
+    ps.Play();  // from the start with the delay set
+    for (int frame = 1; frame <= c.aliveFrames; ++frame) {
+      world.Step(kFrame);
+      ASSERT_TRUE(ps.IsAlive()) << "frame " << frame;
+      ASSERT_TRUE(ps.IsPlaying()) << "frame " << frame;
+    }
+    world.Step(kFrame);
+    EXPECT_FALSE(ps.IsAlive());
+    EXPECT_FALSE(ps.IsPlaying());
+    EXPECT_TRUE(ps.Particles().empty());
+  }
+}
+
+TEST(ParticleSystem, RateAndBurstsEmitTheirCounts) {
+  World world;
+  ParticleSystem& ps = OneShot(world, 2.f, 10.f);
+  ps.emissionRate = 4.f;
+  ps.bursts = {{0.f, 3}, {1.f, 5}};
+  ps.Stop();
+  ps.Play();
+  EXPECT_EQ(ps.Particles().size(), 3u);  // the burst at 0 is out before the first frame
+  world.Step(kFrame);
+  EXPECT_EQ(ps.Particles().size(), 3u + 1u);
+  world.RunFrames(3, kFrame);            // 1.0 s: 4 from the rate, and the second burst
+  EXPECT_EQ(ps.Particles().size(), 3u + 4u + 5u);
+  world.RunFrames(8, kFrame);            // 3.0 s: emission ended at 2.0 s with 8 from the rate
+  EXPECT_EQ(ps.Particles().size(), 3u + 8u + 5u);
+  EXPECT_TRUE(ps.IsPlaying());
+}
+
+TEST(ParticleSystem, LoopingKeepsEmittingUntilStopped) {
+  World world;
+  auto& ps = world.CreateObject("loop").AddComponent<ParticleSystem>();
+  ps.duration = 0.5f;
+  ps.startLifetime = 0.5f;
+  ps.bursts = {{0.f, 2}};
+  ps.emissionRate = 0.f;
+  world.RunFrames(40, kFrame);
+  EXPECT_TRUE(ps.IsAlive());
+  EXPECT_EQ(ps.Particles().size(), 2u);  // one cycle's burst alive at a time
+  ps.Stop();
+  EXPECT_FALSE(ps.IsPlaying());
+  EXPECT_TRUE(ps.IsAlive());  // what is out lives on
+  world.RunFrames(2, kFrame);
+  EXPECT_FALSE(ps.IsAlive());
+}
+
+TEST(ParticleSystem, StopActionRunsWhenTheLastParticleIsGone) {
+  struct Case {
+    const char* name;
+    ParticleSystemStopAction action;
+    bool active;
+    bool exists;
+  };
+  const Case cases[] = {
+      {"none", ParticleSystemStopAction::None, true, true},
+      {"disable", ParticleSystemStopAction::Disable, false, true},
+      {"destroy", ParticleSystemStopAction::Destroy, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    World world;
+    ParticleSystem& ps = OneShot(world, 0.5f, 0.5f);
+    ps.stopAction = c.action;
+    Handle<GameObject> object(&ps.gameObject());
+    world.RunFrames(3, kFrame);  // 0.75 s: the last particle, born at 0.5 s, is still out
+    ASSERT_TRUE(object->ActiveSelf());
+    world.Step(kFrame);
+    ASSERT_EQ(static_cast<bool>(object), c.exists);
+    if (c.exists) {
+      EXPECT_EQ(object->ActiveSelf(), c.active);
+    }
+  }
+}
+
+TEST(ParticleSystem, ReactivationPlaysAgainFromTheStart) {
+  World world;
+  ParticleSystem& ps = OneShot(world, 0.5f, 0.25f);
+  ps.bursts = {{0.f, 4}};
+  ps.stopAction = ParticleSystemStopAction::Disable;
+  world.RunFrames(4, kFrame);
+  ASSERT_FALSE(ps.gameObject().ActiveSelf());
+  ps.gameObject().SetActive(true);  // the pool hands the effect out again
+  EXPECT_TRUE(ps.IsPlaying());
+  EXPECT_EQ(ps.Particles().size(), 4u);
+  EXPECT_FLOAT_EQ(ps.Time(), 0.f);
+}
+
+TEST(ParticleSystem, ParticlesFlyAtStartSpeedAndFallWithGravity) {
+  World world;
+  ParticleSystem& ps = OneShot(world, 1.f, 5.f);
+  ps.emissionRate = 0.f;
+  ps.startSpeed = 2.f;
+  ps.gravityModifier = 1.f;
+  ps.startSize = 0.3f;
+  ps.bursts = {{0.f, 1}};
+  ps.Stop();
+  ps.Play();
+  ASSERT_EQ(ps.Particles().size(), 1u);
+  const Particle start = ps.Particles()[0];
+  EXPECT_NEAR(start.velocity.Magnitude(), 2.f, 1e-5f);
+  EXPECT_FLOAT_EQ(start.size, 0.3f);
+  world.Step(kFrame);
+  const Particle later = ps.Particles()[0];
+  EXPECT_NEAR(later.velocity.y, start.velocity.y - ParticleSystem::kGravity * kFrame, 1e-4f);
+  EXPECT_NEAR(later.position.x, start.velocity.x * kFrame, 1e-4f);
+  EXPECT_FLOAT_EQ(later.age, kFrame);
+}
+
+}  // namespace
+}  // namespace engine
