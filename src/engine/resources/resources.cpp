@@ -99,13 +99,19 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
 bool Resources::WriteText(std::string_view path, std::string_view text) {
   const auto target = InsideRoot(path, "WriteText");
   if (!target) return false;
+  return WriteFile(*target, text);
+}
+
+bool Resources::WriteFile(const fs::path& file, std::string_view text) {
+  const fs::path* target = &file;
   const auto fail = [&](std::string_view what) {
     Log::Error("Resources.WriteText: " + std::string(what) + " for \"" + target->string() + "\" (" +
                std::strerror(errno) + "); the file was left as it was");
     return false;
   };
   std::error_code error;
-  fs::create_directories(target->parent_path(), error);
+  // A bare file name lies in the working folder, which needs no creating.
+  if (!target->parent_path().empty()) fs::create_directories(target->parent_path(), error);
   if (error) {
     errno = error.value();
     return fail("cannot create the folder");

@@ -22,6 +22,9 @@ class Resources {
   // Writes <root>/<path> exactly as named (the caller gives the extension), creating folders as
   // needed. Atomic: readers see the old or the new text, never a part. False on failure.
   static bool WriteText(std::string_view path, std::string_view text);
+  // The same atomic write to a file the caller names itself (the editor's stage files in the
+  // working folder); the path is not confined to the assets folder. False (logged) on failure.
+  static bool WriteFile(const std::filesystem::path& file, std::string_view text);
   // The resource paths (folder/name, no extension) of the files directly in a folder, sorted.
   static std::vector<std::string> List(std::string_view folder);
 };

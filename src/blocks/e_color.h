@@ -1,0 +1,21 @@
+#pragma once
+// The colour of a block; NONE marks colourless blocks and obstacles.
+
+#include <cstdint>
+
+namespace game {
+
+enum class EColor : std::int32_t {
+  RED = 0,
+  YELLOW = 1,
+  GREEN = 2,
+  BLUE = 3,
+  PURPLE = 4,
+  ORANGE = 5,
+  NONE = 6,
+};
+
+// Stage files and tables carry colours as numbers 0 to 6.
+constexpr bool IsEColorValue(int value) { return value >= 0 && value <= static_cast<int>(EColor::NONE); }
+
+}  // namespace game

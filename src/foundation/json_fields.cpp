@@ -1,0 +1,122 @@
+#include "foundation/json_fields.h"
+
+#include <limits>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
+
+namespace game {
+
+bool JsonToInt(const nlohmann::json& value, int& out) {
+  if (value.is_number_unsigned()) {
+    const auto v = value.get<std::uint64_t>();
+    if (v > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return false;
+    out = static_cast<int>(v);
+    return true;
+  }
+  if (value.is_number_integer()) {
+    const auto v = value.get<std::int64_t>();
+    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return false;
+    out = static_cast<int>(v);
+    return true;
+  }
+  return false;
+}
+
+JsonFields::JsonFields(const nlohmann::json& value, std::string path)
+    : value_(value), path_(std::move(path)) {
+  if (!value_.is_object()) {
+    problem_ = (path_.empty() ? std::string("the file") : path_) + " is not a JSON object";
+  }
+}
+
+std::string JsonFields::EntryName(std::string_view key) const {
+  if (path_.empty()) return std::string(key);
+  return path_ + "." + std::string(key);
+}
+
+bool JsonFields::Fail(std::string_view entry, std::string_view problem) {
+  if (problem_.empty()) problem_ = std::string(entry) + ": " + std::string(problem);
+  return false;
+}
+
+const nlohmann::json* JsonFields::Field(std::string_view key, std::string_view expected) {
+  if (!Ok()) return nullptr;
+  const auto it = value_.find(key);
+  if (it == value_.end()) {
+    Fail(EntryName(key), "missing (expected " + std::string(expected) + ")");
+    return nullptr;
+  }
+  return &*it;
+}
+
+bool JsonFields::Int(std::string_view key, int& out) {
+  const nlohmann::json* field = Field(key, "a 32-bit integer");
+  if (!field) return false;
+  if (!JsonToInt(*field, out)) return Fail(EntryName(key), "is " + field->dump() + ", expected a 32-bit integer");
+  return true;
+}
+
+bool JsonFields::Bool(std::string_view key, bool& out) {
+  const nlohmann::json* field = Field(key, "true or false");
+  if (!field) return false;
+  if (!field->is_boolean()) return Fail(EntryName(key), "is " + field->dump() + ", expected true or false");
+  out = field->get<bool>();
+  return true;
+}
+
+bool JsonFields::Text(std::string_view key, std::string& out) {
+  const nlohmann::json* field = Field(key, "a text");
+  if (!field) return false;
+  if (!field->is_string()) return Fail(EntryName(key), "is " + field->dump() + ", expected a text");
+  out = field->get<std::string>();
+  return true;
+}
+
+bool JsonFields::IntArray(std::string_view key, std::vector<int>& out) {
+  const nlohmann::json* field = Field(key, "an array of integers");
+  if (!field) return false;
+  if (!field->is_array()) return Fail(EntryName(key), "is not an array of integers");
+  std::vector<int> values;
+  values.reserve(field->size());
+  for (std::size_t i = 0; i < field->size(); ++i) {
+    int v = 0;
+    if (!JsonToInt((*field)[i], v)) {
+      return Fail(EntryName(key) + "[" + std::to_string(i) + "]",
+                  "is " + (*field)[i].dump() + ", expected a 32-bit integer");
+    }
+    values.push_back(v);
+  }
+  out = std::move(values);
+  return true;
+}
+
+const nlohmann::json* JsonFields::Array(std::string_view key) {
+  const nlohmann::json* field = Field(key, "an array");
+  if (!field) return nullptr;
+  if (!field->is_array()) {
+    Fail(EntryName(key), "is not an array");
+    return nullptr;
+  }
+  return field;
+}
+
+bool ReadEachEntry(const nlohmann::json& json, std::string_view key, std::string_view file,
+                   std::string& problem, const std::function<bool(JsonFields& entry)>& read) {
+  JsonFields top(json, "");
+  const nlohmann::json* entries = top.Array(key);
+  if (!entries) {
+    problem = top.Problem();
+    return false;
+  }
+  for (std::size_t i = 0; i < entries->size(); ++i) {
+    JsonFields entry((*entries)[i], std::string(key) + "[" + std::to_string(i) + "]");
+    if (!entry.Ok() || !read(entry)) {
+      engine::Log::Error(std::string(file) + ": " + entry.Problem() + "; the entry is skipped");
+    }
+  }
+  return true;
+}
+
+}  // namespace game

@@ -1,0 +1,56 @@
+#pragma once
+// Reads the fields of one JSON object of a text resource with their types checked. The
+// first problem is kept, phrased with the entry's path ("tiles[12]", "obstacleDatas[3].id"),
+// so that the log line about a bad file can say exactly which entry is wrong.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace game {
+
+class JsonFields {
+ public:
+  // `path` prefixes the entry names of problems ("" for the file's top-level object).
+  JsonFields(const nlohmann::json& value, std::string path);
+
+  // Each reader leaves `out` untouched and records a problem when the field is missing or
+  // has another type; it returns whether everything read so far was fine.
+  bool Int(std::string_view key, int& out);
+  bool Bool(std::string_view key, bool& out);
+  bool Text(std::string_view key, std::string& out);
+  bool IntArray(std::string_view key, std::vector<int>& out);
+  // The array field itself (for arrays of objects), or nullptr with a problem recorded.
+  const nlohmann::json* Array(std::string_view key);
+
+  // Records a problem about one entry (for range checks done by the caller); returns false.
+  bool Fail(std::string_view entry, std::string_view problem);
+
+  bool Ok() const { return problem_.empty(); }
+  const std::string& Problem() const { return problem_; }
+  // "path.key", or "key" at the top level.
+  std::string EntryName(std::string_view key) const;
+
+ private:
+  const nlohmann::json* Field(std::string_view key, std::string_view expected);
+
+  const nlohmann::json& value_;
+  std::string path_;
+  std::string problem_;
+};
+
+// The JSON number as a 32-bit signed integer, or false when it is none (a float, a text, or
+// a value out of range).
+bool JsonToInt(const nlohmann::json& value, int& out);
+
+// Reads every object of the top-level array field `key` with `read`. An entry that `read`
+// rejects is logged ("<file>: <entry>: <problem>; the entry is skipped") and the others are
+// kept. False, with `problem` set, only when the file has no such array at all.
+bool ReadEachEntry(const nlohmann::json& json, std::string_view key, std::string_view file,
+                   std::string& problem, const std::function<bool(JsonFields& entry)>& read);
+
+}  // namespace game

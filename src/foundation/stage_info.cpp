@@ -1,0 +1,112 @@
+#include "foundation/stage_info.h"
+
+#include <algorithm>
+
+#include "blocks/eid.h"
+#include "engine/platform/random.h"
+#include "foundation/stage_encoding.h"
+#include "foundation/stage_map_data.h"
+
+namespace game {
+namespace {
+
+// Kinds whose colour the draw replaces by one of the table's NORMAL colours.
+bool TakesTableColor(int id) {
+  switch (static_cast<EID>(id)) {
+    case EID::NORMAL:
+    case EID::HORIZONTAL:
+    case EID::VERTICAL:
+    case EID::RHOMBUS:
+    case EID::X:
+    case EID::GLASS_COLOR:
+    case EID::TIMEBOMB_ICE:
+    case EID::TIMEBOMB_LAVA:
+    case EID::GIFTBOX:
+    case EID::CHAMELEON:
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::vector<int> NormalColors(const std::vector<StageInfo::SpawnEntry>& table) {
+  std::vector<int> colors;
+  for (const auto& [info, weight] : table) {
+    if (info->ID != static_cast<int>(EID::NORMAL)) continue;
+    if (std::find(colors.begin(), colors.end(), info->color) == colors.end()) colors.push_back(info->color);
+  }
+  return colors;
+}
+
+}  // namespace
+
+StageInfo StageInfo::FromMapData(const StageMapData& data, int stageNumber) {
+  StageInfo info;
+  info.stageNumber = stageNumber;
+  info.moveCount = data.moveCount;
+  for (const int v : data.basicBlocks) {
+    const SpawnCode code = DecodeSpawn(v);
+    info.AddBasicBlock(std::make_shared<BlockInfo>(code.id, code.color, 1, 0), static_cast<float>(code.weight));
+  }
+  for (const int v : data.missions) {
+    // Decoding -1 would give a mission of colour -1 that no pop can ever count down.
+    if (v == kNoMission) continue;
+    const MissionCode code = DecodeMission(v);
+    info.AddMissions(std::make_shared<MissionKind>(code.id, code.color, code.count));
+  }
+  return info;
+}
+
+void StageInfo::AddBasicBlock(BlockInfoPtr info, float percent) {
+  if (!info) return;
+  const bool known = std::any_of(basicBlocks_.begin(), basicBlocks_.end(),
+                                 [&](const SpawnEntry& e) { return e.first == info; });
+  if (!known) basicBlocks_.emplace_back(std::move(info), percent);
+}
+
+void StageInfo::AddMissions(MissionKindPtr mission) {
+  if (!mission) return;
+  if (std::find(missions_.begin(), missions_.end(), mission) == missions_.end()) missions_.push_back(std::move(mission));
+}
+
+BlockInfoPtr StageInfo::GetRandomBlock() const {
+  float sum = 0.f;
+  for (const auto& entry : basicBlocks_) sum += entry.second;
+  return PickBlock(engine::Random::Range(0.f, sum), [](int count) { return engine::Random::Range(0, count); });
+}
+
+BlockInfoPtr StageInfo::PickBlock(float r, const std::function<int(int count)>& drawColorIndex) const {
+  const BlockInfo* chosen = nullptr;
+  float running = 0.f;
+  for (const auto& [info, weight] : basicBlocks_) {
+    running += weight;
+    if (r <= running) {
+      chosen = info.get();
+      break;
+    }
+  }
+  if (!chosen) return nullptr;
+  auto result = std::make_shared<BlockInfo>(*chosen);
+  if (TakesTableColor(result->ID)) {
+    // A table without NORMAL entries has no colours to choose from; the entry keeps its own.
+    const std::vector<int> colors = NormalColors(basicBlocks_);
+    if (!colors.empty()) {
+      const int index = std::clamp(drawColorIndex(static_cast<int>(colors.size())), 0,
+                                   static_cast<int>(colors.size()) - 1);
+      result->color = colors[static_cast<std::size_t>(index)];
+    }
+  }
+  if (result->ID == static_cast<int>(EID::TIMEBOMB_ICE) || result->ID == static_cast<int>(EID::TIMEBOMB_LAVA)) {
+    result->ETC = TimeBombTurns(moveCount);
+  }
+  return result;
+}
+
+int StageInfo::GetColorCount() const { return static_cast<int>(NormalColors(basicBlocks_).size()); }
+
+int StageInfo::TimeBombTurns(int moveCount) {
+  if (moveCount >= 5 && moveCount <= 9) return moveCount + 2;
+  return 16 - (50 - moveCount) / 10;
+}
+
+}  // namespace game
