@@ -1,0 +1,125 @@
+#include "engine/ui/canvas.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine {
+
+void Canvas::SetWorldCamera(Camera* camera) {
+  worldCamera_ = camera;
+  RefreshIfChanged();
+}
+
+Camera* Canvas::WorldCameraOrNull() const { return worldCamera_.Get(); }
+
+bool Canvas::IsOverlay() const {
+  const Canvas& root = RootCanvas();
+  return root.renderMode == RenderMode::ScreenSpaceOverlay || !root.worldCamera_.Get();
+}
+
+Camera* Canvas::EventCameraOrNull() const {
+  return IsOverlay() ? nullptr : RootCanvas().worldCamera_.Get();
+}
+
+bool Canvas::IsRootCanvas() const {
+  for (Transform* t = transform().Parent(); t; t = t->Parent()) {
+    if (t->gameObject().GetComponent<Canvas>()) return false;
+  }
+  return true;
+}
+
+Canvas* Canvas::RootOfOrNull(const Transform& transform) {
+  Canvas* root = nullptr;
+  for (const Transform* t = &transform; t; t = t->Parent()) {
+    if (Canvas* c = t->gameObject().GetComponent<Canvas>()) root = c;
+  }
+  return root;
+}
+
+Canvas& Canvas::RootCanvas() const { return *RootOfOrNull(transform()); }
+
+int Canvas::EffectiveSortingOrder() const {
+  if (overrideSorting || IsRootCanvas()) return sortingOrder;
+  for (Transform* t = transform().Parent(); t; t = t->Parent()) {
+    if (Canvas* c = t->gameObject().GetComponent<Canvas>()) return c->EffectiveSortingOrder();
+  }
+  return sortingOrder;
+}
+
+float Canvas::ScaleFactor() const {
+  const Canvas& root = RootCanvas();
+  const CanvasScaler* scaler = root.gameObject().GetComponent<CanvasScaler>();
+  if (!scaler || !scaler->Enabled()) return 1.f;
+  return scaler->ScaleFactorFor({static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())});
+}
+
+Rect Canvas::PixelRect() const {
+  if (IsOverlay()) return {0.f, 0.f, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+  return EventCameraOrNull()->PixelRect();
+}
+
+Vector2 Canvas::CanvasSize() const {
+  const Rect pixels = PixelRect();
+  const float scale = ScaleFactor();
+  return {pixels.width / scale, pixels.height / scale};
+}
+
+Vector2 Canvas::WorldToScreen(Vector3 world) const {
+  if (Camera* camera = EventCameraOrNull()) return camera->WorldToScreenPoint(world).xy();
+  return world.xy();
+}
+
+Vector3 Canvas::ScreenToWorld(Vector2 screen) const {
+  const Canvas& root = RootCanvas();
+  if (Camera* camera = EventCameraOrNull()) return camera->ScreenToWorldPoint({screen.x, screen.y, root.planeDistance});
+  return {screen.x, screen.y, 0.f};
+}
+
+float Canvas::WorldScale() const {
+  float scale = ScaleFactor();
+  const Rect pixels = PixelRect();
+  if (Camera* camera = EventCameraOrNull(); camera && pixels.height > 0.f) {
+    scale *= 2.f * camera->orthographicSize / pixels.height;
+  }
+  return scale;
+}
+
+void Canvas::PlaceRoot(RectTransform& rect) {
+  const Rect pixels = PixelRect();
+  const float scale = WorldScale();
+  Camera* camera = EventCameraOrNull();
+  const Vector2 pivot = rect.Pivot();
+  const Vector2 pivotOnScreen{pixels.x + pixels.width * pivot.x, pixels.y + pixels.height * pivot.y};
+  transform().SetLocalScale({scale, scale, 1.f});
+  transform().SetPosition(ScreenToWorld(pivotOnScreen));
+  placedPixelRect_ = pixels;
+  placedScale_ = scale;
+  placedCameraPosition_ = camera ? camera->transform().Position() : Vector3{};
+  placedOrthographicSize_ = camera ? camera->orthographicSize : 0.f;
+}
+
+void Canvas::RefreshIfChanged() {
+  if (!IsRootCanvas()) return;
+  Camera* camera = EventCameraOrNull();
+  const bool same = PixelRect() == placedPixelRect_ && WorldScale() == placedScale_ &&
+                    (camera ? camera->transform().Position() : Vector3{}) == placedCameraPosition_ &&
+                    (camera ? camera->orthographicSize : 0.f) == placedOrthographicSize_;
+  if (same) return;
+  RectTransform::Require(gameObject()).ApplyLayout();
+}
+
+void Canvas::ForceUpdateCanvases() {
+  World* world = World::CurrentOrNull();
+  if (!world) return;
+  for (Canvas* canvas : world->FindObjectsOfType<Canvas>()) canvas->RefreshIfChanged();
+}
+
+void Canvas::Awake() { RectTransform::Require(gameObject()).ApplyLayout(); }
+
+void Canvas::Update() { RefreshIfChanged(); }
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+// Fades and switches a whole branch of an interface at once: its alpha multiplies every
+// graphic below it, and it can make the branch's widgets non-interactable or let the pointer
+// pass through it to whatever lies underneath.
+
+#include "engine/core/component.h"
+
+namespace engine {
+
+class CanvasGroup : public Component {
+ public:
+  float alpha = 1.f;
+  bool interactable = true;
+  bool blocksRaycasts = true;
+
+  // What the enabled groups on an object and above it add up to.
+  struct Effect {
+    float alpha = 1.f;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+  };
+  static Effect EffectOn(const GameObject& object);
+};
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#include "engine/ui/canvas_scaler.h"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+TEST(CanvasScaler, ScaleWithScreenSizeBlendsWidthAndHeight) {
+  struct Case {
+    Vector2 screen;
+    float match;
+    float expected;
+  };
+  CanvasScaler scaler;
+  scaler.uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
+  scaler.referenceResolution = {1080.f, 1920.f};
+  for (const Case& c : {
+           Case{{540.f, 960.f}, 0.f, 0.5f},
+           Case{{540.f, 960.f}, 1.f, 0.5f},
+           Case{{1080.f, 2340.f}, 0.f, 1.f},
+           Case{{1080.f, 2340.f}, 1.f, 1.21875f},
+           Case{{2160.f, 960.f}, 0.5f, 1.f},  // twice as wide, half as high: they cancel
+           Case{{0.f, 960.f}, 0.5f, 1.f},     // no screen yet
+       }) {
+    scaler.matchWidthOrHeight = c.match;
+    EXPECT_NEAR(scaler.ScaleFactorFor(c.screen), c.expected, 1e-5f) << c.screen.x << " x " << c.screen.y;
+  }
+  scaler.uiScaleMode = CanvasScaler::ScaleMode::ConstantPixelSize;
+  scaler.scaleFactor = 2.f;
+  EXPECT_EQ(scaler.ScaleFactorFor({540.f, 960.f}), 2.f);
+}
+
+}  // namespace
+}  // namespace engine

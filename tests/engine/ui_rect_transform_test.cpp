@@ -1,0 +1,166 @@
+#include "engine/ui/rect_transform.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+
+#include "engine/render/camera.h"
+#include "engine/ui/canvas_scaler.h"
+#include "ui_fixture.h"
+
+namespace engine {
+namespace {
+
+using testing::AddCanvas;
+using testing::AddRect;
+using testing::ExpectRectNear;
+using testing::RectSpec;
+
+struct Scaling {
+  Vector2 referenceResolution;
+  float match;
+};
+
+struct RectCase {
+  const char* name;
+  int screenWidth;
+  int screenHeight;
+  std::optional<Scaling> scaler;
+  RectSpec spec;
+  Rect canvasRect;
+  Rect screenRect;
+};
+
+void PrintTo(const RectCase& c, std::ostream* os) { *os << c.name; }
+
+class RectLayout : public ::testing::TestWithParam<RectCase> {};
+
+TEST_P(RectLayout, ComputesCanvasAndScreenRects) {
+  const RectCase& c = GetParam();
+  World world;
+  Screen::SetResolution(c.screenWidth, c.screenHeight);
+  Canvas& canvas = AddCanvas(world, "Canvas");
+  if (c.scaler) {
+    auto& scaler = canvas.gameObject().AddComponent<CanvasScaler>();
+    scaler.uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler.referenceResolution = c.scaler->referenceResolution;
+    scaler.matchWidthOrHeight = c.scaler->match;
+    Canvas::ForceUpdateCanvases();
+  }
+  RectTransform& rect = AddRect(world, "Panel", &canvas.transform(), c.spec);
+
+  ExpectRectNear(rect.CanvasRect(), c.canvasRect);
+  ExpectRectNear(rect.ScreenRect(), c.screenRect);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, RectLayout,
+    ::testing::Values(
+        RectCase{"FullStretch", 540, 960, std::nullopt,
+                 {.anchorMin = {0.f, 0.f}, .anchorMax = {1.f, 1.f}, .sizeDelta = {0.f, 0.f}},
+                 {0.f, 0.f, 540.f, 960.f}, {0.f, 0.f, 540.f, 960.f}},
+        RectCase{"StretchWithInsets", 1080, 2340, std::nullopt,
+                 {.anchorMin = {0.f, 0.f}, .anchorMax = {1.f, 1.f}, .anchoredPosition = {-10.f, -10.f},
+                  .sizeDelta = {-40.f, -60.f}},
+                 {10.f, 20.f, 1040.f, 2280.f}, {10.f, 20.f, 1040.f, 2280.f}},
+        RectCase{"TopRightCorner", 1920, 1080, std::nullopt,
+                 {.anchorMin = {1.f, 1.f}, .anchorMax = {1.f, 1.f}, .pivot = {1.f, 1.f},
+                  .anchoredPosition = {-10.f, -10.f}, .sizeDelta = {100.f, 50.f}},
+                 {1810.f, 1020.f, 100.f, 50.f}, {1810.f, 1020.f, 100.f, 50.f}},
+        RectCase{"BottomStripStretchedAcross", 1920, 1080, std::nullopt,
+                 {.anchorMin = {0.f, 0.f}, .anchorMax = {1.f, 0.f}, .pivot = {0.5f, 0.f},
+                  .sizeDelta = {-20.f, 150.f}},
+                 {10.f, 0.f, 1900.f, 150.f}, {10.f, 0.f, 1900.f, 150.f}},
+        RectCase{"SafeAreaAnchors", 1080, 2340, std::nullopt,
+                 {.anchorMin = {0.f, 80.f / 2340.f}, .anchorMax = {1.f, 2260.f / 2340.f}, .sizeDelta = {0.f, 0.f}},
+                 {0.f, 80.f, 1080.f, 2180.f}, {0.f, 80.f, 1080.f, 2180.f}},
+        RectCase{"TopRightScaledToWidth", 540, 960, Scaling{{1080.f, 1920.f}, 0.f},
+                 {.anchorMin = {1.f, 1.f}, .anchorMax = {1.f, 1.f}, .pivot = {1.f, 1.f},
+                  .anchoredPosition = {-10.f, -10.f}, .sizeDelta = {100.f, 50.f}},
+                 {970.f, 1860.f, 100.f, 50.f}, {485.f, 930.f, 50.f, 25.f}},
+        RectCase{"CentreScaledToHeight", 1080, 2340, Scaling{{1080.f, 1920.f}, 1.f},
+                 {.anchoredPosition = {0.f, 100.f}, .sizeDelta = {200.f, 100.f}},
+                 {1080.f / 1.21875f / 2.f - 100.f, 1010.f, 200.f, 100.f}, {418.125f, 1230.9375f, 243.75f, 121.875f}}),
+    [](const ::testing::TestParamInfo<RectCase>& info) { return std::string(info.param.name); });
+
+TEST(RectTransform, ChildFollowsItsAnchorsWhenTheScreenIsResized) {
+  World world;
+  Screen::SetResolution(1080, 2340);
+  Canvas& canvas = AddCanvas(world, "Canvas");
+  RectTransform& panel = AddRect(world, "Panel", &canvas.transform(),
+                                 {.anchorMin = {0.f, 0.f}, .anchorMax = {1.f, 1.f}, .anchoredPosition = {-10.f, -10.f},
+                                  .sizeDelta = {-40.f, -60.f}});
+  RectTransform& corner = AddRect(world, "Corner", &panel.transform(),
+                                  {.anchorMin = {1.f, 1.f}, .anchorMax = {1.f, 1.f}, .pivot = {1.f, 1.f},
+                                   .sizeDelta = {10.f, 10.f}});
+  ExpectRectNear(corner.ScreenRect(), {1040.f, 2290.f, 10.f, 10.f});
+  EXPECT_EQ(corner.transform().Position(), (Vector3{1050.f, 2300.f, 0.f}));
+
+  Screen::SetResolution(540, 960);
+  world.Step(1.f / 60.f);
+
+  ExpectRectNear(corner.ScreenRect(), {500.f, 910.f, 10.f, 10.f});
+  EXPECT_EQ(corner.transform().Position(), (Vector3{510.f, 920.f, 0.f}));
+}
+
+TEST(RectTransform, MovingTheTransformMovesTheAnchoredPosition) {
+  World world;
+  Canvas& canvas = AddCanvas(world, "Canvas");
+  RectTransform& box = AddRect(world, "Box", &canvas.transform(),
+                               {.anchorMin = {0.f, 0.f}, .anchorMax = {0.f, 0.f}, .pivot = {0.f, 0.f},
+                                .anchoredPosition = {20.f, 30.f}, .sizeDelta = {10.f, 10.f}});
+  // A tween or a pool places interface objects through their transform.
+  box.transform().SetLocalPosition(box.transform().LocalPosition() + Vector3{5.f, -5.f, 0.f});
+
+  EXPECT_EQ(box.AnchoredPosition(), (Vector2{25.f, 25.f}));
+  ExpectRectNear(box.ScreenRect(), {25.f, 25.f, 10.f, 10.f});
+  box.SetSizeDelta({20.f, 20.f});
+  ExpectRectNear(box.ScreenRect(), {25.f, 25.f, 20.f, 20.f});
+}
+
+TEST(RectTransform, OffsetsAndSizeHelpersKeepTheOtherEdge) {
+  World world;
+  Canvas& canvas = AddCanvas(world, "Canvas");  // 540 x 960
+  RectTransform& bar = AddRect(world, "Bar", &canvas.transform(),
+                               {.anchorMin = {0.f, 0.f}, .anchorMax = {1.f, 0.f}, .pivot = {0.5f, 0.f},
+                                .sizeDelta = {0.f, 100.f}});
+  bar.SetOffsetMin({20.f, 10.f});
+  ExpectRectNear(bar.CanvasRect(), {20.f, 10.f, 520.f, 90.f});
+  EXPECT_EQ(bar.OffsetMax(), (Vector2{0.f, 100.f}));
+
+  bar.SetOffsetMax({-40.f, 60.f});
+  ExpectRectNear(bar.CanvasRect(), {20.f, 10.f, 480.f, 50.f});
+  EXPECT_EQ(bar.OffsetMin(), (Vector2{20.f, 10.f}));
+
+  // The pivot (centre bottom) stays put while the width changes around it.
+  bar.SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, 200.f);
+  ExpectRectNear(bar.CanvasRect(), {160.f, 10.f, 200.f, 50.f});
+}
+
+TEST(RectTransform, CameraCanvasLivesInSceneUnits) {
+  World world;
+  Screen::SetResolution(540, 960);
+  GameObject& eye = world.CreateObject("Main Camera");
+  eye.transform().SetPosition({1.f, 2.f, -10.f});
+  Camera& camera = eye.AddComponent<Camera>();  // half height 5 units: 96 pixels a unit
+  Canvas& canvas = AddCanvas(world, "Hud");
+  canvas.renderMode = Canvas::RenderMode::ScreenSpaceCamera;
+  canvas.planeDistance = 10.f;
+  canvas.SetWorldCamera(&camera);
+  RectTransform& icon = AddRect(world, "Icon", &canvas.transform(),
+                                {.anchorMin = {1.f, 1.f}, .anchorMax = {1.f, 1.f}, .pivot = {1.f, 1.f},
+                                 .anchoredPosition = {-54.f, -96.f}, .sizeDelta = {96.f, 96.f}});
+
+  ExpectRectNear(icon.ScreenRect(), {390.f, 768.f, 96.f, 96.f});
+  // The pivot at pixel (486, 864) is the scene point the camera shows there.
+  const Vector3 pivot = icon.transform().Position();
+  EXPECT_NEAR(pivot.x, 1.f + 2.8125f - 0.5625f, 1e-4f);
+  EXPECT_NEAR(pivot.y, 2.f + 5.f - 1.f, 1e-4f);
+  EXPECT_NEAR(pivot.z, 0.f, 1e-4f);
+  EXPECT_TRUE(icon.ContainsScreenPoint({400.f, 800.f}));
+  EXPECT_FALSE(icon.ContainsScreenPoint({380.f, 800.f}));
+}
+
+}  // namespace
+}  // namespace engine
