@@ -1,19 +1,12 @@
 #pragma once
-// Every sprite of the atlas by name, for the whole process: the atlas loader adds them, game
-// code and scene builders look them up.
+// Every sprite of the atlas by name: SpriteLibrary::Add(sprite), SpriteLibrary::Get(name)
+// (nullptr for an unknown name).
 
-#include <string_view>
-
+#include "engine/core/asset_library.h"
 #include "engine/render/sprite.h"
 
 namespace engine {
 
-class SpriteLibrary {
- public:
-  // Replaces a sprite of the same name; pointers to the old one stay valid.
-  static SpritePtr Add(Sprite sprite);
-  // nullptr for an unknown name; callers decide the fallback.
-  static SpritePtr Get(std::string_view name);
-};
+using SpriteLibrary = AssetLibrary<Sprite>;
 
 }  // namespace engine

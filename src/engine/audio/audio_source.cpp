@@ -1,0 +1,111 @@
+#include "engine/audio/audio_source.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/audio/audio_system.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/math.h"
+
+namespace engine {
+namespace {
+
+// Frame times are float; their sums land a hair off a clip's exact length.
+constexpr float kSlack = 1e-5f;
+
+AudioSourceId NextId() {
+  static AudioSourceId next = 0;
+  return ++next;
+}
+
+}  // namespace
+
+AudioSource::AudioSource() : id_(NextId()) {}
+
+AudioBackend* AudioSource::Backend() const { return world().GetSystem<AudioSystem>().BackendOrNull(); }
+
+float AudioSource::EffectiveVolume() const {
+  if (mute) return 0.f;
+  return mathf::Clamp01(volume) * world().GetSystem<AudioSystem>().ListenerVolume();
+}
+
+void AudioSource::Awake() { world().GetSystem<AudioSystem>(); }
+
+void AudioSource::OnEnable() {
+  if (playOnAwake && clip) Play();
+}
+
+void AudioSource::OnDisable() { Stop(); }
+
+void AudioSource::Play() {
+  if (!clip) {
+    Log::Warning("audio source on '" + gameObject().Name() + "' has no clip; nothing played");
+    return;
+  }
+  playing_ = true;
+  paused_ = false;
+  time_ = 0.f;
+  sentVolume_ = EffectiveVolume();
+  if (AudioBackend* backend = Backend()) backend->Play(id_, *clip, sentVolume_, pitch, loop);
+}
+
+void AudioSource::PlayOneShot(const AudioClipPtr& oneShot, float volumeScale) {
+  if (!oneShot) {
+    Log::Warning("one-shot without a clip on '" + gameObject().Name() + "'; nothing played");
+    return;
+  }
+  oneShotsLeft_.push_back(oneShot->length);
+  if (AudioBackend* backend = Backend()) {
+    backend->PlayOneShot(id_, *oneShot, EffectiveVolume() * std::max(0.f, volumeScale), pitch);
+  }
+}
+
+void AudioSource::Stop() {
+  const bool wasSounding = playing_ || !oneShotsLeft_.empty();
+  playing_ = false;
+  paused_ = false;
+  time_ = 0.f;
+  oneShotsLeft_.clear();
+  if (!wasSounding) return;
+  if (AudioBackend* backend = Backend()) backend->Stop(id_);
+}
+
+void AudioSource::Pause() {
+  if (paused_ || (!playing_ && oneShotsLeft_.empty())) return;
+  paused_ = true;
+  if (AudioBackend* backend = Backend()) backend->Pause(id_);
+}
+
+void AudioSource::UnPause() {
+  if (!paused_) return;
+  paused_ = false;
+  if (AudioBackend* backend = Backend()) backend->UnPause(id_);
+}
+
+bool AudioSource::IsPlaying() const { return !paused_ && (playing_ || !oneShotsLeft_.empty()); }
+
+void AudioSource::Advance(float seconds) {
+  if (!paused_ && seconds > 0.f) {
+    const float played = seconds * std::fabs(pitch);
+    if (playing_ && clip) {
+      time_ += played;
+      if (loop) {
+        if (clip->length > 0.f) time_ = std::fmod(time_, clip->length);
+      } else if (time_ + kSlack >= clip->length) {
+        playing_ = false;
+        time_ = 0.f;
+      }
+    }
+    for (float& left : oneShotsLeft_) left -= played;
+    std::erase_if(oneShotsLeft_, [](float left) { return left <= kSlack; });
+  }
+  const float effective = EffectiveVolume();
+  if (effective != sentVolume_) {
+    sentVolume_ = effective;
+    if (AudioBackend* backend = Backend()) backend->SetVolume(id_, effective);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+// The world's sound: the backend (none headless), the listener's volume and pause, and the
+// per-frame step of every playing source. Sources advance by the unscaled frame time in the
+// animation phase (a paused game's time scale does not stop its sounds; the listener's pause
+// does), and a changed volume reaches the backend in the same step.
+
+#include <memory>
+
+#include "engine/audio/audio_backend.h"
+#include "engine/core/world.h"
+
+namespace engine {
+
+class AudioSystem : public WorldSystem {  // world.GetSystem<AudioSystem>()
+ public:
+  void SetBackend(std::unique_ptr<AudioBackend> backend) { backend_ = std::move(backend); }
+  AudioBackend* BackendOrNull() const { return backend_.get(); }
+
+  float ListenerVolume() const { return listenerVolume_; }
+  // Clamped to 0..1.
+  void SetListenerVolume(float volume);
+  bool IsListenerPaused() const { return listenerPaused_; }
+  void SetListenerPaused(bool paused);
+
+  void OnAnimate() override;
+
+ private:
+  std::unique_ptr<AudioBackend> backend_;
+  float listenerVolume_ = 1.f;
+  bool listenerPaused_ = false;
+};
+
+}  // namespace engine
