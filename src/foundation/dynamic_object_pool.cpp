@@ -1,0 +1,108 @@
+#include "foundation/dynamic_object_pool.h"
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "foundation/resource_loader.h"
+
+namespace game {
+
+void DynamicObjectPool::SetTemplates(const PoolTemplateList& list) {
+  _objectPrefabs = list._objectPrefabs;
+  _amountToBuffer = list._amountToBuffer;
+  _defaultBufferAmount = list._defaultBufferAmount;
+  _objectParents.clear();
+  for (std::size_t i = 0; i < _objectPrefabs.size(); ++i) {
+    const std::string& parentName = i < list._objectParents.size() ? list._objectParents[i] : std::string();
+    engine::GameObject* parent = parentName.empty() ? nullptr : world().FindObject(parentName);
+    if (!parent) {
+      engine::Log::Error("DynamicObjectPool: no object \"" + parentName + "\" to hold copies of \"" +
+                         _objectPrefabs[i] + "\"; they go to the scene root");
+    }
+    _objectParents.emplace_back(parent);
+  }
+  // Requests and returns work before Init too; Init only adds the copies made in advance.
+  _pooledObjects.assign(_objectPrefabs.size(), {});
+}
+
+bool DynamicObjectPool::LoadTemplates(std::string_view settingsPath) {
+  const auto list = ResourceLoader<PoolTemplateList>::LoadResource(settingsPath, "the pool knows no template",
+                                                                   IfMissing::Log);
+  SetTemplates(list.value_or(PoolTemplateList{}));
+  return list.has_value();
+}
+
+void DynamicObjectPool::Init() {
+  _pooledObjects.assign(_objectPrefabs.size(), {});
+  for (std::size_t i = 0; i < _objectPrefabs.size(); ++i) {
+    const int copies = i < _amountToBuffer.size() ? _amountToBuffer[i] : _defaultBufferAmount;
+    for (int n = 0; n < copies; ++n) {
+      engine::GameObject* copy = MakeCopy(i);
+      if (!copy) break;  // an unknown template is logged once by the world, not once per copy
+      PoolObject(copy, true);
+    }
+  }
+}
+
+engine::GameObject* DynamicObjectPool::GetObjectForType(std::string_view objectType, bool onlyPooled) {
+  const int index = IndexOf(objectType);
+  if (index < 0) return nullptr;
+  const auto i = static_cast<std::size_t>(index);
+  engine::GameObject* object = nullptr;
+  if (onlyPooled && i < _pooledObjects.size()) {
+    auto& kept = _pooledObjects[i];
+    // A kept copy destroyed with its parent meanwhile reads as empty and is passed over.
+    while (!object && !kept.empty()) {
+      object = kept.front().Get();
+      kept.pop_front();
+    }
+  }
+  if (!object) object = MakeCopy(i);
+  if (object) object->SetActive(true);
+  return object;
+}
+
+bool DynamicObjectPool::PoolObject(engine::GameObject* obj, bool onlyPooled) {
+  if (!obj) return false;
+  const int index = IndexOf(obj->Name());
+  if (index < 0) return false;
+  if (!onlyPooled) {
+    obj->world().Destroy(obj);
+    return true;
+  }
+  obj->SetActive(false);
+  obj->transform().SetLocalPosition(engine::Vector3::Zero());
+  // Handles from the object's last use read as empty from now on; a second return of the same
+  // object therefore leaves only one live entry in the list.
+  obj->Recycle();
+  const auto i = static_cast<std::size_t>(index);
+  if (_pooledObjects.size() <= i) _pooledObjects.resize(_objectPrefabs.size());
+  _pooledObjects[i].emplace_back(obj);
+  return true;
+}
+
+int DynamicObjectPool::PooledCount(std::string_view objectType) const {
+  const int index = IndexOf(objectType);
+  if (index < 0 || static_cast<std::size_t>(index) >= _pooledObjects.size()) return 0;
+  int alive = 0;
+  for (const auto& handle : _pooledObjects[static_cast<std::size_t>(index)]) alive += handle ? 1 : 0;
+  return alive;
+}
+
+int DynamicObjectPool::IndexOf(std::string_view name) const {
+  for (std::size_t i = 0; i < _objectPrefabs.size(); ++i) {
+    if (_objectPrefabs[i] == name) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+engine::GameObject* DynamicObjectPool::MakeCopy(std::size_t index) {
+  engine::World& w = world();
+  engine::GameObject* copy = w.Instantiate(_objectPrefabs[index]);
+  if (!copy) return nullptr;
+  copy->SetName(_objectPrefabs[index]);
+  if (engine::GameObject* parent = _objectParents[index].Get()) copy->transform().SetParent(&parent->transform(), true);
+  copy->transform().SetLocalScale(engine::Vector3::One());
+  return copy;
+}
+
+}  // namespace game
