@@ -13,8 +13,11 @@
 
 #include "app/launch_options.h"
 #include "engine/core/world.h"
+#include "engine/platform/data_folder.h"
 #include "engine/platform/random.h"
+#include "engine/platform/url_opener.h"
 #include "engine/resources/resources.h"
+#include "engine/settings/settings_store.h"
 #include "scenes/scene_registry.h"
 
 namespace {
@@ -78,8 +81,12 @@ int main(int argc, char** argv) {
     if (ec) return Refuse("cannot create the data folder '" + dataDir.string() + "': " + ec.message());
   }
 
+  engine::DataFolder::Set(dataDir);
+  engine::SettingsStore settings(dataDir);
+  engine::SettingsStore::CurrentScope currentSettings(settings);
+
   const bool headless = options.headless || !HasDisplay();
-  (void)headless;  // the window backend takes over here once it exists
+  engine::UrlOpener::SetRecordOnly(headless);
   constexpr float kFrameTime = 1.f / 60.f;
   long long frameLimit = -1;
   if (options.frames) frameLimit = *options.frames;
