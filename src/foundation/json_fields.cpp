@@ -41,6 +41,11 @@ bool JsonFields::Fail(std::string_view entry, std::string_view problem) {
   return false;
 }
 
+bool JsonFields::Adopt(const JsonFields& inner) {
+  if (problem_.empty()) problem_ = inner.Problem();
+  return false;
+}
+
 const nlohmann::json* JsonFields::Field(std::string_view key, std::string_view expected) {
   if (!Ok()) return nullptr;
   const auto it = value_.find(key);

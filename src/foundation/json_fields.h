@@ -29,6 +29,8 @@ class JsonFields {
 
   // Records a problem about one entry (for range checks done by the caller); returns false.
   bool Fail(std::string_view entry, std::string_view problem);
+  // Takes over the problem of a nested object's reader; returns false.
+  bool Adopt(const JsonFields& inner);
 
   bool Ok() const { return problem_.empty(); }
   const std::string& Problem() const { return problem_; }

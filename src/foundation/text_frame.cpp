@@ -27,8 +27,10 @@ void TextFrame::Refresh(float frameTime) {
   if (!frames) return;
   _timedelta = 1.f / (frameTime * 60.f);
   _nowFrame = *frames;
-  text_ = std::to_string(_nowFrame);
-  color_ = ColorFor(_nowFrame);
+  if (engine::Text* label = _frameText.Get()) {
+    label->text = std::to_string(_nowFrame);
+    label->color = ColorFor(_nowFrame);
+  }
 }
 
 engine::Routine TextFrame::RefrashFrame() {

@@ -3,16 +3,18 @@
 // play is: red below 30, yellow in the 30s, blue in the 40s, green from 50.
 
 #include <optional>
-#include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/core/routine.h"
+#include "engine/ui/text.h"
 
 namespace game {
 
 class TextFrame : public engine::Component {
  public:
+  engine::Handle<engine::Text> _frameText;  // the label; set by the scene
   int _nowFrame = 0;       // the last measured frames per second
   float _timedelta = 0.f;  // the last frame's length in sixtieths of a second, inverted
 
@@ -21,19 +23,12 @@ class TextFrame : public engine::Component {
   static std::optional<int> FramesPerSecond(float frameTime);
   static engine::Color ColorFor(int framesPerSecond);
 
-  // What the label shows now.
-  const std::string& Text() const { return text_; }
-  engine::Color TextColor() const { return color_; }
-
   void Start() override;
   // Measures the last frame and updates the label.
   void Refresh(float frameTime);
 
  private:
   engine::Routine RefrashFrame();
-
-  std::string text_;
-  engine::Color color_ = engine::Color::White();
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "foundation/dynamic_object_pool.h"
 #include "foundation/sorting_layer_exposer.h"
 #include "foundation/text_frame.h"
+#include "engine/ui/text.h"
 
 namespace game {
 namespace {
@@ -93,6 +94,19 @@ TEST(SortingLayerExposer, AppliesLayerAndOrderToTheRendererAndOnEveryOrderChange
   EXPECT_EQ(exposer.SortingOrder, 1250);
 }
 
+// A frame-rate label bound to its text widget.
+struct FrameLabel {
+  engine::World world;
+  TextFrame* frame = nullptr;
+  engine::Text* text = nullptr;
+  FrameLabel() {
+    GameObject& object = world.CreateObject("Fps");
+    text = &object.AddComponent<engine::Text>();
+    frame = &object.AddComponent<TextFrame>();
+    frame->_frameText = text;
+  }
+};
+
 TEST(TextFrame, ShowsWholeFramesPerSecondInTheColourOfItsBand) {
   const engine::Color red{1, 0, 0, 1}, yellow{1, 1, 0, 1}, blue{0, 0, 1, 1}, green{0, 1, 0, 1};
   struct Case {
@@ -106,34 +120,32 @@ TEST(TextFrame, ShowsWholeFramesPerSecondInTheColourOfItsBand) {
       {1.f / 50.f, "50", green},  {1.f / 60.f, "60", green},  {0.5f, "2", red},
   };
   for (const Case& c : cases) {
-    engine::World world;
-    auto& label = world.CreateObject("Fps").AddComponent<TextFrame>();
-    label.Refresh(c.frameTime);
-    EXPECT_EQ(label.Text(), c.text) << c.frameTime;
-    EXPECT_EQ(label.TextColor(), c.color) << c.frameTime;
+    FrameLabel label;
+    label.frame->Refresh(c.frameTime);
+    EXPECT_EQ(label.text->text, c.text) << c.frameTime;
+    EXPECT_EQ(label.text->color, c.color) << c.frameTime;
+    EXPECT_EQ(label.frame->_nowFrame, std::stoi(c.text));
   }
 }
 
 TEST(TextFrame, AFrameOfNoLengthLeavesTheLabelAsItWas) {
-  engine::World world;
-  auto& label = world.CreateObject("Fps").AddComponent<TextFrame>();
-  label.Refresh(1.f / 45.f);
+  FrameLabel label;
+  label.frame->Refresh(1.f / 45.f);
   for (const float frameTime : {0.f, -0.01f}) {
-    label.Refresh(frameTime);
-    EXPECT_EQ(label.Text(), "45");
-    EXPECT_EQ(label._nowFrame, 45);
+    label.frame->Refresh(frameTime);
+    EXPECT_EQ(label.text->text, "45");
+    EXPECT_EQ(label.frame->_nowFrame, 45);
   }
 }
 
 TEST(TextFrame, RefreshesTenTimesASecond) {
-  engine::World world;
-  auto& label = world.CreateObject("Fps").AddComponent<TextFrame>();
-  world.Step(1.f / 60.f);
-  EXPECT_EQ(label.Text(), "60");
-  world.RunFrames(2, 0.04f);  // 0.08 s: not yet
-  EXPECT_EQ(label.Text(), "60");
-  world.Step(0.04f);  // 0.12 s
-  EXPECT_EQ(label.Text(), "25");
+  FrameLabel label;
+  label.world.Step(1.f / 60.f);
+  EXPECT_EQ(label.text->text, "60");
+  label.world.RunFrames(2, 0.04f);  // 0.08 s: not yet
+  EXPECT_EQ(label.text->text, "60");
+  label.world.Step(0.04f);  // 0.12 s
+  EXPECT_EQ(label.text->text, "25");
 }
 
 }  // namespace
