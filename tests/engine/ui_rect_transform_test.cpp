@@ -46,7 +46,7 @@ TEST_P(RectLayout, ComputesCanvasAndScreenRects) {
     scaler.uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
     scaler.referenceResolution = c.scaler->referenceResolution;
     scaler.matchWidthOrHeight = c.scaler->match;
-    Canvas::ForceUpdateCanvases();
+    Canvas::ForceUpdateCanvases(world);
   }
   RectTransform& rect = AddRect(world, "Panel", &canvas.transform(), c.spec);
 

@@ -112,10 +112,8 @@ void Canvas::RefreshIfChanged() {
   RectTransform::Require(gameObject()).ApplyLayout();
 }
 
-void Canvas::ForceUpdateCanvases() {
-  World* world = World::CurrentOrNull();
-  if (!world) return;
-  for (Canvas* canvas : world->FindObjectsOfType<Canvas>()) canvas->RefreshIfChanged();
+void Canvas::ForceUpdateCanvases(World& world) {
+  for (Canvas* canvas : world.FindObjectsOfType<Canvas>()) canvas->RefreshIfChanged();
 }
 
 void Canvas::Awake() { RectTransform::Require(gameObject()).ApplyLayout(); }

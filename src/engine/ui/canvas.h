@@ -13,6 +13,7 @@ namespace engine {
 class Camera;
 class RectTransform;
 class Transform;
+class World;
 
 class Canvas : public Component {
  public:
@@ -56,7 +57,7 @@ class Canvas : public Component {
   void PlaceRoot(RectTransform& rect);
   // Lays out again every root canvas whose screen area or scale changed (a resize, a new safe
   // camera viewport). The event system runs it before it hit-tests, the backend before it draws.
-  static void ForceUpdateCanvases();
+  static void ForceUpdateCanvases(World& world);
 
   void Awake() override;
   void Update() override;

@@ -5,15 +5,17 @@
 
 namespace engine {
 
+void CanvasGroup::Effect::Combine(const CanvasGroup& group) {
+  if (!group.Enabled()) return;
+  alpha *= mathf::Clamp01(group.alpha);
+  interactable = interactable && group.interactable;
+  blocksRaycasts = blocksRaycasts && group.blocksRaycasts;
+}
+
 CanvasGroup::Effect CanvasGroup::EffectOn(const GameObject& object) {
   Effect effect;
   for (const Transform* t = &object.transform(); t; t = t->Parent()) {
-    for (CanvasGroup* group : t->gameObject().GetComponents<CanvasGroup>()) {
-      if (!group->Enabled()) continue;
-      effect.alpha *= mathf::Clamp01(group->alpha);
-      effect.interactable = effect.interactable && group->interactable;
-      effect.blocksRaycasts = effect.blocksRaycasts && group->blocksRaycasts;
-    }
+    for (const CanvasGroup* group : t->gameObject().GetComponents<CanvasGroup>()) effect.Combine(*group);
   }
   return effect;
 }

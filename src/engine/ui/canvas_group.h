@@ -18,6 +18,8 @@ class CanvasGroup : public Component {
     float alpha = 1.f;
     bool interactable = true;
     bool blocksRaycasts = true;
+    // Adds the group if it is enabled.
+    void Combine(const CanvasGroup& group);
   };
   static Effect EffectOn(const GameObject& object);
 };
