@@ -104,6 +104,24 @@ TEST(RectTransform, ChildFollowsItsAnchorsWhenTheScreenIsResized) {
   EXPECT_EQ(corner.transform().Position(), (Vector3{510.f, 920.f, 0.f}));
 }
 
+TEST(RectTransform, ABranchMovedUnderACanvasIsLaidOutAgain) {
+  World world;
+  Canvas& canvas = AddCanvas(world, "Canvas");  // 540 x 960
+  // Built away from any canvas, as a popup template is, then moved under it.
+  RectTransform& popup = AddRect(world, "Popup", nullptr,
+                                 {.anchorMin = {0.f, 0.f}, .anchorMax = {1.f, 1.f}, .sizeDelta = {-40.f, -40.f}});
+  RectTransform& close = AddRect(world, "Close", &popup.transform(),
+                                 {.anchorMin = {1.f, 1.f}, .anchorMax = {1.f, 1.f}, .pivot = {1.f, 1.f},
+                                  .sizeDelta = {50.f, 50.f}});
+  popup.transform().SetParent(&canvas.transform(), false);
+  popup.transform().SetLocalPosition({});
+
+  Canvas::ForceUpdateCanvases(world);
+
+  ExpectRectNear(popup.ScreenRect(), {20.f, 20.f, 500.f, 920.f});
+  ExpectRectNear(close.ScreenRect(), {470.f, 890.f, 50.f, 50.f});
+}
+
 TEST(RectTransform, MovingTheTransformMovesTheAnchoredPosition) {
   World world;
   Canvas& canvas = AddCanvas(world, "Canvas");

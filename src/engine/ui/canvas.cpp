@@ -108,8 +108,23 @@ void Canvas::RefreshIfChanged() {
   const bool same = PixelRect() == placedPixelRect_ && WorldScale() == placedScale_ &&
                     (camera ? camera->transform().Position() : Vector3{}) == placedCameraPosition_ &&
                     (camera ? camera->orthographicSize : 0.f) == placedOrthographicSize_;
-  if (same) return;
-  RectTransform::Require(gameObject()).ApplyLayout();
+  if (!same) {
+    RectTransform::Require(gameObject()).ApplyLayout();
+    return;
+  }
+  LayOutMovedBranches(transform());
+}
+
+void Canvas::LayOutMovedBranches(Transform& transform) {
+  for (int i = 0; i < transform.ChildCount(); ++i) {
+    Transform& child = *transform.GetChild(i);
+    RectTransform* rect = child.gameObject().GetComponent<RectTransform>();
+    if (rect && rect->NeedsLayout()) {
+      rect->ApplyLayout();  // lays out its whole branch
+    } else {
+      LayOutMovedBranches(child);
+    }
+  }
 }
 
 void Canvas::ForceUpdateCanvases(World& world) {

@@ -56,7 +56,8 @@ class Canvas : public Component {
   // Places a root canvas's transform over its screen area; the rect transform calls this.
   void PlaceRoot(RectTransform& rect);
   // Lays out again every root canvas whose screen area or scale changed (a resize, a new safe
-  // camera viewport). The event system runs it before it hit-tests, the backend before it draws.
+  // camera viewport), and every branch moved to another parent since its last layout. Canvases
+  // do it every frame; the event system runs it before it hit-tests, the draw list before it lists.
   static void ForceUpdateCanvases(World& world);
 
   void Awake() override;
@@ -67,6 +68,7 @@ class Canvas : public Component {
   // World units per canvas unit of a root canvas.
   float WorldScale() const;
   void RefreshIfChanged();
+  static void LayOutMovedBranches(Transform& transform);
 
   Handle<Camera> worldCamera_;
   Rect placedPixelRect_{};

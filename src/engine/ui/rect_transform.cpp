@@ -86,6 +86,8 @@ void RectTransform::ApplyLayout() {
   Write();
 }
 
+bool RectTransform::NeedsLayout() const { return !written_ || writtenParent_.Get() != ParentObjectOrNull(); }
+
 void RectTransform::Awake() { ApplyLayout(); }
 
 void RectTransform::SetAnchorMin(Vector2 value) {

@@ -63,6 +63,8 @@ class RectTransform : public Component {
   // Writes the layout into the transforms of this object and of the rect transforms below it.
   // Setters do this themselves; the canvas calls it when the screen changes.
   void ApplyLayout();
+  // True before the first layout and after the object moved to another parent.
+  bool NeedsLayout() const;
 
   void Awake() override;
 
