@@ -1,14 +1,17 @@
 #include "turn/stage_manager.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/log.h"
 #include "engine/core/routine.h"
 #include "foundation/data_container.h"
+#include "turn/score_bar.h"
 
 namespace game {
 namespace {
 
+// The mission kinds whose collected items fly to the HUD; only membership matters.
 constexpr EID kCollectIDs[] = {
     EID::NORMAL,        EID::GOLD,        EID::ACTINIARIA,  EID::BIG_SIDE,   EID::BIG_SIDE_COLOR,
     EID::CLAM,          EID::DROP_RELIC1, EID::DROP_RELIC2, EID::DROP_RELIC3, EID::GIFTBOX,
@@ -20,6 +23,12 @@ constexpr float kMissileInterval = 0.1f;
 
 }  // namespace
 
+int StageManager::ContinuePrice(int offerNumber) {
+  if (offerNumber <= 0) return 500;
+  if (offerNumber == 1) return 700;
+  return 900;
+}
+
 void StageManager::Init() {
   stageInfo = StageInfo();
   collectIDs.clear();
@@ -30,6 +39,7 @@ void StageManager::Init() {
   VictoryPopupShow = false;
   GameClear = false;
   IsAddMoveCount = false;
+  MissionFailShow = false;
   CollectAnimCount = 0;
 }
 
@@ -62,6 +72,7 @@ void StageManager::Clear() {
   StopAllCoroutines();
   stageInfo = StageInfo();
   preMissions.clear();
+  uiMissionCounts.clear();
   VictoryPopupShow = false;
   GameClear = false;
 }
@@ -89,26 +100,72 @@ void StageManager::ShowScoreText(int /*score*/, int /*column*/, int /*row*/, ECo
   // The floating number is an effect object ("ScoreText"); without it nothing is shown.
 }
 
-MissionKind* StageManager::FirstMissionOrNull(EID id, EColor color) const {
-  for (const MissionKindPtr& mission : preMissions) {
-    if (mission->ID != static_cast<int>(id)) continue;
-    if (id == EID::NORMAL && mission->color != static_cast<int>(color)) continue;
-    return mission.get();
-  }
-  return nullptr;
+void StageManager::SetUI() { SetScoreUI(); }
+
+void StageManager::SetScoreUI() {
+  // The stars are a rule of the stage, not of its HUD: they are counted also where no HUD shows
+  // them (the editor, headless play), so a cleared stage always reports the stars it earned.
+  const float fraction = static_cast<float>(PreScore) * maxScoreCache;
+  const ScoreBarRefresh refresh = RefreshScoreBar(scoreLevel, PreScore, fraction, star1Score, star2Score, star3Score);
+  scoreLevel = refresh.scoreLevel;
 }
 
-void StageManager::CollectMission(EID id, EColor color, engine::Transform* /*startTransform*/, int /*value*/) {
-  MissionKind* mission = FirstMissionOrNull(id, color);
-  if (!mission || mission->count == 0) return;
-  mission->count = std::max(0, mission->count - 1);
-  // The collected item's flight to the HUD, which lowers the shown count when it lands, is an
-  // effect object this scene does not have; the shown count follows the mission at once.
-  for (std::size_t slot = 0; slot < preMissions.size() && slot < uiMissionCounts.size(); ++slot) {
-    if (preMissions[slot].get() == mission) uiMissionCounts[slot] = mission->count;
+void StageManager::ComboEnd() { ComboCount = 0; }
+
+int StageManager::MissionSlot(EID id, EColor color) const {
+  for (std::size_t slot = 0; slot < preMissions.size(); ++slot) {
+    const MissionKind& mission = *preMissions[slot];
+    if (mission.ID != static_cast<int>(id)) continue;
+    if (id == EID::NORMAL && mission.color != static_cast<int>(color)) continue;
+    return static_cast<int>(slot);
+  }
+  return -1;
+}
+
+void StageManager::AddShownCount(int slot, int delta) {
+  if (slot < 0 || slot >= static_cast<int>(uiMissionCounts.size())) return;
+  uiMissionCounts[static_cast<std::size_t>(slot)] += delta;
+}
+
+void StageManager::CollectMission(EID id, EColor color, engine::Transform* startTransform, int value) {
+  const int slot = MissionSlot(id, color);
+  if (slot >= 0) {
+    MissionKind& mission = *preMissions[static_cast<std::size_t>(slot)];
+    if (mission.count == 0) return;  // a finished mission neither counts nor flies
+    mission.count = std::max(0, mission.count - 1);
+  }
+  if (!isEditorMode) {
+    if (slot < 0) return;
+    if (std::find(collectIDs.begin(), collectIDs.end(), id) != collectIDs.end()) {
+      ShowCollectBlockAnim(slot, id, color, startTransform, value);
+      return;
+    }
+  }
+  AddShownCount(slot, -1);
+  SetUI();
+}
+
+void StageManager::ShowCollectBlockAnim(int slot, EID /*id*/, EColor /*color*/, engine::Transform* /*startTransform*/,
+                                        int /*value*/) {
+  // The flying item ("MissionItemRootingOb") lowers the shown count when it lands. When there is
+  // no flying item the shown count must fall now; otherwise it stays one above the mission for
+  // the rest of the stage.
+  AddShownCount(slot, -1);
+  SetUI();
+}
+
+void StageManager::AddMissionCount(EID id) {
+  if (id != EID::GOLD && id != EID::LAVA && id != EID::BANDAGE) return;
+  for (std::size_t slot = 0; slot < preMissions.size(); ++slot) {
+    if (preMissions[slot]->ID != static_cast<int>(id)) continue;
+    preMissions[slot]->count += 1;
+    AddShownCount(static_cast<int>(slot), 1);
+    break;
   }
   SetUI();
 }
+
+void StageManager::CollectMovingMissionItem(int index) { AddShownCount(index, -1); }
 
 bool StageManager::IsStageClear() const {
   return std::all_of(preMissions.begin(), preMissions.end(), [](const MissionKindPtr& m) { return m->count == 0; });
@@ -131,6 +188,10 @@ void StageManager::ShowFiveCountPopup() {
   IsShowFiveCount = true;
 }
 
+void StageManager::SetShufflePopup() {}
+
+void StageManager::ShowVictoryPopup() {}
+
 void StageManager::ShowBonusBomb() { StartCoroutine(BonusBombRoutine()); }
 
 engine::Routine StageManager::BonusBombRoutine() {
@@ -150,5 +211,24 @@ void StageManager::SkipClearBomb() {
   IsSkipOn = true;
   ShowClearPopup();
 }
+
+void StageManager::ShowClearPopup() {}
+
+void StageManager::ShowFailPopup() {
+  if (IsAddMoveCount) return;
+  // With no HUD to make the continue offer there is nothing to accept: the offer counts as
+  // declined and the failure result follows, instead of the stage waiting at zero moves forever.
+  ShowMissionFail();
+}
+
+void StageManager::GameOver() { ShowMissionFail(); }
+
+void StageManager::ShowMissionFail() { MissionFailShow = true; }
+
+void StageManager::ContinueStage() {
+  // Nothing without a player record: there are no coins to pay with.
+}
+
+void StageManager::rewardContinue() { stageFailNumber += 1; }
 
 }  // namespace game

@@ -1,10 +1,12 @@
 #pragma once
-// The rules of the stage in play: moves left, score, missions and the end-of-stage flags the
-// play states read. Every block and obstacle counts its score and missions through here, and
-// the board asks it whether the in-stage tutorial takes a tap.
+// The rules of the stage in play: moves left, score and stars, missions with their flights to
+// the HUD, the end-of-stage flags the play states read, the results and the continues. Every
+// block and obstacle counts its score and missions through here, and the board asks it whether
+// the in-stage tutorial takes a tap.
 //
-// The HUD, the popups, the tutorial controller and the player record are optional scene
-// objects; without them the calls that would reach them do nothing.
+// The HUD, the popups, the flying mission item, the tutorial controller, the sound manager and
+// the player record are optional scene objects; without them the calls that would reach them do
+// nothing, and the rules themselves (counts, stars, results) still hold.
 
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "foundation/singleton.h"
 #include "foundation/stage_info.h"
 #include "turn/e_tutorial_condition.h"
+#include "turn/e_use_item.h"
 
 namespace game {
 
@@ -29,8 +32,12 @@ class StageManager : public Singleton<StageManager> {
   // Mission items now flying to the HUD; the stage is not declared cleared while above 0.
   inline static int CollectAnimCount = 0;
 
+  // The coins a continue costs at offer number n (0 for the first offer of the stage).
+  static int ContinuePrice(int offerNumber);
+
   int PreScore = 0;
   int PreMoveCount = 0;
+  EUseItem SelectItem = EUseItem::NONE;
   int ComboCount = 0;
   bool VictoryLogicShow = false;
   bool BonusBombSettingEnd = false;
@@ -39,6 +46,9 @@ class StageManager : public Singleton<StageManager> {
   bool IsShowFiveCount = false;
   bool IsSkipOn = false;
   bool IsAddMoveCount = false;
+  // The failure result has been opened (the continue offer declined, or no group after the
+  // shuffles); the stage is over.
+  bool MissionFailShow = false;
 
   std::vector<MissionKindPtr> preMissions;
   std::vector<EID> collectIDs;
@@ -72,38 +82,47 @@ class StageManager : public Singleton<StageManager> {
   void AddPreMoveCount();
   void AddScore(int score);
   void ShowScoreText(int score, int column, int row, EColor color);
-  void SetUI() {}
-  void SetScoreUI() {}
-  void ComboEnd() { ComboCount = 0; }
+  void SetUI();
+  void SetScoreUI();
+  void ComboEnd();
 
   // Missions.
   void CollectMission(EID id, EColor color, engine::Transform* startTransform, int value);
+  void AddMissionCount(EID id);
+  void CollectMovingMissionItem(int index);
   bool IsStageClear() const;
   bool IsMissionBeing(EID id) const;
   bool IsMissionClear(EID id) const;
   bool IsMissionClearInPreMap() const;
 
-  // Warnings, results and the end of a cleared stage.
+  // Warnings, results and continues.
   void ShowFiveCountPopup();
-  void SetShufflePopup() {}
-  void ShowFailPopup() {}
-  void ShowVictoryPopup() {}
+  void SetShufflePopup();
+  void ShowVictoryPopup();
   void ShowBonusBomb();
   void SkipClearBomb();
-  void ShowClearPopup() {}
-  void GameOver() {}
+  void ShowClearPopup();
+  void ShowFailPopup();
+  void GameOver();
+  void ContinueStage();
+  void rewardContinue();
 
   // The tutorial gate: without a tutorial controller every tap is taken.
   bool IsTutorialActive() const { return false; }
   void TutorialConditionClear(ETutorialCondition /*condition*/) {}
   bool TutorialConditionCheck() const { return false; }
+  bool IsSwapAbleInTuto(int /*column*/, int /*row*/, int /*direction*/) const { return true; }
   bool IsTouchInTuto(int /*column*/, int /*row*/) const { return true; }
   void SetNextChapterBlock(GameBlock* /*block*/) {}
   void HideHand() {}
 
  private:
   engine::Routine BonusBombRoutine();
-  MissionKind* FirstMissionOrNull(EID id, EColor color) const;
+  // Slot of the first mission of that kind (for NORMAL only, also of that colour), or -1.
+  int MissionSlot(EID id, EColor color) const;
+  void AddShownCount(int slot, int delta);
+  void ShowCollectBlockAnim(int slot, EID id, EColor color, engine::Transform* startTransform, int value);
+  void ShowMissionFail();
 };
 
 }  // namespace game

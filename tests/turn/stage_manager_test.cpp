@@ -1,26 +1,40 @@
 #include "turn/stage_manager.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/world.h"
 #include "foundation/data_container.h"
 #include "foundation/stage_encoding.h"
 #include "foundation/stage_map_data.h"
+#include "foundation/temp_assets.h"
+#include "turn/mission_item_flight.h"
+#include "turn/score_bar.h"
 
 namespace game {
 namespace {
 
-// A play scene holding only the stage data and the stage rules, on the editor's working record.
+constexpr int kStage = 7;
+
+// A play scene holding only the stage data and the stage rules. The stage plays as stage 7 read
+// from its stage file, or, in editor mode, from the editor's working record.
 struct StageRig {
+  testing::TempAssets assets;
   engine::World world;
   DataContainer* data = nullptr;
   StageManager* stage = nullptr;
 
-  explicit StageRig(const StageMapData& record) {
+  explicit StageRig(const StageMapData& record, bool editorMode = true) {
     data = &world.CreateObject("DataContainer").AddComponent<DataContainer>();
     stage = &world.CreateObject("StageManager").AddComponent<StageManager>();
-    data->LoadTestMapData(record);
-    stage->SetEditorMode(true);
+    if (editorMode) {
+      data->LoadTestMapData(record);
+    } else {
+      assets.Write("MapData/0007", record.ToJson().dump());
+      data->LoadMapData(kStage);
+    }
+    StageManager::StageNumber = kStage;
+    stage->SetEditorMode(editorMode);
     stage->Init();
     stage->GameStart();
   }
@@ -31,9 +45,13 @@ StageMapData Record(int moves, std::vector<int> missions) {
   record.moveCount = moves;
   record.mapSize = 11;
   record.basicBlocks = {EncodeSpawn(0, 0, 50), EncodeSpawn(0, 1, 50)};
+  record.multimapOrder = {0};
+  record.tiles.assign(81, EncodeTile(ETileKind::NORMAL, EDirection::DOWN));
   record.missions = std::move(missions);
   return record;
 }
+
+int Mission(EID id, EColor color, int count) { return EncodeMission(static_cast<int>(id), static_cast<int>(color), count); }
 
 TEST(StageManager, GameStartSetsMovesAndTheStarThresholdsFromTheMoveCount) {
   struct Case {
@@ -51,13 +69,75 @@ TEST(StageManager, GameStartSetsMovesAndTheStarThresholdsFromTheMoveCount) {
   }
 }
 
+TEST(StageManager, TheStageFileIsReadByStageNumberOutsideTheEditor) {
+  StageRig rig(Record(13, {Mission(EID::GOLD, EColor::NONE, 4)}), /*editorMode=*/false);
+  EXPECT_EQ(rig.stage->PreMoveCount, 13);
+  ASSERT_EQ(rig.stage->preMissions.size(), 1u);
+  EXPECT_EQ(rig.stage->uiMissionCounts, std::vector<int>{4});
+}
+
 TEST(StageManager, AStageOfZeroMovesKeepsAnEmptyScoreBarInsteadOfDividingByZero) {
   StageRig rig(Record(0, {}));
   EXPECT_EQ(rig.stage->maxScoreCache, 0.f);
+  rig.stage->AddScore(50);
+  EXPECT_EQ(RefreshScoreBar(3, 50, rig.stage->PreScore * rig.stage->maxScoreCache, 0, 0, 0).fill, 0.9f);
+}
+
+TEST(ScoreBar, FillAndStarFollowTheLevelTable) {
+  // Thresholds of a 10-move stage: 2000, 4000, 6000; the fraction is of 8000.
+  struct Case {
+    int level, score;
+    int newLevel;
+    float fill;
+    int litStar;
+  };
+  const Case cases[] = {
+      {0, 0, 0, 0.f, -1},           {0, 1000, 0, 0.3f, -1},       // min(2.4 f, 0.4)
+      {0, 1999, 0, 0.4f, -1},       {0, 2000, 1, 0.4f, 0},        // 200 x moves: both sides show 0.4
+      {1, 3000, 1, 0.6f, -1},       {1, 4000, 2, 0.7f, 1},        // clamp(1.6 f, .4, .65) / clamp(1.4 f, .65, .9)
+      {2, 5000, 2, 0.875f, -1},     {2, 6000, 3, 0.9f, 2},        // max(f, 0.9) once the third star is lit
+      {3, 8000, 3, 1.f, -1},        {0, 7000, 1, 0.65f, 0},       // two thresholds at once: one star per refresh
+      {1, 7000, 2, 0.9f, 1},        {2, 7000, 3, 0.9f, 2},
+  };
+  for (const Case& c : cases) {
+    const ScoreBarRefresh r = RefreshScoreBar(c.level, c.score, c.score / 8000.f, 2000, 4000, 6000);
+    EXPECT_EQ(r.scoreLevel, c.newLevel) << c.level << " " << c.score;
+    EXPECT_NEAR(r.fill, c.fill, 1e-6f) << c.level << " " << c.score;
+    EXPECT_EQ(r.litStar, c.litStar) << c.level << " " << c.score;
+  }
+}
+
+TEST(StageManager, TheFirstStarComesAtExactly200TimesTheMoves) {
+  for (const int moves : {1, 7, 25, 33}) {
+    StageRig rig(Record(moves, {}));
+    StageManager& stage = *rig.stage;
+    stage.AddScore(200 * moves - 1);
+    EXPECT_EQ(stage.scoreLevel, 0) << moves;
+    const float below = static_cast<float>(stage.PreScore) * stage.maxScoreCache;
+    EXPECT_FLOAT_EQ(RefreshScoreBar(0, stage.PreScore, below, stage.star1Score, stage.star2Score, stage.star3Score).fill,
+                    std::min(2.4f * below, 0.4f));
+    stage.AddScore(1);
+    EXPECT_EQ(stage.scoreLevel, 1) << moves;
+    const float at = static_cast<float>(stage.PreScore) * stage.maxScoreCache;
+    EXPECT_FLOAT_EQ(RefreshScoreBar(0, stage.PreScore, at, stage.star1Score, stage.star2Score, stage.star3Score).fill,
+                    0.4f);
+  }
+}
+
+TEST(StageManager, AScorePastTwoThresholdsLightsTheSecondStarAtTheNextRefresh) {
+  StageRig rig(Record(10, {}));
+  StageManager& stage = *rig.stage;
+  stage.AddScore(4500);  // past 2000 and 4000 in one go
+  EXPECT_EQ(stage.scoreLevel, 1);
+  stage.SetScoreUI();
+  EXPECT_EQ(stage.scoreLevel, 2);
+  stage.AddScore(10000);
+  for (int i = 0; i < 3; ++i) stage.SetScoreUI();
+  EXPECT_EQ(stage.scoreLevel, 3);
 }
 
 TEST(StageManager, MissionsCountDownByKindAndForPlainBlocksByColourOnly) {
-  StageRig rig(Record(10, {EncodeMission(0, 1, 2), EncodeMission(static_cast<int>(EID::BOX), 0, 1)}));
+  StageRig rig(Record(10, {Mission(EID::NORMAL, EColor::YELLOW, 2), Mission(EID::BOX, EColor::RED, 1)}));
   StageManager& stage = *rig.stage;
   ASSERT_EQ(stage.preMissions.size(), 2u);
   struct Case {
@@ -79,6 +159,7 @@ TEST(StageManager, MissionsCountDownByKindAndForPlainBlocksByColourOnly) {
     EXPECT_EQ(stage.preMissions[0]->count, s.yellowLeft);
     EXPECT_EQ(stage.preMissions[1]->count, s.boxLeft);
     EXPECT_EQ(stage.uiMissionCounts[0], s.yellowLeft);
+    EXPECT_EQ(stage.uiMissionCounts[1], s.boxLeft);
   }
   EXPECT_TRUE(stage.IsStageClear());
   EXPECT_TRUE(stage.IsMissionClear(EID::BOX));
@@ -86,11 +167,127 @@ TEST(StageManager, MissionsCountDownByKindAndForPlainBlocksByColourOnly) {
   EXPECT_FALSE(stage.IsMissionBeing(EID::GOLD));
 }
 
+TEST(StageManager, WithoutAFlyingItemTheShownCountOfACollectKindFollowsTheMission) {
+  // GOLD items fly to the HUD; when no flight can start the HUD count must not stay one too high.
+  for (const bool editorMode : {true, false}) {
+    StageRig rig(Record(10, {Mission(EID::GOLD, EColor::NONE, 3)}), editorMode);
+    rig.stage->CollectMission(EID::GOLD, EColor::NONE, nullptr, 0);
+    EXPECT_EQ(rig.stage->preMissions[0]->count, 2);
+    EXPECT_EQ(rig.stage->uiMissionCounts[0], 2);
+    EXPECT_EQ(StageManager::CollectAnimCount, 0);
+  }
+}
+
+TEST(StageManager, OnlyGoldLavaAndBandageRaiseTheirMission) {
+  struct Case {
+    EID id;
+    int goldCount, lavaCount, iceCount;
+  };
+  const Case cases[] = {
+      {EID::GOLD, 3, 5, 4},     // the first mission of the kind: count and shown count + 1
+      {EID::LAVA, 2, 6, 4},     //
+      {EID::ICE, 2, 5, 4},      // ignored
+      {EID::BANDAGE, 2, 5, 4},  // no such mission: nothing but the refresh
+  };
+  for (const Case& c : cases) {
+    StageRig rig(Record(10, {Mission(EID::GOLD, EColor::NONE, 2), Mission(EID::LAVA, EColor::NONE, 5),
+                             Mission(EID::ICE, EColor::NONE, 4), Mission(EID::GOLD, EColor::NONE, 9)}));
+    rig.stage->AddMissionCount(c.id);
+    EXPECT_EQ(rig.stage->preMissions[0]->count, c.goldCount) << static_cast<int>(c.id);
+    EXPECT_EQ(rig.stage->preMissions[1]->count, c.lavaCount);
+    EXPECT_EQ(rig.stage->preMissions[2]->count, c.iceCount);
+    EXPECT_EQ(rig.stage->preMissions[3]->count, 9);
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(rig.stage->uiMissionCounts[i], rig.stage->preMissions[i]->count);
+  }
+}
+
+TEST(StageManager, ALandedItemLowersOnlyItsOwnSlot) {
+  StageRig rig(Record(10, {Mission(EID::GOLD, EColor::NONE, 2), Mission(EID::CLAM, EColor::NONE, 3)}));
+  for (const int index : {1, -1, 2, 7}) rig.stage->CollectMovingMissionItem(index);
+  EXPECT_EQ(rig.stage->uiMissionCounts, (std::vector<int>{2, 2}));
+}
+
+TEST(MissionItemFlight, KindTimeAndSoundByTheItemsKind) {
+  struct Case {
+    EID id;
+    int kind;
+    float time;
+    std::string_view sound;
+  };
+  const Case cases[] = {
+      {EID::ACTINIARIA, 2, 0.8f, ""},
+      {EID::DROP_RELIC1, 1, 0.8f, "DropRelic_0"},
+      {EID::DROP_RELIC2, 1, 0.8f, "DropRelic_1"},
+      {EID::DROP_RELIC3, 1, 0.8f, ""},
+      {EID::RELIC_IN_INVISIBLE_BOX, 1, 0.8f, ""},
+      {EID::TABLET, 1, 0.8f, ""},
+      {EID::BIG_RELIC, 1, 0.8f, ""},
+      {EID::CLIMBRELIC, 1, 0.8f, ""},
+      {EID::NORMAL, 0, 1.5f, ""},
+      {EID::GOLD, 0, 1.5f, ""},
+      {EID::TURN_BOX, 0, 1.5f, ""},
+  };
+  for (const Case& c : cases) {
+    const MissionItemFlight flight = MissionItemFlightOf(c.id);
+    EXPECT_EQ(flight.kind, c.kind) << EIDName(c.id);
+    EXPECT_EQ(flight.moveTime, c.time) << EIDName(c.id);
+    EXPECT_EQ(flight.sound, c.sound) << EIDName(c.id);
+  }
+}
+
 TEST(StageManager, AMoveCostsOneAndAStageWithoutMissionsIsClear) {
   StageRig rig(Record(3, {}));
   rig.stage->Move();
   EXPECT_EQ(rig.stage->PreMoveCount, 2);
+  rig.stage->AddPreMoveCount();
+  EXPECT_EQ(rig.stage->PreMoveCount, 3);
   EXPECT_TRUE(rig.stage->IsStageClear());
+}
+
+TEST(StageManager, TheFiveMovesBannerComesOncePerStageAndNeverInTheEditor) {
+  for (const bool editorMode : {false, true}) {
+    StageRig rig(Record(5, {}), editorMode);
+    rig.stage->ShowFiveCountPopup();
+    EXPECT_EQ(rig.stage->IsShowFiveCount, !editorMode);
+    rig.stage->Init();
+    EXPECT_FALSE(rig.stage->IsShowFiveCount);
+  }
+}
+
+TEST(StageManager, ContinuePricesRiseWithTheOfferNumber) {
+  struct Case {
+    int offer, price;
+  };
+  for (const Case c : {Case{0, 500}, Case{1, 700}, Case{2, 900}, Case{3, 900}, Case{12, 900}}) {
+    EXPECT_EQ(StageManager::ContinuePrice(c.offer), c.price) << c.offer;
+  }
+}
+
+TEST(StageManager, OutOfMovesWithoutAnOfferToAcceptEndsInTheFailureResult) {
+  StageRig rig(Record(1, {Mission(EID::GOLD, EColor::NONE, 3)}));
+  StageManager& stage = *rig.stage;
+  stage.IsAddMoveCount = true;  // moves are being added: the out-of-moves check waits
+  stage.ShowFailPopup();
+  EXPECT_FALSE(stage.MissionFailShow);
+  stage.IsAddMoveCount = false;
+  stage.ShowFailPopup();
+  EXPECT_TRUE(stage.MissionFailShow);
+  stage.Init();
+  EXPECT_FALSE(stage.MissionFailShow);
+  stage.GameOver();
+  EXPECT_TRUE(stage.MissionFailShow);
+}
+
+TEST(StageManager, OfferNumberAndStarLevelLastForTheWholeLoadOfTheScene) {
+  StageRig rig(Record(2, {}));
+  StageManager& stage = *rig.stage;
+  stage.AddScore(500);  // past the first threshold of 400
+  stage.rewardContinue();
+  stage.Init();
+  stage.GameStart();
+  EXPECT_EQ(stage.stageFailNumber, 1);
+  EXPECT_EQ(stage.scoreLevel, 1);
+  EXPECT_EQ(stage.PreScore, 0);
 }
 
 TEST(StageManager, SkippingTheBonusScores2000PerMoveLeft) {
@@ -100,6 +297,7 @@ TEST(StageManager, SkippingTheBonusScores2000PerMoveLeft) {
   EXPECT_EQ(rig.stage->PreScore, 150 + 7 * 2000);
   EXPECT_EQ(rig.stage->PreMoveCount, 7);
   EXPECT_TRUE(rig.stage->IsSkipOn);
+  EXPECT_EQ(rig.stage->scoreLevel, 3);
 }
 
 TEST(StageManager, TheBonusRoutineSpendsOneMoveEveryTenthOfASecondThenReportsTheEnd) {
