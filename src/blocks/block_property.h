@@ -31,6 +31,23 @@ class BlockProperty {
   EDepth depth = static_cast<EDepth>(0);
   BlockMoveProperty moveProperty;
   BlockPopProperty popProperty;
+
+  // Every flag off, the layer kept: a block taken from the pool before its kind is known.
+  void ClearFlags() {
+    moveProperty = {};
+    popProperty = {};
+  }
+
+  // The rules of a kind without a record (plain and special blocks): on the NORMAL layer,
+  // falling and swapping, hit by every pop aimed at its cell.
+  static BlockProperty PlainBlockDefaults() {
+    BlockProperty p;
+    p.depth = EDepth::NORMAL;
+    p.moveProperty = {.Swap = true, .Drop = true, .AnotherDrop = true, .AnotherSwap = true};
+    p.popProperty = {.SidePop = false, .SideBombPop = false, .ColorPop = true, .BombPop = true,
+                     .Break = true, .AnotherPop = true, .SideColorPop = false, .AntiBomb = false};
+    return p;
+  }
 };
 
 }  // namespace game

@@ -1,0 +1,20 @@
+#include "blocks/big_object.h"
+
+namespace game {
+
+void BigObject::Setting(EColor /*color*/, CellPosition matrix, CellPosition _size) {
+  size = _size;
+  leftTopPosition = matrix;
+  isDamaged.clear();
+  for (int i = 0; i < size.x; ++i) {
+    for (int j = 0; j < size.y; ++j) isDamaged[matrix + CellPosition{i, j}] = false;
+  }
+  IsEndAnim = true;
+}
+
+void BigObject::EndBomb() {
+  for (auto& [cell, damaged] : isDamaged) damaged = false;
+  isDamagedOnce = false;
+}
+
+}  // namespace game

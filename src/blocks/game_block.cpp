@@ -1,0 +1,221 @@
+#include "blocks/game_block.h"
+
+#include "blocks/bomb_timer.h"
+#include "board/game_tile.h"
+#include "board/tile_manager.h"
+#include "effects/dummy_object.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "foundation/dynamic_object_pool.h"
+#include "turn/block_manager.h"
+#include "turn/stage_manager.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kRows = 27;  // rows of the largest board; orders count down from its top row
+constexpr int kMaxLaneWalk = 1000;
+
+bool IsLineRocket(EID id) { return id == EID::HORIZONTAL || id == EID::VERTICAL; }
+bool HasDummy(EID id) { return id == EID::RHOMBUS || id == EID::COLOR_BOMB; }
+bool IsTimeBomb(EID id) { return id == EID::TIMEBOMB_ICE || id == EID::TIMEBOMB_LAVA; }
+bool IsCoverOrder(EID id) { return id == EID::GOLD || id == EID::BANDAGE || id == EID::IRONBLOCKBLIND; }
+
+}  // namespace
+
+int GameBlock::LayerOrder(EDepth depth, int row, bool highlighted) {
+  return static_cast<int>(depth) + 30 * (kRows - row) + (highlighted ? 1000 : 0);
+}
+
+bool GameBlock::OnDamagedCell() const {
+  const GameTile* cell = Tile();
+  return cell && cell->IsDamagedThisTurn();
+}
+
+bool GameBlock::IsProtected() const { return OnDamagedCell() && isInvicibility; }
+
+void GameBlock::Init() {
+  if (!blockRenderer) blockRenderer = gameObject().GetComponent<engine::SpriteRenderer>();
+  property.ClearFlags();
+  // A pooled block comes back with the hit points of its last life; start from a fresh block's.
+  hp = 1;
+}
+
+void GameBlock::Setting(EColor colour, EID kind, int hitPoints, int extra) {
+  id = kind;
+  color = colour;
+  etc = extra;
+  exceptionVector = {};
+  if (kind == EID::HORIZONTAL || kind == EID::VERTICAL || kind == EID::RHOMBUS) color = EColor::NONE;
+  if (auto* timer = gameObject().GetComponentInChildren<BombTimer>(true)) timer->SetTurn(etc);
+  if (auto* dummy = gameObject().GetComponentInChildren<DummyObject>(true)) dummy->Clear();
+  IsMatchMark = false;
+  IsDropped = false;
+  IsCombine = false;
+  isRainbowActive = false;
+  if (hitPoints >= hp) hp = hitPoints;
+  if (blockRenderer) blockRenderer->color = engine::Color::White();
+}
+
+void GameBlock::SetProperty(const BlockProperty* record) {
+  if (record) {
+    property = *record;
+  } else {
+    property = BlockProperty::PlainBlockDefaults();
+  }
+  const bool tappable = property.depth == EDepth::NORMAL || property.depth == EDepth::TOP;
+  if (collider) collider->SetEnabled(tappable);
+}
+
+void GameBlock::SetTile(GameTile* cell) {
+  if (!cell) return;
+  tile = cell;
+  ChangeSortingOrder(false);
+}
+
+void GameBlock::ApplySprite(int level) {
+  BlockManager* registry = BlockManager::GetInstance();
+  engine::SpritePtr sprite;
+  if (registry && !registry->IsBigBlock(id) && id != EID::TABLET) {
+    EID key = id;
+    if (id == EID::NORMAL && level >= 1 && level <= 3) {
+      key = static_cast<EID>(static_cast<int>(EID::NORMAL_ROCKET) + level - 1);
+    }
+    sprite = registry->GetBlockSprite(key, color, hp);
+  }
+  if (blockRenderer) blockRenderer->sprite = sprite;
+  StageManager* stage = StageManager::GetInstance();
+  if (!(stage && stage->IsTutorialActive())) {
+    if (blockRenderer) blockRenderer->sortingOrder = static_cast<int>(property.depth);
+    if (Tile()) ChangeSortingOrder(false);
+  }
+  if (tintBlock) tintBlock->sprite = sprite;
+}
+
+void GameBlock::BasePop() {
+  if (IsProtected()) return;
+  if (StageManager* stage = StageManager::GetInstance()) stage->AddScore(50);
+  GameTile* cell = Tile();
+  if (cell && property.depth == EDepth::NORMAL &&
+      (id == EID::NORMAL || IsTimeBomb(id) || id == EID::CHAMELEON)) {
+    cell->RegisterSidePop(color);
+  }
+}
+
+void GameBlock::Pop(bool /*showParticle*/) { BasePop(); }
+
+void GameBlock::BaseAttacked(int damage) {
+  GameTile* cell = Tile();
+  if (cell && id != EID::GOLD && id != EID::TABLET_FLOOR) cell->SetIsDamagedThisTurn(true);
+  hp = std::max(0, hp - damage);
+}
+
+void GameBlock::Attacked(int damage, bool /*showParticle*/) { BaseAttacked(damage); }
+
+void GameBlock::BaseBombPop() {
+  if (IsMasterBlock || IsBombed) return;
+  if (OnDamagedCell() && property.depth != EDepth::FLOOR && id != EID::GOLD && isInvicibility) return;
+  IsBombed = true;
+  Attacked(1, true);
+}
+
+void GameBlock::BombPop() { BaseBombPop(); }
+
+bool GameBlock::DropCheck(GameTile* target) {
+  return target && !target->NormalBlock() && !isMoving;
+}
+
+void GameBlock::Remove() {
+  if (StageManager* stage = StageManager::GetInstance()) stage->CollectMission(id, color, &transform(), 0);
+}
+
+void GameBlock::Clear() {
+  isMoving = false;
+  IsBombed = false;
+  IsMatchMark = false;
+  IsMasterBlock = false;
+  isRainbowActive = false;
+  isDropMoving = false;
+  IsCombine = false;
+  StopAllCoroutines();
+  id = EID::NONE;
+  tile.Reset();
+  DynamicObjectPool* pool = DynamicObjectPool::GetInstance();
+  if (auto* timer = gameObject().GetComponentInChildren<BombTimer>(true)) {
+    timer->Clear();
+    if (!pool || !pool->PoolObject(&timer->gameObject(), false)) world().Destroy(&timer->gameObject());
+  }
+  if (auto* dummy = gameObject().GetComponentInChildren<DummyObject>(true)) dummy->Clear();
+  if (BlockManager* registry = BlockManager::GetInstance()) registry->RemoveBlockFromList(this);
+  if (!pool || !pool->PoolObject(&gameObject(), true)) world().Destroy(&gameObject());
+}
+
+void GameBlock::ApplyOrder(int order, bool on) {
+  if (blockRenderer) {
+    blockRenderer->sortingOrder = order;
+    blockRenderer->maskInteraction =
+        on ? engine::SpriteMaskInteraction::None : engine::SpriteMaskInteraction::VisibleInsideMask;
+  }
+  if (tintBlock) tintBlock->sortingOrder = order + 1;
+}
+
+// The orders both the spotlight and a re-sort give: by layer and row, with the rockets, the
+// covers and the time-bomb label on their own orders. `dummyOrder` re-sorts a bomb's overlay too.
+void GameBlock::ApplyRowOrder(bool on, bool dummyOrder) {
+  const GameTile* cell = Tile();
+  if (!cell) return;
+  const int row = cell->Matrix().y;
+  const int lit = on ? 1000 : 0;
+  ApplyOrder(LayerOrder(property.depth, row, on), on);
+  if (IsLineRocket(id)) ApplyOrder(927 - row + lit, on);
+  if (HasDummy(id)) {
+    if (auto* dummy = gameObject().GetComponentInChildren<DummyObject>(true)) {
+      dummy->SetHighlight(on);
+      if (dummyOrder) dummy->ChangeSortingOrder(927 - row + lit);
+    }
+  }
+  if (!blockRenderer) return;
+  if (IsCoverOrder(id)) blockRenderer->sortingOrder = 977 - row + lit;
+  if (IsTimeBomb(id)) {
+    if (auto* timer = gameObject().GetComponentInChildren<BombTimer>(true)) {
+      timer->SetSortingOrder(blockRenderer->sortingOrder + 1);
+    }
+  }
+}
+
+void GameBlock::SetHighlight(bool on) { ApplyRowOrder(on, false); }
+
+void GameBlock::ChangeSortingOrder(bool on) { ApplyRowOrder(on, true); }
+
+void GameBlock::SetPosition(GameTile* cell) {
+  if (cell || !Tile()) return;
+  transform().SetPosition(Tile()->GetPosition() + exceptionVector);
+  ChangeSortingOrder(false);
+}
+
+bool GameBlock::IsDropAbleMaybe() const {
+  if (!IsDropAble()) return false;
+  const TileManager* board = TileManager::GetInstance();
+  if (!board) return false;
+  const GameTile* current = Tile();
+  // A lane never repeats a cell; the bound keeps a walk across lanes finite as well.
+  int steps = 0;
+  for (const GameTile* next = board->GetNextTileOrNull(current); next && steps < kMaxLaneWalk;
+       current = next, next = board->GetNextTileOrNull(current), ++steps) {
+    const bool leaves = current->IsDropAble(current->DropDirection());
+    if (leaves && next->IsDroppedAble()) return true;
+    if (!leaves) return false;
+  }
+  return false;
+}
+
+void GameBlock::SetColliderEnable(bool on) {
+  if (collider) collider->SetEnabled(on);
+}
+
+void GameBlock::TweenMoveEnd() {
+  if (Tile()) transform().SetPosition(Tile()->GetPosition());
+}
+
+}  // namespace game

@@ -1,0 +1,64 @@
+#include "blocks/normal_block.h"
+
+#include "board/game_tile.h"
+#include "turn/stage_manager.h"
+
+namespace game {
+
+void NormalBlock::SetTile(GameTile* cell) {
+  GameBlock::SetTile(cell);
+  if (cell) cell->AddBlock(this);
+}
+
+void NormalBlock::Pop(bool showParticle) {
+  if (OnDamagedCell()) return;
+  GameTile* cell = Tile();
+  // A master block becomes the group's special instead of popping; specials set off their
+  // explosion when the explosion waves are on the board.
+  if (IsMasterBlock) return;
+  if (cell) {
+    GameBlock* top = cell->GetTopBlockOrNull();
+    if (top && top->ID() == EID::JAIL) {
+      top->Pop(true);
+      return;
+    }
+  }
+  BasePop();
+  Attacked(1, showParticle);
+  if (hp > 0) return;
+  if (cell) {
+    cell->RegisterFloorPop();
+    cell->RemoveBlock(this);
+    Remove();
+    Clear();
+  }
+}
+
+void NormalBlock::Attacked(int damage, bool /*showParticle*/) {
+  if (OnDamagedCell()) return;
+  BaseAttacked(damage);
+}
+
+void NormalBlock::BombPop() {
+  if (OnDamagedCell() || RainbowLightningCount != 0 || IsMasterBlock) return;
+  BaseBombPop();
+  if (hp > 0) return;
+  if (StageManager* stage = StageManager::GetInstance()) stage->AddScore(25);
+  // A rainbow hit by an explosion starts its lightning, which removes it in its own time.
+  if (id == EID::COLOR_BOMB) return;
+  if (GameTile* cell = Tile()) {
+    cell->RegisterFloorPop();
+    cell->RegisterBombSidePop();
+    cell->RemoveBlock(this);
+    tile.Reset();
+    Remove();
+    Clear();
+  }
+}
+
+bool NormalBlock::DropCheck(GameTile* target) {
+  IsDropped = false;
+  return GameBlock::DropCheck(target);
+}
+
+}  // namespace game

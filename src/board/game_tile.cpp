@@ -1,0 +1,296 @@
+#include "board/game_tile.h"
+
+#include <algorithm>
+
+#include "blocks/game_block.h"
+#include "board/tile_manager.h"
+#include "engine/core/world.h"
+
+namespace game {
+
+namespace {
+
+bool IsStraight(EDirection d) {
+  const int v = static_cast<int>(d);
+  return v >= 0 && v <= 3;
+}
+
+bool IsPassedOver(const GameTile* cell) {
+  return cell->TileKind() == ETileKind::LADDER || cell->TileKind() == ETileKind::VOID;
+}
+
+// The cell a falling block reaches from `cell` toward `direction`: LADDER and VOID cells carry
+// it on in their own drop direction. Bounded by the board size so a loop of such cells ends.
+GameTile* LandingCellOrNull(const GameTile* cell, EDirection direction) {
+  GameTile* next = cell->GetConnectTileOrNull(direction);
+  for (int guard = 0; next && IsPassedOver(next) && guard < 1000; ++guard) {
+    next = next->GetConnectTileOrNull(next->DropDirection());
+  }
+  return next && !IsPassedOver(next) ? next : nullptr;
+}
+
+}  // namespace
+
+engine::Vector3 GameTile::GetPosition() const { return transform().Position(); }
+
+void GameTile::Setting(int x, int y, ETileKind kind, EDirection dropDirection) {
+  isBombActive = false;
+  isBombing = false;
+  isDamagedThisTurn = false;
+  isSideDrop = false;
+  isSwap = false;
+  tile.Setting(x, y, kind, dropDirection);
+  ApplyImage();
+  if (IsStraight(dropDirection)) {
+    reverseDirection = static_cast<EDirection>(3 - static_cast<int>(dropDirection));
+  }
+}
+
+void GameTile::ApplyImage() {
+  if (_renderer) {
+    TileManager* board = TileManager::GetInstance();
+    _renderer->sprite = board ? board->GetTileSpriteOrNull(static_cast<int>(TileKind())) : nullptr;
+  }
+  const bool sideways = DropDirection() == EDirection::LEFT || DropDirection() == EDirection::RIGHT;
+  const float angle = TileKind() == ETileKind::LADDER && sideways ? 90.f : 0.f;
+  transform().SetLocalEulerAngles({0.f, 0.f, angle});
+}
+
+void GameTile::LineSetting() {
+  for (auto& line : lines) {
+    if (line) line->SetActive(false);
+  }
+  if (!IsPassedOver(this)) {
+    std::array<bool, 8> shown{};
+    for (EDirection edge : {EDirection::UP, EDirection::LEFT, EDirection::RIGHT, EDirection::DOWN}) {
+      const GameTile* n = GetConnectTileOrNull(edge);
+      shown[static_cast<int>(edge)] = !n || IsPassedOver(n);
+    }
+    shown[4] = shown[0] && shown[1];
+    shown[5] = shown[0] && shown[2];
+    shown[6] = shown[3] && shown[1];
+    shown[7] = shown[3] && shown[2];
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      if (shown[i] && lines[i]) lines[i]->SetActive(true);
+    }
+  }
+  // A play board keeps only the pieces it shows.
+  for (auto& line : lines) {
+    if (line && !line->ActiveSelf()) {
+      world().Destroy(line.Get());
+      line.Reset();
+    }
+  }
+}
+
+void GameTile::ConnectTile(GameTile* cell, EDirection direction) {
+  const int d = static_cast<int>(direction);
+  if (d < 0 || d >= 8 || connectTiles[d]) return;
+  connectTiles[d] = cell;
+}
+
+GameTile* GameTile::GetConnectTileOrNull(EDirection direction) const {
+  const int d = static_cast<int>(direction);
+  if (d < 0 || d >= 8) return nullptr;
+  return connectTiles[d].Get();
+}
+
+void GameTile::AddBlock(GameBlock* block) {
+  if (!block) return;
+  const EDepth depth = block->Property().depth;
+  auto replaced = blocks.end();
+  for (auto it = blocks.begin(); it != blocks.end(); ++it) {
+    if (*it && (*it)->Property().depth == depth) replaced = it;
+  }
+  if (replaced != blocks.end()) {
+    GameBlock* old = replaced->Get();
+    blocks.erase(replaced);
+    // The replaced block no longer stands here, so it must not keep pointing at this cell.
+    if (old != block && old->Tile() == this) old->DetachFromTile();
+  }
+  blocks.emplace_back(block);
+}
+
+void GameTile::RemoveBlock(GameBlock* block) {
+  auto it = std::find_if(blocks.begin(), blocks.end(), [block](const auto& h) { return h == block; });
+  if (it != blocks.end()) blocks.erase(it);
+}
+
+std::vector<GameBlock*> GameTile::Blocks() const {
+  std::vector<GameBlock*> live;
+  live.reserve(blocks.size());
+  for (const auto& h : blocks) {
+    if (GameBlock* b = h.Get()) live.push_back(b);
+  }
+  return live;
+}
+
+GameBlock* GameTile::GetBlockOrNULL(EDepth depth) const {
+  for (const auto& h : blocks) {
+    if (h && h->Property().depth == depth) return h.Get();
+  }
+  return nullptr;
+}
+
+GameBlock* GameTile::NormalBlock() const { return GetBlockOrNULL(EDepth::NORMAL); }
+
+GameBlock* GameTile::GetTopBlockOrNull() const {
+  GameBlock* top = nullptr;
+  for (const auto& h : blocks) {
+    if (h && h->Property().depth == EDepth::TOP) top = h.Get();
+  }
+  return top;
+}
+
+void GameTile::Clear() {
+  StopAllCoroutines();
+  bombPopList.clear();
+  blocks.clear();
+  connectTiles = {};
+  isDamagedThisTurn = false;
+}
+
+bool GameTile::IsPopAble() const {
+  for (const auto& h : blocks) {
+    if (h && !h->Property().popProperty.AnotherPop && !h->Property().popProperty.ColorPop) return false;
+  }
+  return true;
+}
+
+namespace {
+
+// The block of highest layer on the cell (the first among equal layers), GOLD left out when asked.
+GameBlock* HighestBlockOrNull(const std::vector<GameBlock*>& blocks, bool skipGold) {
+  GameBlock* best = nullptr;
+  for (GameBlock* b : blocks) {
+    if (skipGold && b->ID() == EID::GOLD) continue;
+    if (!best || static_cast<int>(b->Property().depth) > static_cast<int>(best->Property().depth)) best = b;
+  }
+  return best;
+}
+
+}  // namespace
+
+void GameTile::SidePop(EColor color, EDirection direction) {
+  if (isDamagedThisTurn) return;
+  if (GameBlock* b = HighestBlockOrNull(Blocks(), true)) b->SidePop(color, direction);
+}
+
+void GameTile::RegisterSidePop(EColor color) {
+  for (EDirection d : {EDirection::DOWN, EDirection::LEFT, EDirection::RIGHT, EDirection::UP}) {
+    if (GameTile* n = GetConnectTileOrNull(d)) n->SidePop(color, d);
+  }
+}
+
+void GameTile::BombSidePop() {
+  if (isDamagedThisTurn) return;
+  if (GameBlock* b = HighestBlockOrNull(Blocks(), false)) b->BombSidePop();
+}
+
+void GameTile::RegisterBombSidePop() {
+  for (EDirection d : {EDirection::DOWN, EDirection::LEFT, EDirection::RIGHT, EDirection::UP}) {
+    if (GameTile* n = GetConnectTileOrNull(d)) n->BombSidePop();
+  }
+}
+
+void GameTile::RegisterFloorPop() {
+  GameBlock* chosen = nullptr;
+  for (GameBlock* b : Blocks()) {
+    if (b->Property().popProperty.Break && (b->Property().depth == EDepth::FLOOR || b->ID() == EID::GOLD)) {
+      chosen = b;
+    }
+  }
+  if (chosen) chosen->BombPop();
+}
+
+bool GameTile::IsDroppedAble() const {
+  const ETileKind kind = TileKind();
+  if (kind == ETileKind::LADDER || kind == ETileKind::START || kind == ETileKind::VOID) return false;
+  const auto live = Blocks();
+  if (live.empty()) return true;
+  for (GameBlock* b : live) {
+    if (!b->Property().moveProperty.AnotherDrop) return false;
+  }
+  for (GameBlock* b : live) {
+    if (b->Property().depth == EDepth::NORMAL && !b->IsDropped) return false;
+  }
+  return true;
+}
+
+bool GameTile::IsDropAbleBigRelicSupport(EDirection direction) const {
+  GameBlock* normal = NormalBlock();
+  if (!normal) return false;
+  for (GameBlock* b : Blocks()) {
+    if (!b->Property().moveProperty.AnotherDrop) return false;
+  }
+  if (!normal->Property().moveProperty.Drop) return false;
+  GameTile* exit = ExitTile();
+  if (direction != EDirection::NONE && !exit) {
+    TileManager* board = TileManager::GetInstance();
+    if (board && board->CheckBarricade(Matrix().x, Matrix().y, direction)) return false;
+    GameTile* next = LandingCellOrNull(this, direction);
+    if (!next || !next->IsDroppedAble()) return false;
+  }
+  if (exit && !exit->IsDroppedAble()) return false;
+  return true;
+}
+
+bool GameTile::IsDropAble(EDirection direction) const {
+  GameBlock* normal = NormalBlock();
+  if (!normal) return false;
+  for (GameBlock* b : Blocks()) {
+    if (!b->Property().moveProperty.AnotherDrop) return false;
+  }
+  if (!normal->Property().moveProperty.Drop) return false;
+  if (TileKind() == ETileKind::END) return false;
+  if (!IsDropAbleBigRelicSupport(direction)) return false;
+  if (normal->ID() == EID::BIG_RELIC) {
+    TileManager* board = TileManager::GetInstance();
+    auto parts = board ? board->GetBigObjectPartOrNull(normal) : std::nullopt;
+    if (!parts) return true;
+    int supporting = 0;
+    GameBlock* lowLeft = nullptr;
+    GameBlock* lowRight = nullptr;
+    for (GameBlock* p : *parts) {
+      GameTile* cell = p->Tile();
+      if (!cell) continue;
+      if (cell->TileKind() != ETileKind::END && cell->IsDropAbleBigRelicSupport(direction)) ++supporting;
+      const CellPosition m = cell->Matrix();
+      auto lower = [&](GameBlock* current, bool left) {
+        if (!current || !current->Tile()) return true;
+        const CellPosition c = current->Tile()->Matrix();
+        if (left ? m.x < c.x : m.x > c.x) return true;
+        return m.x == c.x && m.y > c.y;
+      };
+      if (lower(lowLeft, true)) lowLeft = p;
+      if (lower(lowRight, false)) lowRight = p;
+    }
+    if (!lowLeft || !lowRight || !lowLeft->Tile() || !lowRight->Tile()) return false;
+    if (supporting >= 2) return lowLeft->Tile()->Matrix().y == lowRight->Tile()->Matrix().y;
+    return this != lowLeft->Tile() && this != lowRight->Tile() &&
+           Matrix().y <= lowRight->Tile()->Matrix().y - 2;
+  }
+  return true;
+}
+
+bool GameTile::IsSwapAble(EDirection direction) const {
+  const auto live = Blocks();
+  if (live.empty()) return false;
+  for (GameBlock* b : live) {
+    if (!b->Property().moveProperty.AnotherSwap) return false;
+  }
+  if (direction == EDirection::NONE) {
+    for (GameBlock* b : live) {
+      if (b->Property().depth == EDepth::NORMAL && b->Property().moveProperty.Swap) return true;
+    }
+    return false;
+  }
+  return IsSwapAbleToUseDirection(direction);
+}
+
+bool GameTile::IsSwapAbleToUseDirection(EDirection direction) const {
+  TileManager* board = TileManager::GetInstance();
+  return !(board && board->CheckBarricade(Matrix().x, Matrix().y, direction));
+}
+
+}  // namespace game

@@ -1,0 +1,123 @@
+#pragma once
+// One cell of the board: its record, the blocks standing on it (at most one per layer), its
+// neighbours, its tunnel links and the marks that live for one turn or one blast.
+
+#include <array>
+#include <vector>
+
+#include "blocks/e_color.h"
+#include "blocks/e_depth.h"
+#include "board/cell_position.h"
+#include "board/e_direction.h"
+#include "board/e_tile_kind.h"
+#include "board/tile.h"
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/handle.h"
+#include "engine/core/math.h"
+#include "engine/render/sprite_renderer.h"
+
+namespace game {
+
+class GameBlock;
+
+
+class GameTile : public engine::Component {
+ public:
+  // Set on the cell template: the floor sprite and the eight border pieces, indexed like
+  // EDirection (0 top, 1 left, 2 right, 3 bottom edge, then the four corners).
+  engine::SpriteRenderer* _renderer = nullptr;
+  std::array<engine::Handle<engine::GameObject>, 8> lines{};
+
+  CellPosition Matrix() const { return tile.Matrix(); }
+  ETileKind TileKind() const { return tile.TileKind(); }
+  EDirection DropDirection() const { return tile.DropDirection(); }
+  EDirection ReverseDirection() const { return reverseDirection; }
+  // The cell's scene position; blocks come to rest on it.
+  engine::Vector3 GetPosition() const;
+
+  void Setting(int x, int y, ETileKind kind, EDirection dropDirection);
+  void ApplyImage();
+  // Shows the border pieces where the cell meets the outside; run once every neighbour is linked.
+  void LineSetting();
+
+  // Records `cell` as the neighbour toward `direction` unless one is already recorded there.
+  void ConnectTile(GameTile* cell, EDirection direction);
+  GameTile* GetConnectTileOrNull(EDirection direction) const;
+
+  void SetEntranceTunnel(GameTile* cell) { tunnelEntranceGameTile = cell; }
+  void SetExitTunnel(GameTile* cell) { tunnelExitGameTile = cell; }
+  GameTile* EntranceTile() const { return tunnelEntranceGameTile.Get(); }
+  GameTile* ExitTile() const { return tunnelExitGameTile.Get(); }
+
+  // Puts the block on the cell, replacing the block of the same layer if there is one.
+  void AddBlock(GameBlock* block);
+  void RemoveBlock(GameBlock* block);
+  // The live blocks on the cell, in the order they were put there.
+  std::vector<GameBlock*> Blocks() const;
+  GameBlock* GetBlockOrNULL(EDepth depth) const;
+  GameBlock* NormalBlock() const;
+  GameBlock* GetTopBlockOrNull() const;
+
+  // Tears the cell down with the board.
+  void Clear();
+  void Pop() {}
+
+  // What a pop on this cell reaches of its blocks, and how it passes to the neighbours.
+  bool IsPopAble() const;
+  void SidePop(EColor color, EDirection direction);
+  void RegisterSidePop(EColor color);
+  void BombSidePop();
+  void RegisterBombSidePop();
+  void RegisterFloorPop();
+
+  // Leaving, receiving and swap tests of the drop lanes.
+  bool IsDroppedAble() const;
+  bool IsDropAble(EDirection direction) const;
+  bool IsDropAbleBigRelicSupport(EDirection direction) const;
+  bool IsSwapAble(EDirection direction) const;
+  bool IsSwapAbleToUseDirection(EDirection direction) const;
+
+  EDirection SideDropDirection() const { return sideDropDirection; }
+  void SetSideDropDirection(EDirection d) { sideDropDirection = d; }
+  bool IsDamagedThisTurn() const { return isDamagedThisTurn; }
+  void SetIsDamagedThisTurn(bool v) { isDamagedThisTurn = v; }
+  bool IsSideDrop() const { return isSideDrop; }
+  void SetIsSideDrop(bool v) { isSideDrop = v; }
+  bool IsDroppedBlock() const { return isDroppedBlock; }
+  void SetIsDroppedBlock(bool v) { isDroppedBlock = v; }
+  bool IsBombActive() const { return isBombActive; }
+  void SetIsBombActive(bool v) { isBombActive = v; }
+  bool IsBombing() const { return isBombing; }
+  void SetIsBombing(bool v) { isBombing = v; }
+  bool IsDoubleRainbow() const { return isDoubleRainbow; }
+  void SetIsDoubleRainbow(bool v) { isDoubleRainbow = v; }
+  bool IsSwap() const { return isSwap; }
+  void SetIsSwap(bool v) { isSwap = v; }
+
+  bool IsSpecialTile = false;
+  int SpecialTileValue = -1;
+  bool IsRelicTarget = false;
+
+  // The waves of the explosion running from this cell.
+  std::vector<std::vector<engine::Handle<GameTile>>> bombPopList;
+
+ private:
+  EDirection sideDropDirection = EDirection::DOWN;
+  bool isDamagedThisTurn = false;
+  bool isSideDrop = false;
+  bool isDroppedBlock = false;
+  bool isBombActive = false;
+  bool isBombing = false;
+  bool isDoubleRainbow = false;
+  bool isSwap = false;
+
+  std::vector<engine::Handle<GameBlock>> blocks;
+  std::array<engine::Handle<GameTile>, 8> connectTiles{};
+  engine::Handle<GameTile> tunnelExitGameTile;
+  engine::Handle<GameTile> tunnelEntranceGameTile;
+  Tile tile;
+  EDirection reverseDirection = EDirection::UP;
+};
+
+}  // namespace game

@@ -1,0 +1,39 @@
+#include "board/gear.h"
+
+#include <algorithm>
+
+#include "blocks/gear_core.h"
+#include "board/game_tile.h"
+
+namespace game {
+
+void Gear::Setting(GearCore* _core, bool _isClockwise) {
+  if (_isClockwise != isClockwise) std::reverse(tiles.begin(), tiles.end());
+  isClockwise = _isClockwise;
+  directionSprite = _core ? _core->Renderer() : nullptr;
+  if (_core) _core->SettingGear(this);
+  core = _core;
+  ApplyGear();
+}
+
+void Gear::AddTiles(std::vector<GameTile*> ring) {
+  tiles.assign(ring.begin(), ring.end());
+}
+
+void Gear::ApplyGear() {
+  if (directionSprite) directionSprite->sprite = isClockwise ? clockwise : counterClockwise;
+}
+
+void Gear::ChangeDirection() {
+  isClockwise = !isClockwise;
+  std::reverse(tiles.begin(), tiles.end());
+  ApplyGear();
+}
+
+std::vector<GameTile*> Gear::Tiles() const {
+  std::vector<GameTile*> ring;
+  for (const auto& t : tiles) ring.push_back(t.Get());
+  return ring;
+}
+
+}  // namespace game

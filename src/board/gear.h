@@ -1,0 +1,41 @@
+#pragma once
+// A 3 x 3 big object whose eight outer cells form a ring that carries blocks one cell per move;
+// the core on its centre cell shows the turning direction.
+
+#include <vector>
+
+#include "blocks/big_object.h"
+#include "engine/core/handle.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
+
+namespace game {
+
+class GameTile;
+class GearCore;
+
+class Gear : public BigObject {
+ public:
+  // Set on the gear template: the two arrow pictures and the wheel.
+  engine::SpritePtr clockwise;
+  engine::SpritePtr counterClockwise;
+  engine::SpriteRenderer* gearSprite = nullptr;
+
+  void Setting(GearCore* _core, bool _isClockwise);
+  void AddTiles(std::vector<GameTile*> ring);
+  void ApplyGear();
+  void ChangeDirection();
+
+  bool IsClockwise() const { return isClockwise; }
+  GearCore* Core() const { return core.Get(); }
+  // The ring in the order blocks travel.
+  std::vector<GameTile*> Tiles() const;
+
+ private:
+  engine::SpriteRenderer* directionSprite = nullptr;
+  std::vector<engine::Handle<GameTile>> tiles;
+  bool isClockwise = true;
+  engine::Handle<GearCore> core;
+};
+
+}  // namespace game

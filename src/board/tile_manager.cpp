@@ -1,0 +1,208 @@
+#include "board/tile_manager.h"
+
+#include <algorithm>
+
+#include "blocks/big_object.h"
+#include "blocks/game_block.h"
+#include "blocks/tablet.h"
+#include "board/game_tile.h"
+#include "board/gear.h"
+#include "board/rail.h"
+#include "engine/core/world.h"
+#include "turn/block_manager.h"
+
+namespace game {
+
+namespace {
+
+template <class T>
+std::vector<T*> Live(const std::vector<engine::Handle<T>>& handles) {
+  std::vector<T*> live;
+  live.reserve(handles.size());
+  for (const auto& h : handles) {
+    if (T* t = h.Get()) live.push_back(t);
+  }
+  return live;
+}
+
+}  // namespace
+
+TileManager::TileManager() = default;
+TileManager::~TileManager() = default;
+
+GameTile* TileManager::GetTileOrNull(CellPosition p) const {
+  if (p.x < 0 || p.y < 0 || p.x >= gridWidth || p.y >= gridHeight) return nullptr;
+  return tileGrid[static_cast<std::size_t>(p.y * gridWidth + p.x)].Get();
+}
+
+engine::Vector3 TileManager::GetTilePosition(int x, int y) const {
+  const GameTile* cell = GetTileOrNull({x, y});
+  return cell ? cell->GetPosition() : engine::Vector3{};
+}
+
+GameTile* TileManager::GetConnectedTileOrNull(int x, int y, EDirection direction) const {
+  if (!GetTileOrNull({x, y})) return nullptr;
+  return GetTileOrNull(CellPosition{x, y} + CellPosition::Step(direction));
+}
+
+engine::SpritePtr TileManager::GetTileSpriteOrNull(int kind) const {
+  if (kind < 0 || static_cast<std::size_t>(kind) >= tileSprites.size()) return nullptr;
+  return tileSprites[static_cast<std::size_t>(kind)];
+}
+
+bool TileManager::IsAbleToMatchWhenSwap() const {
+  BlockManager* registry = BlockManager::GetInstance();
+  return registry && registry->BlastHintCheck() != nullptr;
+}
+
+std::vector<GameTile*> TileManager::Tiles() const { return Live(tileDictionary); }
+std::vector<GameTile*> TileManager::StartTiles() const { return Live(startTiles); }
+std::vector<GameTile*> TileManager::EndTiles() const { return Live(endTiles); }
+std::vector<Tablet*> TileManager::Tablets() const { return Live(tablets); }
+std::vector<Gear*> TileManager::Gears() const { return Live(gears); }
+std::vector<Rail*> TileManager::Rails() const { return Live(rails); }
+std::vector<engine::GameObject*> TileManager::Tunnels() const { return Live(tunnels); }
+std::vector<engine::GameObject*> TileManager::EtcObjects() const { return Live(etcObjects); }
+
+engine::GameObject* TileManager::HorizontalBarricadeOrNull(CellPosition p) const {
+  auto it = barricadesHorizontalObjs.find(p);
+  return it == barricadesHorizontalObjs.end() ? nullptr : it->second.Get();
+}
+
+engine::GameObject* TileManager::VerticalBarricadeOrNull(CellPosition p) const {
+  auto it = barricadesVerticalObjs.find(p);
+  return it == barricadesVerticalObjs.end() ? nullptr : it->second.Get();
+}
+
+void TileManager::GameStart() {
+  isMultiCameraWorkEnd = true;
+  ShuffleOn = false;
+  IsRailEnd = true;
+  preMapNumber = 0;
+}
+
+void TileManager::TileBombEnd() {
+  for (GameTile* cell : Tiles()) cell->SetIsDamagedThisTurn(false);
+  for (BigObject* big : BigObjects()) big->EndBomb();
+}
+
+void TileManager::ClearBombCondition() {
+  for (GameTile* cell : Tiles()) cell->SetIsBombActive(false);
+}
+
+bool TileManager::IsBombing() const {
+  const auto cells = Tiles();
+  return std::any_of(cells.begin(), cells.end(), [](const GameTile* c) { return c->IsBombing(); });
+}
+
+void TileManager::SwapReset() {
+  for (GameTile* cell : Tiles()) cell->SetIsSwap(false);
+}
+
+std::vector<BigObject*> TileManager::BigObjects() const {
+  std::vector<BigObject*> objects;
+  for (const auto& entry : bigObjectDictionary) {
+    if (BigObject* o = entry.object.Get()) objects.push_back(o);
+  }
+  return objects;
+}
+
+const TileManager::BigEntry* TileManager::FindBigEntry(const BigObject* bigObject) const {
+  if (!bigObject) return nullptr;
+  for (const auto& entry : bigObjectDictionary) {
+    if (entry.object == bigObject) return &entry;
+  }
+  return nullptr;
+}
+
+std::optional<std::vector<GameBlock*>> TileManager::SerchBigBlocks(const BigObject* bigObject) const {
+  const BigEntry* entry = FindBigEntry(bigObject);
+  if (!entry) return std::nullopt;
+  return Live(entry->parts);
+}
+
+std::optional<std::vector<GameBlock*>> TileManager::GetBigObjectPartOrNull(const GameBlock* block) const {
+  for (const auto& entry : bigObjectDictionary) {
+    if (!entry.object) continue;
+    for (const auto& part : entry.parts) {
+      if (part == block) return Live(entry.parts);
+    }
+  }
+  return std::nullopt;
+}
+
+GameBlock* TileManager::GetLeftTopBlockInBigObjOrNull(const BigObject* bigObject) const {
+  const BigEntry* entry = FindBigEntry(bigObject);
+  if (!entry) return nullptr;
+  const auto parts = Live(entry->parts);
+  return parts.empty() ? nullptr : parts.front();
+}
+
+void TileManager::BigSidePop(const GameBlock* block, EColor color, EDirection direction) {
+  BigObject* hit = nullptr;
+  for (const auto& entry : bigObjectDictionary) {
+    for (const auto& part : entry.parts) {
+      if (part == block) hit = entry.object.Get();
+    }
+  }
+  if (hit && block->Tile()) hit->SidePop(color, direction, block->Tile()->Matrix());
+}
+
+void TileManager::BigBombPop(const GameBlock* block) {
+  BigObject* hit = nullptr;
+  for (const auto& entry : bigObjectDictionary) {
+    for (const auto& part : entry.parts) {
+      if (part == block) hit = entry.object.Get();
+    }
+  }
+  if (hit && block->Tile()) hit->BombPop(block->Tile()->Matrix());
+}
+
+bool TileManager::CheckEndBigAnim() const {
+  const auto objects = BigObjects();
+  return std::all_of(objects.begin(), objects.end(), [](const BigObject* o) { return o->IsEndAnim; });
+}
+
+void TileManager::BigClear(BigObject* bigObject) {
+  auto it = std::find_if(bigObjectDictionary.begin(), bigObjectDictionary.end(),
+                         [bigObject](const BigEntry& e) { return e.object == bigObject; });
+  if (!bigObject || it == bigObjectDictionary.end()) return;
+  const auto parts = Live(it->parts);
+  bigObjectDictionary.erase(it);
+  for (GameBlock* part : parts) {
+    if (GameTile* cell = part->Tile()) cell->RemoveBlock(part);
+    part->Clear();
+  }
+  world().Destroy(&bigObject->gameObject());
+}
+
+void TileManager::TabletClear(Tablet* tablet) {
+  auto it = std::find_if(tablets.begin(), tablets.end(), [tablet](const auto& h) { return h == tablet; });
+  if (it != tablets.end()) tablets.erase(it);
+}
+
+bool TileManager::IsPreViewTile(const GameTile* cell) const {
+  if (!cell) return false;
+  const CellPosition m = cell->Matrix();
+  const CellPosition w = preViewMap_leftTopTile_matrix;
+  return m.x >= w.x && m.x <= w.x + 8 && m.y >= w.y && m.y <= w.y + 8;
+}
+
+void TileManager::SetRailUnion() {
+  std::vector<int> orders;
+  const auto pieces = Rails();
+  for (const Rail* r : pieces) {
+    const int order = r->RailProperty().property.order;
+    if (std::find(orders.begin(), orders.end(), order) == orders.end()) orders.push_back(order);
+  }
+  for (int order : orders) {
+    RailUnion& chain = railUnions.emplace_back();
+    chain.Setting(order);
+    for (Rail* r : pieces) {
+      if (r->RailProperty().property.order == order) chain.AddRail(r);
+    }
+    chain.ConnectRail();
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,185 @@
+#pragma once
+// The board of a stage: every cell by position, the drop lanes, and the registries of the other
+// board objects (big objects, tablets, barricades, rails, gears, tunnel and extra markers).
+// It builds the board from the stage record and tears it down again.
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "board/cell_position.h"
+#include "board/e_direction.h"
+#include "board/e_tile_kind.h"
+#include "board/rail_union.h"
+#include "blocks/e_color.h"
+#include "engine/core/game_object.h"
+#include "engine/core/handle.h"
+#include "engine/core/math.h"
+#include "engine/core/routine.h"
+#include "engine/render/sprite.h"
+#include "foundation/singleton.h"
+
+namespace game {
+
+class BigObject;
+class CameraWork;
+class GameBlock;
+class GameTile;
+class Gear;
+class Rail;
+class StageMapData;
+class Tablet;
+class TabletContainer;
+struct StageObject;
+
+class TileManager : public Singleton<TileManager> {
+ public:
+  TileManager();
+  ~TileManager() override;
+
+  // Scene data.
+  engine::Vector2 cameraPositionValue{0.f, 0.f};
+  engine::Vector2 tileSpriteSize{80.f, 80.f};
+  engine::Handle<CameraWork> mainCamera;
+  std::vector<engine::SpritePtr> tileSprites;
+  engine::Handle<TabletContainer> tabletContainer;
+
+  bool ShuffleOn = false;
+  bool IsRailEnd = false;
+
+  // --- Lookups ---
+  GameTile* GetTileOrNull(CellPosition position) const;
+  engine::Vector3 GetTilePosition(int x, int y) const;
+  GameTile* GetConnectedTileOrNull(int x, int y, EDirection direction) const;
+  bool IsExistEndToStartTile(const GameTile* cell) const;
+  engine::SpritePtr GetTileSpriteOrNull(int kind) const;
+  engine::Vector2 TileSize() const { return tileSize; }
+  engine::Vector2 GetTileStartPosition() const { return tileStartPosition; }
+  bool IsAbleToMatchWhenSwap() const;
+  // Every cell in build order.
+  std::vector<GameTile*> Tiles() const;
+
+  // --- Turn marks ---
+  void GameStart();
+  void TileBombEnd();
+  void ClearBombCondition();
+  bool IsBombing() const;
+  void SwapReset();
+
+  // --- Big objects ---
+  std::optional<std::vector<GameBlock*>> SerchBigBlocks(const BigObject* bigObject) const;
+  std::optional<std::vector<GameBlock*>> GetBigObjectPartOrNull(const GameBlock* block) const;
+  GameBlock* GetLeftTopBlockInBigObjOrNull(const BigObject* bigObject) const;
+  void BigSidePop(const GameBlock* block, EColor color, EDirection direction);
+  void BigBombPop(const GameBlock* block);
+  bool CheckEndBigAnim() const;
+  void BigClear(BigObject* bigObject);
+  void TabletClear(Tablet* tablet);
+  std::vector<BigObject*> BigObjects() const;
+
+  // --- Map building ---
+  void SettingTile();
+  void RelicException();
+  void Clear();
+  CellPosition GetTileBalence() const;
+  void ConnectTile();
+  void SettingBlock();
+
+  // --- Drop lanes ---
+  void ConnectEndToStartTile();
+  GameTile* GetPreviousTileOrNull(const GameTile* cell) const;
+  GameTile* GetNextTileOrNull(const GameTile* cell) const;
+  bool CheckBarricade(int x, int y, EDirection direction) const;
+  void ShowGravity();
+  // The lanes, downstream end first.
+  std::vector<std::vector<GameTile*>> EndToStartTiles() const;
+
+  // --- Visible window ---
+  bool IsPreViewTile(const GameTile* cell) const;
+  bool IsMultiMap() const { return multimapOrder.size() > 1; }
+  bool IsMultiCameraWorkEnd() const { return isMultiCameraWorkEnd; }
+  CellPosition PreViewLeftTop() const { return preViewMap_leftTopTile_matrix; }
+  const std::vector<int>& MultimapOrder() const { return multimapOrder; }
+  int PreMapNumber() const { return preMapNumber; }
+
+  // --- Rails ---
+  void SetRailUnion();
+
+  // --- What the build left on the board ---
+  CellPosition Map99Matrix() const { return map99Matrix; }
+  bool IsAnotherDirection() const { return isAnotherDirection; }
+  int GetDropRelicCount() const { return _dropReclicCount; }
+  std::vector<GameTile*> StartTiles() const;
+  std::vector<GameTile*> EndTiles() const;
+  std::vector<Tablet*> Tablets() const;
+  std::vector<Gear*> Gears() const;
+  std::vector<Rail*> Rails() const;
+  const std::vector<RailUnion>& RailUnions() const { return railUnions; }
+  engine::GameObject* HorizontalBarricadeOrNull(CellPosition p) const;
+  engine::GameObject* VerticalBarricadeOrNull(CellPosition p) const;
+  std::vector<engine::GameObject*> Tunnels() const;
+  std::vector<engine::GameObject*> EtcObjects() const;
+
+ private:
+  struct BigEntry {
+    engine::Handle<BigObject> object;
+    std::vector<engine::Handle<GameBlock>> parts;
+  };
+  // Where a cell sits in the lanes, so lane walks do not scan every lane.
+  struct LanePlace {
+    int lane = -1;
+    int index = -1;
+  };
+
+  std::shared_ptr<const StageMapData> BuildRecord() const;
+  const BigEntry* FindBigEntry(const BigObject* bigObject) const;
+  void PlaceCells(const StageMapData& record);
+  void PlaceObject(const StageObject& entry, std::size_t k, std::vector<CellPosition>& excluded,
+                   std::vector<GameBlock*>& blindBlocks);
+  void PlaceBlock(const StageObject& entry, std::size_t k, std::vector<CellPosition>& excluded,
+                  std::vector<GameBlock*>& blindBlocks);
+  void PlaceBigObject(const StageObject& entry, std::size_t k);
+  void PlaceMarker(const StageObject& entry, std::size_t k);
+  void RandomFill(const std::vector<CellPosition>& excluded);
+  void BuildShuffle();
+  engine::GameObject* MarkerOrNull(const char* name, GameTile* cell, engine::Vector3 local, float angle);
+  void IndexLanes();
+  engine::Routine GravityArrows();
+
+  engine::Vector2 tileStartPosition{-3.2f, 3.2f};
+  CellPosition map99Matrix{1, 1};
+  std::vector<std::vector<engine::Handle<GameTile>>> endToStartTiles;
+  std::vector<engine::Handle<GameTile>> startTiles;
+  std::vector<engine::Handle<GameTile>> endTiles;
+  std::vector<engine::Handle<engine::GameObject>> etcObjects;
+  // Every cell in build order, and the same cells by position (row by row).
+  std::vector<engine::Handle<GameTile>> tileDictionary;
+  std::vector<engine::Handle<GameTile>> tileGrid;
+  int gridWidth = 0;
+  int gridHeight = 0;
+  std::vector<BigEntry> bigObjectDictionary;
+  std::vector<engine::Handle<Tablet>> tablets;
+  std::map<CellPosition, engine::Handle<engine::GameObject>> barricadesHorizontalObjs;
+  std::map<CellPosition, engine::Handle<engine::GameObject>> barricadesVerticalObjs;
+  std::vector<engine::Handle<Rail>> rails;
+  std::vector<RailUnion> railUnions;
+  std::vector<engine::Handle<Gear>> gears;
+  std::vector<engine::Handle<engine::GameObject>> tunnels;
+  std::vector<CellPosition> settingBlockList;
+  engine::Vector2 tileSize{0.8f, 0.8f};
+  CellPosition preViewMap_leftTopTile_matrix{0, 0};
+  std::vector<int> multimapOrder;
+  int preMapNumber = 0;
+  bool isMultiCameraWorkEnd = true;
+  int _dropReclicCount = 0;
+  bool isAnotherDirection = false;
+
+  // The record of the build in progress and its stage number for log lines.
+  std::shared_ptr<const StageMapData> buildRecord;
+  int buildStage = 0;
+  std::vector<LanePlace> firstLaneByCell;
+};
+
+}  // namespace game

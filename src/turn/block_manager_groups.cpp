@@ -1,0 +1,198 @@
+// The tappable groups of the block registry: the group search that also gives the hint and the
+// size previews, and the line-of-three test the start board is checked with.
+
+#include <algorithm>
+
+#include "blocks/game_block.h"
+#include "board/game_tile.h"
+#include "board/tile_manager.h"
+#include "turn/block_manager.h"
+
+namespace game {
+
+namespace {
+
+constexpr EDirection kSides[] = {EDirection::UP, EDirection::LEFT, EDirection::RIGHT, EDirection::DOWN};
+
+// Specials that link with each other whatever their colours.
+bool IsLinkingSpecial(EID id) {
+  return id == EID::HORIZONTAL || id == EID::VERTICAL || id == EID::RHOMBUS || id == EID::COLOR_BOMB;
+}
+
+bool NeverStartsGroup(EID id) {
+  switch (id) {
+    case EID::BOX_COLOR:
+    case EID::GLASS_COLOR:
+    case EID::BIG_SIDE_COLOR:
+    case EID::DROP_RELIC1:
+    case EID::DROP_RELIC2:
+    case EID::DROP_RELIC3:
+    case EID::TURN_BOX:
+    case EID::INVERSE_COLOR:
+    case EID::SOAP:
+    case EID::CLIMBRELIC:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool IsLockedByCover(const GameTile* cell) {
+  const GameBlock* top = cell->GetTopBlockOrNull();
+  if (!top) return false;
+  const EID id = top->ID();
+  return id == EID::ICE || id == EID::JAIL || id == EID::BANDAGE || id == EID::IRONBLOCKBLIND;
+}
+
+// The preview level a group of this size gives its plain members.
+int PreviewLevel(std::size_t size) {
+  if (size >= 9) return 3;
+  if (size >= 7) return 2;
+  if (size >= 5) return 1;
+  return 0;
+}
+
+bool CanFall(const GameBlock* block) {
+  const GameTile* cell = block->Tile();
+  return block->IsDropAble() && cell && cell->IsDropAble(cell->DropDirection());
+}
+
+}  // namespace
+
+std::vector<std::vector<GameBlock*>> BlockManager::PopList() const {
+  std::vector<std::vector<GameBlock*>> groups;
+  for (const auto& group : popList) {
+    std::vector<GameBlock*>& live = groups.emplace_back();
+    for (const auto& h : group) {
+      if (GameBlock* b = h.Get()) live.push_back(b);
+    }
+  }
+  return groups;
+}
+
+GameBlock* BlockManager::BlastHintCheck() {
+  popList.clear();
+  popBlocks.clear();
+  touchBlock.Reset();
+  const std::vector<GameBlock*> blocks = Blocks();
+  for (GameBlock* b : blocks) b->IsMatchMark = false;
+
+  for (GameBlock* start : blocks) {
+    GameTile* startCell = start->Tile();
+    if (!startCell || start->IsMatchMark || start->IsCombine || NeverStartsGroup(start->ID())) continue;
+    if (IsLockedByCover(startCell)) {
+      start->ApplySprite(0);
+      continue;
+    }
+    std::vector<GameBlock*> group{start};
+    start->IsMatchMark = true;
+    const bool linking = IsLinkingSpecial(start->ID());
+    for (std::size_t i = 0; i < group.size(); ++i) {
+      GameTile* memberCell = group[i]->Tile();
+      for (EDirection d : kSides) {
+        GameTile* cell = memberCell ? memberCell->GetConnectTileOrNull(d) : nullptr;
+        if (!cell) continue;
+        if (linking ? IsLockedByCover(cell) : !cell->IsPopAble()) continue;
+        GameBlock* n = cell->NormalBlock();
+        if (!n || n->IsCombine || n->IsMatchMark) continue;
+        if (linking) {
+          if (!IsLinkingSpecial(n->ID())) continue;
+        } else if (IsLinkingSpecial(n->ID()) || n->Color() != start->Color() || n->ID() == EID::BOX_COLOR ||
+                   n->ID() == EID::GLASS_COLOR) {
+          continue;
+        }
+        n->IsMatchMark = true;
+        group.push_back(n);
+      }
+    }
+    if (!linking) {
+      const int level = PreviewLevel(group.size());
+      for (GameBlock* member : group) member->ApplySprite(level);
+      if (group.size() < 2) continue;
+    }
+    popList.emplace_back(group.begin(), group.end());
+  }
+  for (const auto& group : popList) {
+    for (const auto& h : group) {
+      if (h) return h.Get();
+    }
+  }
+  return nullptr;
+}
+
+void BlockManager::ClearPopCondition() {
+  for (GameBlock* b : Blocks()) {
+    b->IsMatchMark = false;
+    b->IsPopConditionClear = false;
+    b->isInvicibility = false;
+  }
+}
+
+bool BlockManager::PopCheck(bool isFirstSetting) {
+  const TileManager* board = TileManager::GetInstance();
+  auto inWindow = [&](const GameTile* cell) {
+    return isFirstSetting || (board && board->IsPreViewTile(cell));
+  };
+  bool found = false;
+  for (GameBlock* start : Blocks()) {
+    GameTile* startCell = start->Tile();
+    // The cheap tests first: every test here only reads the board.
+    if (!startCell || start->IsMatchMark || start->IsCombine || start->ID() == EID::COLOR_BOMB) continue;
+    if (!inWindow(startCell) || !startCell->IsPopAble() || CanFall(start) || start->IsDropAbleMaybe()) continue;
+    std::vector<GameBlock*> region{start};
+    start->IsMatchMark = true;
+    for (std::size_t i = 0; i < region.size(); ++i) {
+      GameTile* memberCell = region[i]->Tile();
+      for (EDirection d : kSides) {
+        GameTile* cell = memberCell ? memberCell->GetConnectTileOrNull(d) : nullptr;
+        if (!cell || !cell->IsPopAble() || !inWindow(cell)) continue;
+        GameBlock* n = cell->NormalBlock();
+        if (!n || n->IsCombine) continue;
+        if (n->IsDropAbleMaybe()) break;
+        if (n->ID() == EID::COLOR_BOMB || CanFall(n)) continue;
+        if (n->Color() != start->Color() || n->IsMatchMark) continue;
+        n->IsMatchMark = true;
+        region.push_back(n);
+      }
+    }
+    if (region.size() >= 3 && NormalPopCheck(region, isFirstSetting)) found = true;
+  }
+  return found;
+}
+
+bool BlockManager::NormalPopCheck(const std::vector<GameBlock*>& floodBlocks, bool isFirstSetting) {
+  const TileManager* board = TileManager::GetInstance();
+  auto inWindow = [&](const GameTile* cell) {
+    return isFirstSetting || (board && board->IsPreViewTile(cell));
+  };
+  auto usable = [&](const GameTile* cell) { return cell && cell->IsPopAble() && inWindow(cell); };
+  for (EDirection d : kSides) {
+    for (GameBlock* member : floodBlocks) {
+      if (member->IsDropAbleMaybe()) return false;
+      GameTile* cell = member->Tile();
+      if (!usable(cell) || cell->IsDropAble(cell->DropDirection())) continue;
+      GameTile* next = cell->GetConnectTileOrNull(d);
+      if (!usable(next)) continue;
+      GameBlock* first = next->NormalBlock();
+      if (!first) continue;
+      if (first->IsDropAbleMaybe()) return false;
+      if (CanFall(first)) continue;
+      GameTile* beyond = next->GetConnectTileOrNull(d);
+      if (!usable(beyond)) continue;
+      GameBlock* second = beyond->NormalBlock();
+      if (!second) continue;
+      if (second->IsDropAbleMaybe()) return false;
+      if (first->Color() != member->Color() || second->Color() != member->Color()) continue;
+      const bool listed = std::any_of(popList.begin(), popList.end(), [&](const auto& group) {
+        return group.size() == floodBlocks.size() &&
+               std::equal(group.begin(), group.end(), floodBlocks.begin(),
+                          [](const auto& h, GameBlock* b) { return h == b; });
+      });
+      if (!listed) popList.emplace_back(floodBlocks.begin(), floodBlocks.end());
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace game

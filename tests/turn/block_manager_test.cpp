@@ -1,0 +1,206 @@
+#include "turn/block_manager.h"
+
+#include <gtest/gtest.h>
+
+#include "blocks/bomb_timer.h"
+#include "blocks/game_block.h"
+#include "blocks/gear_core.h"
+#include "blocks/iron_block_blind_block.h"
+#include "board/board_world.h"
+
+namespace game {
+
+// Puts the registry in the middle of a blast, as a test play stopped at the wrong moment leaves it.
+class BlockManagerTestAccess {
+ public:
+  static void InterruptMidRainbow(BlockManager& registry, GameBlock* tapped) {
+    registry.combineMoveCount = 2;
+    registry.touchBlock = tapped;
+    registry.popBlocks = {tapped};
+    registry.IsSwapAble = true;
+    registry.rainbowsNextPop = true;
+    registry.isRainbowCoroutine = true;
+  }
+  static std::size_t PopBlockCount(const BlockManager& registry) { return registry.popBlocks.size(); }
+};
+
+namespace {
+
+using testing::BoardWorld;
+
+TEST(BlockRegistry, FactoryPicksTheTemplateOfTheKind) {
+  BoardWorld w;
+  w.Build(10);
+  struct Case {
+    EID id;
+    const char* templateName;
+    bool reused;
+  };
+  const Case cases[] = {
+      {EID::NORMAL, "NormalBlock", true},      // no rule record
+      {EID::HORIZONTAL, "NormalBlock", true},
+      {EID::BOX, "ObstacleBlock", false},      // a record but no template of its own: always new
+      {EID::OAK, "Dice", true},
+      {EID::GEAR_CORE, "GearCore", true},
+      {EID::IRONBLOCKBLIND, "IronBlockBlind", true},
+  };
+  for (const Case& c : cases) {
+    GameBlock* first = w.registry->GetGameBlockOrNull(c.id);
+    ASSERT_NE(first, nullptr) << c.templateName;
+    EXPECT_EQ(first->gameObject().Name(), c.templateName);
+    engine::GameObject* object = &first->gameObject();
+    first->Clear();
+    GameBlock* second = w.registry->GetGameBlockOrNull(c.id);
+    EXPECT_EQ(&second->gameObject() == object, c.reused) << c.templateName;
+  }
+  EXPECT_NE(dynamic_cast<GearCore*>(w.registry->GetGameBlockOrNull(EID::GEAR_CORE)), nullptr);
+  EXPECT_NE(dynamic_cast<IronBlockBlindBlock*>(w.registry->GetGameBlockOrNull(EID::IRONBLOCKBLIND)), nullptr);
+}
+
+TEST(BlockRegistry, TimeBombsCarryATurnLabelWhenThePoolHasOne) {
+  struct Case {
+    std::vector<std::string> without;
+    bool labelled;
+  };
+  for (const Case& c : {Case{{}, true}, Case{{"TimeBombText"}, false}}) {
+    BoardWorld w(c.without);
+    w.Build(10);
+    GameBlock* bomb = w.registry->GetGameBlockOrNull(EID::TIMEBOMB_ICE);
+    ASSERT_NE(bomb, nullptr);
+    bomb->Setting(EColor::RED, EID::TIMEBOMB_ICE, 1, 9);
+    auto* label = bomb->gameObject().GetComponentInChildren<BombTimer>(true);
+    EXPECT_EQ(label != nullptr, c.labelled);
+    if (label) {
+      EXPECT_EQ(label->Turn, 9);
+    }
+    EXPECT_EQ(bomb->ETC(), 9);
+  }
+}
+
+TEST(BlockRegistry, KindQuestions) {
+  BoardWorld w;
+  w.Build(10);
+  struct Kind {
+    EID id;
+    EBlockKind kind;
+    bool jamHater;
+  };
+  const Kind kinds[] = {
+      {EID::NORMAL, EBlockKind::NORMAL, false},    {EID::FISH, EBlockKind::BOMB, false},
+      {EID::RHOMBUS, EBlockKind::BOMB, false},     {EID::CLIMBRELIC, EBlockKind::OBSTACLE, false},
+      {EID::BOX, EBlockKind::OBSTACLE, true},      {EID::CLAM, EBlockKind::OBSTACLE, true},
+      {EID::GIFTBOX, EBlockKind::NONE, true},      {EID::CHAMELEON, EBlockKind::NONE, true},
+      {EID::GOLD, EBlockKind::NONE, false},        {EID::TABLET, EBlockKind::NONE, false},
+      {EID::DROP_RELIC1, EBlockKind::NONE, false}, {EID::JAM, EBlockKind::NONE, false},
+  };
+  for (const Kind& k : kinds) {
+    EXPECT_EQ(w.registry->GetBlockKind(k.id), k.kind) << static_cast<int>(k.id);
+    EXPECT_EQ(BlockManager::IsJamHater(k.id), k.jamHater) << static_cast<int>(k.id);
+  }
+  struct Big {
+    EID id;
+    CellPosition size;
+    bool isBig;
+    const char* templateName;
+  };
+  const Big bigs[] = {
+      {EID::BIG_SIDE, {2, 2}, true, "BigSideObj"},
+      {EID::BIG_SIDE_COLOR, {2, 2}, true, "BigSideColorObj"},
+      {EID::BIG_SIDE_DIRECTION, {2, 2}, true, "BigSideDirectionObj"},
+      {EID::BIG_RELIC, {2, 2}, true, "BigRelicObj"},
+      {EID::GEAR, {3, 3}, true, "Gear"},
+      {EID::TABLET, {0, 0}, false, "Tablet22"},  // sized by its variant instead
+      {EID::BOX, {0, 0}, false, nullptr},
+  };
+  for (const Big& b : bigs) {
+    EXPECT_EQ(w.registry->GetBigObjSize(b.id), b.size) << static_cast<int>(b.id);
+    EXPECT_EQ(w.registry->IsBigBlock(b.id), b.isBig) << static_cast<int>(b.id);
+    engine::GameObject* obj = w.registry->GetBigObject(b.id);
+    EXPECT_EQ(obj ? obj->Name() : std::string(), b.templateName ? b.templateName : "");
+  }
+}
+
+TEST(BlockRegistry, ClearSendsEveryBlockBackAndANewPlayStartsClean) {
+  BoardWorld w;
+  w.Build(10);
+  ASSERT_EQ(w.registry->Blocks().size(), 81u);
+  BlockManagerTestAccess::InterruptMidRainbow(*w.registry, w.Cell(0, 0).NormalBlock());
+  w.registry->Clear();
+  EXPECT_TRUE(w.registry->Blocks().empty());
+  EXPECT_EQ(w.pool->PooledCount("NormalBlock"), 81);
+  w.registry->Init();
+  EXPECT_EQ(w.registry->CombineMoveCount(), 0) << "no merge flight is waited for";
+  EXPECT_FALSE(w.registry->IsRainbowCoroutine()) << "no rainbow sequence is running";
+  EXPECT_FALSE(w.registry->RainbowsNextPop());
+  EXPECT_FALSE(w.registry->IsSwapAble) << "taps open only when the play waits for one";
+  EXPECT_EQ(w.registry->TouchBlock(), nullptr);
+  EXPECT_EQ(BlockManagerTestAccess::PopBlockCount(*w.registry), 0u);
+  EXPECT_TRUE(w.registry->IsEndObstacleActive);
+  EXPECT_EQ(w.registry->GetBigObjSize(EID::GEAR), (CellPosition{3, 3})) << "Init fills the cleared tables again";
+}
+
+// Stage 10: a chequerboard of red and yellow with (1, 0) turned red, so that its only group is
+// the four red cells (0, 0), (1, 0), (2, 0) and (1, 1).
+class Groups : public ::testing::Test {
+ protected:
+  void SetUp() override { w.Build(10); }
+  // Blue and green alternate around a red run of `length` cells on row 4 from the left.
+  void RedRun(int length) {
+    for (GameTile* cell : w.board->Tiles()) {
+      const CellPosition m = cell->Matrix();
+      EColor c = (m.x + m.y) % 2 ? EColor::GREEN : EColor::BLUE;
+      if (m.y == 4 && m.x < length) c = EColor::RED;
+      cell->NormalBlock()->Setting(c, EID::NORMAL, 1, 0);
+    }
+  }
+  BoardWorld w;
+};
+
+TEST_F(Groups, TheHintIsTheFirstRegisteredBlockOfTheFirstGroup) {
+  GameBlock* hint = w.registry->BlastHintCheck();
+  ASSERT_EQ(w.registry->PopList().size(), 1u);
+  EXPECT_EQ(w.registry->PopList()[0].size(), 4u);
+  EXPECT_EQ(hint, w.Cell(0, 0).NormalBlock());
+}
+
+TEST_F(Groups, GroupSizeGivesItsMembersThePreviewOfTheirSpecial) {
+  struct Case {
+    int size;
+    EID key;
+  };
+  for (const Case c : {Case{2, EID::NORMAL}, Case{4, EID::NORMAL}, Case{5, EID::NORMAL_ROCKET},
+                       Case{6, EID::NORMAL_ROCKET}, Case{7, EID::NORMAL_RHOMBUS}, Case{8, EID::NORMAL_RHOMBUS},
+                       Case{9, EID::NORMAL_COLOR}}) {
+    RedRun(c.size);
+    w.registry->BlastHintCheck();
+    const GameBlock* member = w.Cell(0, 4).NormalBlock();
+    EXPECT_EQ(member->Renderer()->sprite->name, testing::SpriteName(c.key, EColor::RED, 1)) << c.size;
+  }
+}
+
+TEST_F(Groups, LinkedSpecialsGroupWhateverTheirColoursAndPlainBlocksStayOut) {
+  RedRun(0);
+  w.Cell(4, 6).NormalBlock()->Setting(EColor::NONE, EID::HORIZONTAL, 1, 0);
+  w.Cell(5, 6).NormalBlock()->Setting(EColor::NONE, EID::RHOMBUS, 1, 0);
+  w.Cell(7, 7).NormalBlock()->Setting(EColor::NONE, EID::VERTICAL, 1, 0);
+  w.registry->BlastHintCheck();
+  const auto groups = w.registry->PopList();
+  ASSERT_EQ(groups.size(), 2u) << "the pair, and the lone rocket as a group of one";
+  EXPECT_EQ(groups[0], (std::vector<GameBlock*>{w.Cell(4, 6).NormalBlock(), w.Cell(5, 6).NormalBlock()}));
+  EXPECT_EQ(groups[1], (std::vector<GameBlock*>{w.Cell(7, 7).NormalBlock()}));
+}
+
+TEST_F(Groups, LineOfThreeTest) {
+  struct Case {
+    int run;
+    bool line;
+  };
+  for (const Case c : {Case{2, false}, Case{3, true}}) {
+    RedRun(c.run);
+    w.registry->ClearPopCondition();
+    EXPECT_EQ(w.registry->PopCheck(true), c.line) << c.run;
+  }
+}
+
+}  // namespace
+}  // namespace game
