@@ -37,10 +37,11 @@ inline std::string SpriteName(EID id, EColor color, int hp) {
 
 class BoardWorld {
  public:
-  // `without`: templates this scene's pool leaves out.
-  explicit BoardWorld(std::vector<std::string> without = {}) {
+  // `without`: templates this scene's pool leaves out; `assets`: the folder the stage files and
+  // the rule table are read from.
+  explicit BoardWorld(std::vector<std::string> without = {}, const char* assets = kBoardFixtures) {
     engine::Random::InitState(7);
-    engine::Resources::SetRoot(kBoardFixtures);
+    engine::Resources::SetRoot(assets);
     RegisterBoardTemplates(world);
     world.CreateObject("BoardPieces");
     pool = &world.CreateObject("DynamicObjectPool").AddComponent<DynamicObjectPool>();

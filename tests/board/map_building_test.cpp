@@ -452,3 +452,28 @@ TEST(MapBuilding, LanesRunFromEndCellsUpToTheirStartCells) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+TEST(GameStages, EveryStageFileBuildsItsWholeBoardWithATappableGroup) {
+  engine::Resources::SetRoot(LUMORA_SOURCE_DIR "/assets");
+  std::vector<int> stages;
+  for (const std::string& path : engine::Resources::List("MapData")) {
+    const std::string name = path.substr(path.find_last_of('/') + 1);
+    if (name.size() == 4 && std::all_of(name.begin(), name.end(), ::isdigit)) stages.push_back(std::stoi(name));
+  }
+  if (stages.empty()) GTEST_SKIP() << "no stage files in assets/MapData yet";
+  for (int number : stages) {
+    engine::LogCapture log;
+    testing::BoardWorld w({}, LUMORA_SOURCE_DIR "/assets");
+    w.Build(number);
+    const auto record = w.data->GetMapDataOrNULL(number);
+    EXPECT_EQ(w.board->Tiles().size(), static_cast<std::size_t>(record->Width() * record->Height())) << number;
+    EXPECT_TRUE(w.registry->BlastHintCheck_Bool()) << "stage " << number;
+    EXPECT_FALSE(log.Contains("object entry")) << "stage " << number << " has an entry the board cannot hold";
+  }
+}
+
+}  // namespace
+}  // namespace game
