@@ -1,0 +1,21 @@
+#include "effects/camera_work.h"
+
+#include "engine/animation/tween_system.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
+
+namespace game {
+
+void CameraWork::Move(float x, float y, float duration) {
+  auto& tweens = world().GetSystem<engine::TweenSystem>();
+  tweens.Kill(move_);
+  IsMoving = true;
+  move_ = tweens.Move(transform(), {x, y, -10.f}, duration, {.onComplete = [] {
+                        IsMoving = false;
+                        if (ChangeLogicStateToPop) ChangeLogicStateToPop();
+                      }});
+}
+
+void CameraWork::SetPosition(float x, float y) { transform().SetPosition({x, y, 0.f}); }
+
+}  // namespace game

@@ -1,0 +1,34 @@
+#pragma once
+// Moves the play scene's camera between the sub-maps of a board. While a move runs, IsMoving
+// is up, and the turn loop and the start tour wait on it.
+
+#include <functional>
+
+#include "engine/animation/tween.h"
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+
+namespace game {
+
+class CameraWork : public engine::Component {
+ public:
+  // True from the start of a Move until it has ended.
+  inline static bool IsMoving = false;
+
+  // Hook for the turn loop: called at the end of every completed move, after IsMoving went
+  // down, to switch the loop to a fresh pop state (ChangeLogicState with a new PopLogic). The
+  // turn loop sets it when it starts; until then a move just ends.
+  inline static std::function<void()> ChangeLogicStateToPop;
+
+  // Moves the camera to (x, y, -10) over `duration` seconds with the tween system's default
+  // easing, and returns at once. A move started while one runs replaces it.
+  void Move(float x, float y, float duration);
+  void Move(engine::Vector2 destination, float duration) { Move(destination.x, destination.y, duration); }
+  // Puts the camera at (x, y, 0) at once; IsMoving is not touched.
+  void SetPosition(float x, float y);
+
+ private:
+  engine::TweenHandle move_;
+};
+
+}  // namespace game

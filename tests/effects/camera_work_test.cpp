@@ -1,0 +1,69 @@
+#include "effects/camera_work.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+
+namespace game {
+namespace {
+
+class CameraWorkTest : public ::testing::Test {
+ protected:
+  CameraWorkTest() : camera(world.CreateObject("Main Camera").AddComponent<CameraWork>()) {
+    CameraWork::IsMoving = false;
+    CameraWork::ChangeLogicStateToPop = [this] { movingWhenPopEntered.push_back(CameraWork::IsMoving); };
+  }
+  ~CameraWorkTest() override {
+    CameraWork::ChangeLogicStateToPop = nullptr;
+    CameraWork::IsMoving = false;
+  }
+  engine::World world;
+  CameraWork& camera;
+  std::vector<bool> movingWhenPopEntered;
+};
+
+TEST_F(CameraWorkTest, MoveHoldsIsMovingForItsWholeDurationThenEntersThePopState) {
+  camera.Move(3.6f, -5.f, 1.f);
+  EXPECT_TRUE(CameraWork::IsMoving);
+  world.RunFrames(57, 1.f / 60.f);  // 0.95 s
+  EXPECT_TRUE(CameraWork::IsMoving);
+  EXPECT_TRUE(movingWhenPopEntered.empty());
+  world.RunFrames(4, 1.f / 60.f);  // past 1 s
+  EXPECT_FALSE(CameraWork::IsMoving);
+  EXPECT_EQ(movingWhenPopEntered, std::vector<bool>{false}) << "IsMoving is down before the pop state is entered";
+  EXPECT_EQ(camera.transform().Position(), (engine::Vector3{3.6f, -5.f, -10.f}));
+  world.RunFrames(30, 1.f / 60.f);
+  EXPECT_EQ(movingWhenPopEntered.size(), 1u) << "one pop state per move";
+}
+
+TEST_F(CameraWorkTest, EveryMoveOfATourEndsWithItsOwnPopState) {
+  const engine::Vector2 stops[] = {{0.f, 0.f}, {7.2f, 0.f}, {7.2f, -7.2f}};
+  for (const engine::Vector2 stop : stops) {
+    camera.Move(stop, 1.f);
+    while (CameraWork::IsMoving) world.Step(1.f / 60.f);
+    EXPECT_EQ(camera.transform().Position(), (engine::Vector3{stop.x, stop.y, -10.f}));
+  }
+  EXPECT_EQ(movingWhenPopEntered.size(), 3u);
+}
+
+TEST_F(CameraWorkTest, SetPositionPlacesAtDepthZeroAtOnceWithoutTouchingIsMoving) {
+  camera.SetPosition(7.2f, -3.f);
+  EXPECT_EQ(camera.transform().Position(), (engine::Vector3{7.2f, -3.f, 0.f}));
+  EXPECT_FALSE(CameraWork::IsMoving);
+  camera.Move(0.f, 0.f, 1.f);
+  camera.SetPosition(1.f, 1.f);
+  EXPECT_TRUE(CameraWork::IsMoving);
+}
+
+TEST_F(CameraWorkTest, MoveWithoutATurnLoopJustEnds) {
+  CameraWork::ChangeLogicStateToPop = nullptr;
+  camera.Move(1.f, 2.f, 0.5f);
+  world.RunFrames(40, 1.f / 60.f);
+  EXPECT_FALSE(CameraWork::IsMoving);
+}
+
+}  // namespace
+}  // namespace game
