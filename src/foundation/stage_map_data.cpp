@@ -31,14 +31,75 @@ bool HasColorlessPart(int id) {
   }
 }
 
+// Each returns what is wrong with one entry, or "" when it is fine; texts are only built for a
+// bad entry, since start-up checks every entry of every stage file.
+std::string SpawnProblem(int v) {
+  const SpawnCode code = DecodeSpawn(v);
+  if (v < 0) return "a spawn entry is never negative";
+  if (!IsStageKind(code.id)) return "kind " + std::to_string(code.id) + " is no block kind";
+  if (!IsEColorValue(code.color)) return "colour " + std::to_string(code.color) + " is not 0 to 6";
+  return {};
+}
+
+std::string SubMapProblem(int v) {
+  if (v < 0 || v / 10 > 2 || v % 10 > 2) return "a sub-map is column x 10 + row, each 0 to 2";
+  return {};
+}
+
+std::string TileProblem(int v) {
+  if (v < 0) return "a tile is never negative";
+  if (v % 10 > static_cast<int>(ETileKind::LADDER)) return "tile kind " + std::to_string(v % 10) + " is not 0 to 4";
+  if (v / 10 > static_cast<int>(EDirection::DOWN)) {
+    return "drop direction " + std::to_string(v / 10) + " is not 0 to 3 (UP, LEFT, RIGHT, DOWN)";
+  }
+  return {};
+}
+
+std::string MissionProblem(int v) {
+  if (v == kNoMission) return {};
+  const MissionCode code = DecodeMission(v);
+  if (v < 0) return "a mission is -1 or count x 10000 + kind x 10 + colour";
+  if (!IsStageKind(code.id)) return "kind " + std::to_string(code.id) + " is no block kind";
+  if (!IsEColorValue(code.color)) return "colour " + std::to_string(code.color) + " is not 0 to 6";
+  return {};
+}
+
+// The problem with one object entry and the array whose value shows it.
+struct ObjectProblem {
+  const char* array = nullptr;
+  std::string problem;
+};
+
+ObjectProblem CheckObject(int xy, int etcId, int colorHp, const StageObject& o) {
+  if (xy < 0 || xy >= 10000) return {"object_XY", "a cell is x x 100 + y with x and y 0 to 99"};
+  if (etcId < 0) return {"object_EtcID", "an object is etc x 1000 + kind, never negative"};
+  if (!IsStageKind(o.id)) return {"object_EtcID", "kind " + std::to_string(o.id) + " is no block kind"};
+  if (colorHp < 0) return {"object_ColorHp", "colour x 100 + hp is never negative"};
+  if (HasColorlessPart(o.id) && !IsEColorValue(o.color)) {
+    return {"object_ColorHp", "colour " + std::to_string(o.color) + " of " + std::string(EIDName(static_cast<EID>(o.id))) +
+                                  " is not 0 to 6"};
+  }
+  switch (static_cast<EID>(o.id)) {
+    case EID::RAIL:
+      if (o.hp < 1 || o.hp > 12) return {"object_ColorHp", "rail kind " + std::to_string(o.hp) + " is not 1 to 12"};
+      if (o.etc % 10 > 1) return {"object_EtcID", "a rail's etc is order x 10 + isRemove (0 or 1)"};
+      break;
+    case EID::TUNNEL_ENTRANCE:
+    case EID::TUNNEL_EXIT:
+      if (o.etc >= 10000) return {"object_EtcID", "a tunnel's other end is x x 100 + y with x and y 0 to 99"};
+      break;
+    case EID::TABLET:
+      if (o.etc > 3) return {"object_EtcID", "a tablet's orientation is 0 to 3"};
+      break;
+    default:
+      break;
+  }
+  return {};
+}
+
 class StageChecker {
  public:
   explicit StageChecker(JsonFields& fields) : fields_(fields) {}
-
-  bool Entry(std::string_view array, std::size_t index, int value, bool ok, std::string_view problem) {
-    if (ok) return true;
-    return fields_.Fail(std::string(array) + "[" + std::to_string(index) + "] = " + std::to_string(value), problem);
-  }
 
   bool MapSize(int value) {
     const int cols = value / 10;
@@ -47,96 +108,34 @@ class StageChecker {
     return fields_.Fail("mapSize = " + std::to_string(value), "expected columns x 10 + rows, each 1 to 3 (11 to 33)");
   }
 
-  bool Spawns(const std::vector<int>& values) {
+  bool Each(std::string_view array, const std::vector<int>& values, std::string (*problemOf)(int)) {
     for (std::size_t i = 0; i < values.size(); ++i) {
-      const int v = values[i];
-      const SpawnCode code = DecodeSpawn(v);
-      if (!Entry("basicBlocks", i, v, v >= 0, "a spawn entry is never negative") ||
-          !Entry("basicBlocks", i, v, IsStageKind(code.id), "kind " + std::to_string(code.id) + " is no block kind") ||
-          !Entry("basicBlocks", i, v, IsEColorValue(code.color), "colour " + std::to_string(code.color) + " is not 0 to 6")) {
-        return false;
-      }
+      if (std::string problem = problemOf(values[i]); !problem.empty()) return Fail(array, i, values[i], problem);
     }
     return true;
   }
 
-  bool SubMaps(const std::vector<int>& values) {
-    for (std::size_t i = 0; i < values.size(); ++i) {
-      const int v = values[i];
-      if (!Entry("multimapOrder", i, v, v >= 0 && v / 10 <= 2 && v % 10 <= 2,
-                 "a sub-map is column x 10 + row, each 0 to 2")) {
-        return false;
-      }
-    }
-    return true;
-  }
-
-  bool Tiles(const std::vector<int>& values) {
-    for (std::size_t i = 0; i < values.size(); ++i) {
-      const int v = values[i];
-      if (!Entry("tiles", i, v, v >= 0, "a tile is never negative") ||
-          !Entry("tiles", i, v, v % 10 <= static_cast<int>(ETileKind::LADDER), "tile kind " + std::to_string(v % 10) + " is not 0 to 4") ||
-          !Entry("tiles", i, v, v / 10 <= static_cast<int>(EDirection::DOWN),
-                 "drop direction " + std::to_string(v / 10) + " is not 0 to 3 (UP, LEFT, RIGHT, DOWN)")) {
-        return false;
-      }
-    }
-    return true;
-  }
-
-  bool Missions(const std::vector<int>& values) {
-    for (std::size_t i = 0; i < values.size(); ++i) {
-      const int v = values[i];
-      if (v == kNoMission) continue;
-      const MissionCode code = DecodeMission(v);
-      if (!Entry("missions", i, v, v >= 0, "a mission is -1 or count x 10000 + kind x 10 + colour") ||
-          !Entry("missions", i, v, IsStageKind(code.id), "kind " + std::to_string(code.id) + " is no block kind") ||
-          !Entry("missions", i, v, IsEColorValue(code.color), "colour " + std::to_string(code.color) + " is not 0 to 6")) {
-        return false;
-      }
-    }
-    return true;
-  }
-
+  // Readers stop at the first -1 and at the shortest array, so only what they take is checked.
   bool Objects(const StageMapData& data) {
-    // Readers stop at the first -1 and at the shortest array, so only what they take is checked.
     const std::vector<StageObject> objects = ReadStageObjects(data);
     for (std::size_t k = 0; k < objects.size(); ++k) {
       const int xy = data.object_XY[k];
       const int etcId = data.object_EtcID[k];
       const int colorHp = data.object_ColorHp[k];
-      const StageObject& o = objects[k];
-      const std::string kind = " (" + std::string(EIDName(static_cast<EID>(o.id))) + ")";
-      if (!Entry("object_XY", k, xy, xy >= 0 && xy < 10000, "a cell is x x 100 + y with x and y 0 to 99") ||
-          !Entry("object_EtcID", k, etcId, etcId >= 0, "an object is etc x 1000 + kind, never negative") ||
-          !Entry("object_EtcID", k, etcId, IsStageKind(o.id), "kind " + std::to_string(o.id) + " is no block kind") ||
-          !Entry("object_ColorHp", k, colorHp, colorHp >= 0, "colour x 100 + hp is never negative") ||
-          !Entry("object_ColorHp", k, colorHp, !HasColorlessPart(o.id) || IsEColorValue(o.color),
-                 "colour " + std::to_string(o.color) + " of kind " + std::to_string(o.id) + kind + " is not 0 to 6")) {
-        return false;
-      }
-      switch (static_cast<EID>(o.id)) {
-        case EID::RAIL:
-          if (!Entry("object_ColorHp", k, colorHp, o.hp >= 1 && o.hp <= 12, "rail kind " + std::to_string(o.hp) + " is not 1 to 12") ||
-              !Entry("object_EtcID", k, etcId, o.etc % 10 <= 1, "a rail's etc is order x 10 + isRemove (0 or 1)")) {
-            return false;
-          }
-          break;
-        case EID::TUNNEL_ENTRANCE:
-        case EID::TUNNEL_EXIT:
-          if (!Entry("object_EtcID", k, etcId, o.etc < 10000, "a tunnel's other end is x x 100 + y with x and y 0 to 99")) return false;
-          break;
-        case EID::TABLET:
-          if (!Entry("object_EtcID", k, etcId, o.etc <= 3, "a tablet's orientation is 0 to 3")) return false;
-          break;
-        default:
-          break;
-      }
+      ObjectProblem bad = CheckObject(xy, etcId, colorHp, objects[k]);
+      if (!bad.array) continue;
+      const std::string_view array = bad.array;
+      const int value = array == "object_XY" ? xy : array == "object_EtcID" ? etcId : colorHp;
+      return Fail(array, k, value, bad.problem);
     }
     return true;
   }
 
  private:
+  bool Fail(std::string_view array, std::size_t index, int value, std::string_view problem) {
+    return fields_.Fail(std::string(array) + "[" + std::to_string(index) + "] = " + std::to_string(value), problem);
+  }
+
   JsonFields& fields_;
 };
 
@@ -159,9 +158,10 @@ std::optional<StageMapData> StageMapData::FromJson(const nlohmann::json& json, s
   StageChecker check(fields);
   const bool valid = fields.Ok() &&
                      (data.moveCount >= 0 || fields.Fail("moveCount = " + std::to_string(data.moveCount), "moves are never negative")) &&
-                     check.MapSize(data.mapSize) && check.Spawns(data.basicBlocks) &&
-                     check.SubMaps(data.multimapOrder) && check.Tiles(data.tiles) &&
-                     check.Missions(data.missions) && check.Objects(data);
+                     check.MapSize(data.mapSize) && check.Each("basicBlocks", data.basicBlocks, SpawnProblem) &&
+                     check.Each("multimapOrder", data.multimapOrder, SubMapProblem) &&
+                     check.Each("tiles", data.tiles, TileProblem) && check.Each("missions", data.missions, MissionProblem) &&
+                     check.Objects(data);
   if (!valid) {
     problem = fields.Problem();
     return std::nullopt;
