@@ -6,6 +6,8 @@
 #include "engine/core/log.h"
 #include "engine/core/routine.h"
 #include "foundation/data_container.h"
+#include "foundation/player_data.h"
+#include "services/gpgs_manager.h"
 #include "turn/score_bar.h"
 
 namespace game {
@@ -212,7 +214,13 @@ void StageManager::SkipClearBomb() {
   ShowClearPopup();
 }
 
-void StageManager::ShowClearPopup() {}
+void StageManager::ShowClearPopup() {
+  // Only a first clear raises the highest cleared stage; a replay changes nothing here.
+  if (PlayerData* player = PlayerData::GetInstance(); player && player->PresentLevel() < StageNumber) {
+    player->SetPresentLevel(StageNumber);
+    if (GpgsManager* gpgs = GpgsManager::GetInstance()) gpgs->UpdateRecord();
+  }
+}
 
 void StageManager::ShowFailPopup() {
   if (IsAddMoveCount) return;
@@ -226,7 +234,21 @@ void StageManager::GameOver() { ShowMissionFail(); }
 void StageManager::ShowMissionFail() { MissionFailShow = true; }
 
 void StageManager::ContinueStage() {
-  // Nothing without a player record: there are no coins to pay with.
+  PlayerData* player = PlayerData::GetInstance();
+  if (!player) return;
+  const int price = ContinuePrice(stageFailNumber);
+  if (player->Gold() < price) {
+    // The offer checks the coins before it closes, so they ran short in between. Nothing is
+    // charged or granted; the stage cannot go on at zero moves, so it ends in the failure result
+    // rather than waiting with no popup open.
+    engine::Log::Warning("StageManager: " + std::to_string(player->Gold()) + " coins do not pay a continue of " +
+                         std::to_string(price) + "; the stage ends as failed");
+    stageFailNumber += 1;
+    ShowMissionFail();
+    return;
+  }
+  player->SetGold(player->Gold() - price);
+  stageFailNumber += 1;
 }
 
 void StageManager::rewardContinue() { stageFailNumber += 1; }

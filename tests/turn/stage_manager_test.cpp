@@ -8,6 +8,10 @@
 #include "foundation/stage_encoding.h"
 #include "foundation/stage_map_data.h"
 #include "foundation/temp_assets.h"
+#include "engine/settings/settings_store.h"
+#include "foundation/player_data.h"
+#include "sdk/games_service.h"
+#include "services/gpgs_manager.h"
 #include "turn/mission_item_flight.h"
 #include "turn/score_bar.h"
 
@@ -288,6 +292,64 @@ TEST(StageManager, OfferNumberAndStarLevelLastForTheWholeLoadOfTheScene) {
   EXPECT_EQ(stage.stageFailNumber, 1);
   EXPECT_EQ(stage.scoreLevel, 1);
   EXPECT_EQ(stage.PreScore, 0);
+}
+
+// The stage rules with a player record (and a games service) over a settings store in memory.
+struct ProgressStageRig : StageRig {
+  engine::SettingsStore store;
+  engine::SettingsStore::CurrentScope scope{store};
+  PlayerData* player = nullptr;
+
+  explicit ProgressStageRig(const StageMapData& record) : StageRig(record) {
+    player = &world.CreateObject("PlayerData").AddComponent<PlayerData>();
+    player->LoadData();
+  }
+};
+
+TEST(StageManager, AContinueWithCoinsChargesThePriceOfItsOfferNumber) {
+  struct Case {
+    int offer, gold;
+    int goldAfter;
+    bool failed;
+  };
+  const Case cases[] = {
+      {0, 500, 0, false},    {1, 1000, 300, false}, {2, 900, 0, false}, {5, 2000, 1100, false},
+      {1, 699, 699, true},   // short coins: nothing charged, the stage ends as failed
+  };
+  for (const Case& c : cases) {
+    ProgressStageRig rig(Record(10, {}));
+    rig.player->SetGold(c.gold);
+    rig.stage->stageFailNumber = c.offer;
+    rig.stage->ContinueStage();
+    EXPECT_EQ(rig.player->Gold(), c.goldAfter) << c.offer << " " << c.gold;
+    EXPECT_EQ(rig.stage->stageFailNumber, c.offer + 1);
+    EXPECT_EQ(rig.stage->MissionFailShow, c.failed);
+  }
+  StageRig noPlayer(Record(10, {}));
+  noPlayer.stage->ContinueStage();
+  EXPECT_EQ(noPlayer.stage->stageFailNumber, 0);
+}
+
+TEST(StageManager, OnlyAFirstClearRaisesTheHighestClearedStageAndReportsIt) {
+  struct Case {
+    int presentLevel, stage;
+    int after;
+    bool reported;
+  };
+  for (const Case c : {Case{6, 7, 7, true}, Case{0, 7, 7, true}, Case{9, 7, 9, false}, Case{7, 7, 7, false}}) {
+    sdk::GamesService::Instance().Reset();
+    ProgressStageRig rig(Record(10, {}));
+    rig.store.SetString("GPGSIds.leaderboard_the_best_score", "board");
+    GpgsManager& gpgs = rig.world.CreateObject("GpgsManager").AddComponent<GpgsManager>();
+    gpgs.bLogin = true;
+    rig.player->SetPresentLevel(c.presentLevel);
+    StageManager::StageNumber = c.stage;
+    rig.stage->ShowClearPopup();
+    EXPECT_EQ(rig.player->PresentLevel(), c.after) << c.presentLevel;
+    EXPECT_EQ(sdk::GamesService::Instance().ScoreReports().size(), c.reported ? 1u : 0u) << c.presentLevel;
+    EXPECT_EQ(rig.store.GetInt("PresentLevel"), c.after);  // saved at once
+  }
+  sdk::GamesService::Instance().Reset();
 }
 
 TEST(StageManager, SkippingTheBonusScores2000PerMoveLeft) {

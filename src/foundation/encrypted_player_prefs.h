@@ -1,0 +1,44 @@
+#pragma once
+// The verified store of the player's progress: every value is written to the stored settings
+// together with a check value (the MD5 of the value, its type, a private key and one of five
+// salt words) and the index of the salt word, all in one transaction. A value whose check does
+// not match reads as the caller's default, so hand-edited values are ignored.
+//
+// The private key and the salt words are not constants of the program: they are this
+// installation's own check key, made from a secure random source the first time it is needed
+// and kept in the data folder beside the settings ("prefs.key", readable by the owner only).
+// Without a data folder (tests) the key lasts for the run. The key never appears in a log.
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace game {
+
+class EncryptedPlayerPrefs {
+ public:
+  static constexpr std::string_view kKeyFileName = "prefs.key";
+
+  inline static std::string privateKey;        // 20 letters and digits
+  inline static std::array<std::string, 5> keys;  // salt words of 8 letters and digits
+
+  // Reads (or makes) the check key of the data folder; does nothing when it is already the
+  // key of the current data folder.
+  static void LoadCheckKey();
+
+  static void SetInt(std::string_view key, int value);
+  // The stored integer when its check holds, else the default.
+  static int GetInt(std::string_view key, int defaultValue = 0);
+  static bool HasKey(std::string_view key);
+  static void DeleteKey(std::string_view key);
+
+  static std::string Md5(std::string_view strToEncrypt);
+  static bool CheckEncryption(std::string_view key, std::string_view type, std::string_view value);
+
+ private:
+  inline static std::filesystem::path keyFolder_;
+  inline static bool keyLoaded_ = false;
+};
+
+}  // namespace game
