@@ -19,6 +19,7 @@
 #include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
+#include "foundation/auto_destroy.h"
 
 namespace game {
 
@@ -112,6 +113,14 @@ void BuildGear(engine::GameObject& obj) {
 
 void BuildTablet(engine::GameObject& obj) { obj.AddComponent<Tablet>().bigObjSprite = &AddSprite(obj, "", 160); }
 
+// One arrow of the idle drop-lane hint: it shows for two steps of the hint and goes.
+void BuildGravityArrow(engine::GameObject& obj) {
+  AddSprite(obj, "GravityArrow", 950);
+  auto& timer = obj.AddComponent<AutoDestroy>();
+  timer.minTime = 0.3f;
+  timer.maxTime = 0.3f;
+}
+
 void BuildBigObject(engine::GameObject& obj, const char* sprite) {
   AddSprite(obj, sprite);
   obj.AddComponent<BigObject>();
@@ -141,6 +150,7 @@ void RegisterBoardTemplates(engine::World& world) {
   world.RegisterTemplate("TunnelExit", [](engine::GameObject& o) { AddSprite(o, "TunnelExit", 950); });
   world.RegisterTemplate("SpecialTile", [](engine::GameObject& o) { AddSprite(o, "", 950); });
   world.RegisterTemplate("Rail", BuildRail);
+  world.RegisterTemplate("GravityObj", BuildGravityArrow);
   world.RegisterTemplate("BigSideObj", [](engine::GameObject& o) { BuildBigObject(o, "BigSide"); });
   world.RegisterTemplate("BigSideColorObj", [](engine::GameObject& o) { BuildBigObject(o, "BigSideColor"); });
   world.RegisterTemplate("BigSideDirectionObj", [](engine::GameObject& o) { BuildBigObject(o, "BigSideDirection"); });

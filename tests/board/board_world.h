@@ -52,7 +52,7 @@ class BoardWorld {
                                 "ClimbRelic", "IronBlockBlindDeco", "TimeBombText", "CircleBombDummy",
                                 "RainbowDummy", "Arrow", "BarricadeObj", "TunnelEntrance", "TunnelExit",
                                 "SpecialTile", "Rail", "BigSideObj", "BigSideColorObj", "BigSideDirectionObj",
-                                "BigRelicObj", "Gear", "Tablet22"};
+                                "BigRelicObj", "Gear", "Tablet22", "GravityObj"};
     std::erase_if(templates._objectPrefabs, [&](const std::string& name) {
       return std::find(without.begin(), without.end(), name) != without.end();
     });
