@@ -465,13 +465,17 @@ TEST(GameStages, EveryStageFileBuildsItsWholeBoardWithATappableGroup) {
   }
   if (stages.empty()) GTEST_SKIP() << "no stage files in assets/MapData yet";
   for (int number : stages) {
-    engine::LogCapture log;
     testing::BoardWorld w({}, LUMORA_SOURCE_DIR "/assets");
+    {
+      engine::LogCapture atlasless;  // no atlas is loaded here, so no picture resolves
+      ASSERT_TRUE(w.tablets->LoadTables("settings/tablet_container"));
+    }
+    engine::LogCapture log;
     w.Build(number);
     const auto record = w.data->GetMapDataOrNULL(number);
     EXPECT_EQ(w.board->Tiles().size(), static_cast<std::size_t>(record->Width() * record->Height())) << number;
     EXPECT_TRUE(w.registry->BlastHintCheck_Bool()) << "stage " << number;
-    EXPECT_FALSE(log.Contains("object entry")) << "stage " << number << " has an entry the board cannot hold";
+    for (const std::string& line : log.Lines()) ADD_FAILURE() << "stage " << number << ": " << line;
   }
 }
 
