@@ -7,6 +7,10 @@
 #include "engine/core/routine.h"
 #include "foundation/data_container.h"
 #include "foundation/player_data.h"
+#include "blocks/game_block.h"
+#include "board/tile_manager.h"
+#include "effects/animation_manager.h"
+#include "turn/block_manager.h"
 #include "services/gpgs_manager.h"
 #include "turn/score_bar.h"
 
@@ -183,7 +187,25 @@ bool StageManager::IsMissionClear(EID id) const {
                      [&](const MissionKindPtr& m) { return m->ID == static_cast<int>(id) && m->count == 0; });
 }
 
-bool StageManager::IsMissionClearInPreMap() const { return true; }
+bool StageManager::IsMissionClearInPreMap() const {
+  if (preMissions.empty()) return true;
+  const EID first = static_cast<EID>(preMissions.front()->ID);
+  switch (first) {
+    case EID::GOLD:
+    case EID::RELIC_IN_INVISIBLE_BOX:
+    case EID::GLASS_COLOR:
+    case EID::CLAM:
+    case EID::TURN_BOX: {
+      const TileManager* board = TileManager::GetInstance();
+      const BlockManager* registry = BlockManager::GetInstance();
+      if (!board || !registry) return true;
+      const std::vector<GameBlock*> blocks = registry->GetBlocksToUseID(first);
+      return std::none_of(blocks.begin(), blocks.end(), [&](const GameBlock* b) { return board->IsPreViewTile(b->Tile()); });
+    }
+    default:
+      return true;
+  }
+}
 
 void StageManager::ShowFiveCountPopup() {
   if (IsShowFiveCount || isEditorMode) return;
@@ -252,5 +274,37 @@ void StageManager::ContinueStage() {
 }
 
 void StageManager::rewardContinue() { stageFailNumber += 1; }
+
+int StageManager::ItemCount(EUseItem item) const {
+  const PlayerData* player = PlayerData::GetInstance();
+  if (!player) return 0;
+  switch (item) {
+    case EUseItem::HAMMER: return player->ItemHammer();
+    case EUseItem::CROSS: return player->ItemCross();
+    case EUseItem::BOMB: return player->ItemBomb();
+    case EUseItem::COLOR: return player->ItemColor();
+    default: return 0;
+  }
+}
+
+void StageManager::ClickItemButton(int item) {
+  if (AnimationManager::AnimCount != 0) return;
+  if (item < static_cast<int>(EUseItem::HAMMER) || item > static_cast<int>(EUseItem::COLOR)) return;
+  const auto chosen = static_cast<EUseItem>(item);
+  if (chosen == SelectItem) {
+    CancelItem();
+    SetUI();
+    return;
+  }
+  // Without a player record nothing is known to be short, so the booster is taken.
+  if (PlayerData::GetInstance() && ItemCount(chosen) < 1) {
+    SetUI();
+    return;
+  }
+  SelectItem = chosen;
+  SetUI();
+}
+
+void StageManager::CancelItem() { SelectItem = EUseItem::NONE; }
 
 }  // namespace game

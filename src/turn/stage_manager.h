@@ -107,6 +107,10 @@ class StageManager : public Singleton<StageManager> {
   void ContinueStage();
   void rewardContinue();
 
+  // Boosters of the HUD (item 1 HAMMER to 4 COLOR).
+  void ClickItemButton(int item);
+  void CancelItem();
+
   // The tutorial gate: without a tutorial controller every tap is taken.
   bool IsTutorialActive() const { return false; }
   void TutorialConditionClear(ETutorialCondition /*condition*/) {}
@@ -123,6 +127,7 @@ class StageManager : public Singleton<StageManager> {
   void AddShownCount(int slot, int delta);
   void ShowCollectBlockAnim(int slot, EID id, EColor color, engine::Transform* startTransform, int value);
   void ShowMissionFail();
+  int ItemCount(EUseItem item) const;
 };
 
 }  // namespace game

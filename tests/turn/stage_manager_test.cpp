@@ -12,6 +12,7 @@
 #include "foundation/player_data.h"
 #include "sdk/games_service.h"
 #include "services/gpgs_manager.h"
+#include "effects/animation_manager.h"
 #include "turn/mission_item_flight.h"
 #include "turn/score_bar.h"
 
@@ -350,6 +351,34 @@ TEST(StageManager, OnlyAFirstClearRaisesTheHighestClearedStageAndReportsIt) {
     EXPECT_EQ(rig.store.GetInt("PresentLevel"), c.after);  // saved at once
   }
   sdk::GamesService::Instance().Reset();
+}
+
+TEST(StageManager, BoosterButtonsSelectToggleAndRespectCountsAndRunningEffects) {
+  ProgressStageRig rig(Record(10, {}));
+  StageManager& stage = *rig.stage;
+  rig.player->SetItemCross(0);
+  struct Step {
+    int button;
+    int animCount;
+    EUseItem selected;
+  };
+  const Step steps[] = {
+      {1, 0, EUseItem::HAMMER},  // select
+      {1, 0, EUseItem::NONE},    // pressed again: cancelled
+      {3, 0, EUseItem::BOMB},    //
+      {4, 1, EUseItem::BOMB},    // an effect is running: ignored
+      {4, 0, EUseItem::COLOR},   // another booster replaces the first
+      {2, 0, EUseItem::COLOR},   // none owned: the buy popup, nothing selected
+      {7, 0, EUseItem::COLOR},   // no such button
+  };
+  for (const Step& s : steps) {
+    AnimationManager::AnimCount = s.animCount;
+    stage.ClickItemButton(s.button);
+    EXPECT_EQ(stage.SelectItem, s.selected) << s.button;
+  }
+  AnimationManager::AnimCount = 0;
+  stage.CancelItem();
+  EXPECT_EQ(stage.SelectItem, EUseItem::NONE);
 }
 
 TEST(StageManager, SkippingTheBonusScores2000PerMoveLeft) {
