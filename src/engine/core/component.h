@@ -19,10 +19,10 @@ class World;
 
 // An event fired by an animator at a time of a state's timeline.
 struct AnimationEvent {
-  std::string functionName;
+  std::string functionName{};
   int intParameter = 0;
   float floatParameter = 0.f;
-  std::string stringParameter;
+  std::string stringParameter{};
 };
 
 class Component : public Trackable {

@@ -1,0 +1,39 @@
+#pragma once
+// The animators of a world: the library of controllers registered by name, which scene builders
+// fill and Animator components look up, and the step of every active, enabled animator in the
+// animate phase, on scaled time.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/animation/animator_controller.h"
+#include "engine/core/handle.h"
+#include "engine/core/world.h"
+
+namespace engine {
+
+class Animator;
+
+class AnimatorSystem : public WorldSystem {
+ public:
+  AnimatorSystem();
+  ~AnimatorSystem() override;
+
+  // Replaces a controller of the same name; animators already playing the old one keep it.
+  void RegisterController(AnimatorController controller);
+  std::shared_ptr<const AnimatorGraph> FindControllerOrNull(std::string_view name) const;
+
+  void OnAnimate() override;
+
+ private:
+  friend class Animator;
+  void Add(const Handle<Animator>& animator) { animators_.push_back(animator); }
+
+  std::map<std::string, std::shared_ptr<const AnimatorGraph>, std::less<>> controllers_;
+  std::vector<Handle<Animator>> animators_;  // in the order they were first enabled
+};
+
+}  // namespace engine
