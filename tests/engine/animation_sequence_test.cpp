@@ -190,4 +190,17 @@ TEST_F(SequenceTest, IsLaidOutOnlyBeforeItStartsWithTweensThatHaveNotStarted) {
   EXPECT_NEAR(value, 0.4f, 1e-4f);  // the running tween went on by itself
 }
 
+TEST_F(SequenceTest, OneOfOnlyCallbacksEndsWithTheTargetItWasGiven) {
+  GameObject& owner = world.CreateObject("owner");
+  SequenceHandle s = tweens.CreateSequence(owner, {.onKill = Note("kill")});
+  s->AppendInterval(0.3f).AppendCallback(Note("late call"));
+  Frames(1);
+  tweens.KillTweensOf(&world.CreateObject("someone else"));
+  EXPECT_TRUE(s);
+  world.Destroy(&owner);
+  Frames(5);
+  EXPECT_FALSE(s);
+  EXPECT_TRUE(calls.empty());
+}
+
 }  // namespace

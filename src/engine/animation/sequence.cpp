@@ -9,7 +9,8 @@
 
 namespace engine {
 
-Sequence::Sequence(TweenSystem& system, TweenParams params) : Tween(system, {}, std::move(params), Ease::Linear, 0.f) {}
+Sequence::Sequence(TweenSystem& system, TweenTarget target, TweenParams params)
+    : Tween(system, std::move(target), std::move(params), Ease::Linear, 0.f) {}
 
 Sequence::~Sequence() = default;
 

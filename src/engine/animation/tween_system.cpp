@@ -89,11 +89,15 @@ TweenHandle TweenSystem::Value(TweenTarget target, std::function<Vector3()> gett
 }
 
 SequenceHandle TweenSystem::CreateSequence(TweenParams params) {
+  return CreateSequence(TweenTarget(), std::move(params));
+}
+
+SequenceHandle TweenSystem::CreateSequence(TweenTarget target, TweenParams params) {
   if (params.speedBased) {
     Log::Warning("a sequence cannot be speed-based (its tweens can); the flag is ignored");
     params.speedBased = false;
   }
-  auto sequence = std::make_unique<Sequence>(*this, std::move(params));
+  auto sequence = std::make_unique<Sequence>(*this, std::move(target), std::move(params));
   SequenceHandle handle(sequence.get());
   Add(std::move(sequence));
   return handle;

@@ -42,7 +42,10 @@ class TweenSystem : public WorldSystem {
                     float duration, TweenParams params = {});
   TweenHandle Value(TweenTarget target, std::function<Vector3()> getter, std::function<void(Vector3)> setter,
                     Vector3 to, float duration, TweenParams params = {});
+  // A sequence goes by the target of its first tween; one of only intervals and callbacks is given
+  // the target it belongs to, so that its callbacks end with it.
   SequenceHandle CreateSequence(TweenParams params = {});
+  SequenceHandle CreateSequence(TweenTarget target, TweenParams params = {});
 
   // By handle; an empty handle does nothing. Completing first puts the tween at its end and
   // fires its completion. A tween inside a sequence is killed alone and leaves its room empty.
