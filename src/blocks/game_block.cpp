@@ -131,6 +131,7 @@ void GameBlock::Remove() {
 }
 
 void GameBlock::Clear() {
+  StopMotion();
   isMoving = false;
   IsBombed = false;
   IsMatchMark = false;

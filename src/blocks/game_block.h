@@ -3,15 +3,21 @@
 // kind, colour, hit points and extra value of the piece, its own copy of the kind's rules, its
 // cell and its drawing, and answers the protocol through which the board and the turn loop act.
 
+#include <deque>
+#include <vector>
+
 #include "blocks/block_property.h"
 #include "blocks/e_color.h"
 #include "blocks/eid.h"
 #include "board/e_direction.h"
+#include "engine/animation/sequence.h"
+#include "engine/animation/animation_curve.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/input/box_collider_2d.h"
 #include "engine/render/sprite_renderer.h"
+#include "turn/e_item.h"
 
 namespace game {
 
@@ -38,12 +44,43 @@ class GameBlock : public Block {
   virtual void SidePop(EColor /*groupColour*/, EDirection /*fromPopped*/) {}
   virtual void BombSidePop() {}
   virtual bool DropCheck(GameTile* target);
+  // Moves the block into `target` and lets it fall along the path (its scene positions; none:
+  // the target's own); the caller takes it off its old cell when the answer is true.
+  virtual bool Drop(GameTile* target, const std::vector<engine::Vector3>* path);
+  // One rail or gear step into `target`; the caller takes the block off its old cell.
+  virtual bool Move(GameTile* target);
   virtual void Remove();
   virtual void Clear();
   virtual void ActiveAbility() {}
   virtual void SetHighlight(bool on);
   virtual void ChangeSortingOrder(bool on);
+  virtual void Swap(GameTile* cell);
 
+  // --- Motion ---
+  // The fall: one step along the path at every fixed step, then the landing bounce.
+  void FixedUpdate() override;
+  // A new block enters above the START cell `entry`, as block number `behind` of this refill
+  // there (1 for the first), and falls down the lane as far as it can.
+  void SetStartTile(GameTile* entry, int behind);
+  // The hop from the end of an open rail into `exit`; false when the exit is taken.
+  bool EnterTunnel(GameTile* exit, EDirection startDirection, EDirection endDirection);
+  // The shuffle's glide to the block's new cell, which the shuffle has set already.
+  void MoveShuffle(GameTile* cell);
+
+  // --- The tap ---
+  void OnMouseDown() override;
+  void OnMouseOver() override { isMouseDown = true; }
+  void OnMouseExit() override { isMouseDown = false; }
+  void OnMouseUp() override;
+
+  // --- Specials ---
+  // The tapped block of a group of five or more becomes the group's special once the pop ran.
+  void SetMasterBlock(EItem item);
+  // Flies this block of the tapped group onto the tapped block (0.3 s).
+  void BlastCombineMove(GameBlock* target);
+  // A RHOMBUS or COLOR_BOMB shows its look on an overlay child ("CircleBombDummy",
+  // "RainbowDummy") that is drawn and lit apart from the block.
+  void AttachSpecialOverlay();
   // Puts the block on its cell's position (plus its offset) when called without a cell while
   // it has one; any other call does nothing.
   void SetPosition(GameTile* cell = nullptr);
@@ -84,6 +121,11 @@ class GameBlock : public Block {
   bool IsMoving() const { return isMoving; }
   bool IsDropMoving() const { return isDropMoving; }
   EID MasterItemKind() const { return masterID; }
+  // The path points still to travel, the next first.
+  const std::deque<engine::Vector3>& Destination() const { return destination; }
+  float Speed() const { return speed; }
+  bool IsTunnel() const { return isTunnel; }
+  engine::Vector2 DragStartPosition() const { return dragStartPosition; }
 
  protected:
   // The cell this block stands on while that cell is on the board.
@@ -95,6 +137,10 @@ class GameBlock : public Block {
   void BaseBombPop();
   void ApplyOrder(int order, bool on);
   void ApplyRowOrder(bool on, bool dummyOrder);
+  // The fall shared by plain blocks and obstacles.
+  bool StartFall(GameTile* target, const std::vector<engine::Vector3>* path);
+  // The rail and gear step shared by plain blocks and obstacles.
+  bool StepTo(GameTile* target);
 
   BlockProperty property;
   engine::SpriteRenderer* blockRenderer = nullptr;
@@ -107,6 +153,24 @@ class GameBlock : public Block {
   bool isRainbowActive = false;
   bool isDropMoving = false;
   EID masterID = EID::NORMAL;
+
+  float speed = 0.f;
+  float acc = 11.f;
+  std::deque<engine::Vector3> destination;
+  engine::SequenceHandle dropSequence;
+  engine::Vector3 bounceVector{0.f, 0.15f, 0.f};
+  float bounceValue = 0.15f;
+  bool isTunnel = false;
+  engine::Vector2 dragStartPosition{};
+  bool isMouseDown = false;
+  engine::AnimationCurve combineCurve_X;
+  engine::AnimationCurve combineCurve_Y;
+
+ private:
+  void Land();
+  void StopMotion();
+  engine::Routine TunnelHop(engine::Handle<GameTile> exit, engine::Vector3 point);
+  engine::Routine CombineFlight(engine::Handle<GameBlock> target);
 };
 
 }  // namespace game

@@ -13,6 +13,8 @@ class NormalBlock : public GameBlock {
   void Attacked(int damage, bool showParticle) override;
   void BombPop() override;
   bool DropCheck(GameTile* target) override;
+  bool Drop(GameTile* target, const std::vector<engine::Vector3>* path) override { return StartFall(target, path); }
+  bool Move(GameTile* target) override { return StepTo(target); }
 };
 
 }  // namespace game

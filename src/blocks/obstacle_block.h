@@ -10,6 +10,8 @@ class ObstacleBlock : public GameBlock {
  public:
   void SetTile(GameTile* cell) override;
   bool DropCheck(GameTile* target) override;
+  bool Drop(GameTile* target, const std::vector<engine::Vector3>* path) override { return StartFall(target, path); }
+  bool Move(GameTile* target) override { return StepTo(target); }
 };
 
 }  // namespace game

@@ -19,19 +19,18 @@ bool IsPassedOver(const GameTile* cell) {
   return cell->TileKind() == ETileKind::LADDER || cell->TileKind() == ETileKind::VOID;
 }
 
-// The cell a falling block reaches from `cell` toward `direction`: LADDER and VOID cells carry
-// it on in their own drop direction. Bounded by the board size so a loop of such cells ends.
-GameTile* LandingCellOrNull(const GameTile* cell, EDirection direction) {
-  GameTile* next = cell->GetConnectTileOrNull(direction);
+}  // namespace
+
+engine::Vector3 GameTile::GetPosition() const { return transform().Position(); }
+
+GameTile* GameTile::LandingTileOrNull(EDirection direction) const {
+  // Bounded by the board size so a loop of LADDER and VOID cells ends.
+  GameTile* next = GetConnectTileOrNull(direction);
   for (int guard = 0; next && IsPassedOver(next) && guard < 1000; ++guard) {
     next = next->GetConnectTileOrNull(next->DropDirection());
   }
   return next && !IsPassedOver(next) ? next : nullptr;
 }
-
-}  // namespace
-
-engine::Vector3 GameTile::GetPosition() const { return transform().Position(); }
 
 void GameTile::Setting(int x, int y, ETileKind kind, EDirection dropDirection) {
   isBombActive = false;
@@ -228,7 +227,7 @@ bool GameTile::IsDropAbleBigRelicSupport(EDirection direction) const {
   if (direction != EDirection::NONE && !exit) {
     TileManager* board = TileManager::GetInstance();
     if (board && board->CheckBarricade(Matrix().x, Matrix().y, direction)) return false;
-    GameTile* next = LandingCellOrNull(this, direction);
+    GameTile* next = LandingTileOrNull(direction);
     if (!next || !next->IsDroppedAble()) return false;
   }
   if (exit && !exit->IsDroppedAble()) return false;

@@ -5,6 +5,7 @@
 #include <array>
 #include <vector>
 
+
 #include "blocks/e_color.h"
 #include "blocks/e_depth.h"
 #include "board/cell_position.h"
@@ -73,6 +74,17 @@ class GameTile : public engine::Component {
 
   // Leaving, receiving and swap tests of the drop lanes.
   bool IsDroppedAble() const;
+  // The cell a block falling from here toward `direction` reaches: LADDER and VOID cells carry
+  // it on in their own drop directions. Nothing when that leads off the board.
+  GameTile* LandingTileOrNull(EDirection direction) const;
+  // A START cell can take a new block.
+  bool IsCreateBlock() const;
+  // The cell's step of a gravity pass: its plain block falls as far as it can.
+  void Drop();
+  // The last cell `block` reaches falling from here down the lanes, appending the scene
+  // position of each cell it comes through (LADDER and VOID cells add none); this cell when it
+  // cannot leave.
+  GameTile* WalkDropPath(GameBlock& block, std::vector<engine::Vector3>& path);
   bool IsDropAble(EDirection direction) const;
   bool IsDropAbleBigRelicSupport(EDirection direction) const;
   bool IsSwapAble(EDirection direction) const;
@@ -103,6 +115,8 @@ class GameTile : public engine::Component {
   std::vector<std::vector<engine::Handle<GameTile>>> bombPopList;
 
  private:
+  void RelicFall(EDirection direction);
+
   EDirection sideDropDirection = EDirection::DOWN;
   bool isDamagedThisTurn = false;
   bool isSideDrop = false;

@@ -96,6 +96,29 @@ class TileManager : public Singleton<TileManager> {
   // The lanes, downstream end first.
   std::vector<std::vector<GameTile*>> EndToStartTiles() const;
 
+  // --- Gravity ---
+  // The drop state's gate: every visit runs a gravity pass and a refill.
+  bool DropCheck() const { return true; }
+  // One gravity pass: every lane is walked upstream from its END cell, all lanes in step.
+  void Drop();
+  // Marks the blocks that can leave their cells (the scene's drop test).
+  bool CheckDrop();
+  // Some START cell can take a new block.
+  bool IsAbleToCreateBlock() const;
+
+  // --- Refill and relics ---
+  // New blocks enter above every START cell that can take one and fall down its lane.
+  void CreateBlock();
+  bool CheckRelicDrop() const;
+  // Collects the relics resting on relic-target cells; true when one was collected.
+  bool RelicRemove();
+
+  // --- Shuffle and the tap ---
+  // Starts rearranging the plain blocks of the window until a group exists.
+  void SetShuffleTile();
+  // Every tap on a block arrives here and is handed to the group logic while taps are open.
+  void ClickBlock(GameBlock* block);
+
   // --- Visible window ---
   bool IsPreViewTile(const GameTile* cell) const;
   bool IsMultiMap() const { return multimapOrder.size() > 1; }
@@ -103,6 +126,14 @@ class TileManager : public Singleton<TileManager> {
   CellPosition PreViewLeftTop() const { return preViewMap_leftTopTile_matrix; }
   const std::vector<int>& MultimapOrder() const { return multimapOrder; }
   int PreMapNumber() const { return preMapNumber; }
+  // A sub-map follows the one in play.
+  bool HasNextMap() const { return preMapNumber + 1 < static_cast<int>(multimapOrder.size()); }
+  // Moves the camera over 1 s to the window in play.
+  void SetCameraPosition();
+  // The window and the camera go on to the next sub-map of the play order.
+  void GoNextMap();
+  // The camera tours the sub-maps from the last to the first at stage start.
+  void StartMultiCameraWork();
 
   // --- Rails ---
   void SetRailUnion();
@@ -111,6 +142,7 @@ class TileManager : public Singleton<TileManager> {
   CellPosition Map99Matrix() const { return map99Matrix; }
   bool IsAnotherDirection() const { return isAnotherDirection; }
   int GetDropRelicCount() const { return _dropReclicCount; }
+  void SetDropRelicCount(int value) { _dropReclicCount = value; }
   std::vector<GameTile*> StartTiles() const;
   std::vector<GameTile*> EndTiles() const;
   std::vector<Tablet*> Tablets() const;
@@ -147,6 +179,11 @@ class TileManager : public Singleton<TileManager> {
   engine::GameObject* MarkerOrNull(const char* name, GameTile* cell, engine::Vector3 local, float angle);
   void IndexLanes();
   engine::Routine GravityArrows();
+  engine::Routine ShuffleBlockCoroutine();
+  engine::Routine MultiCameraWork();
+  // Where the camera looks at the window whose top-left cell is `corner`.
+  engine::Vector2 CameraPositionOf(CellPosition corner) const;
+  std::size_t GridIndex(CellPosition p) const { return static_cast<std::size_t>(p.y * gridWidth + p.x); }
 
   engine::Vector2 tileStartPosition{-3.2f, 3.2f};
   CellPosition map99Matrix{1, 1};
@@ -180,6 +217,8 @@ class TileManager : public Singleton<TileManager> {
   std::shared_ptr<const StageMapData> buildRecord;
   int buildStage = 0;
   std::vector<LanePlace> firstLaneByCell;
+  // By grid index: the cells that drop into that cell, from every lane that holds it.
+  std::vector<std::vector<engine::Handle<GameTile>>> upstreamByCell;
 };
 
 }  // namespace game

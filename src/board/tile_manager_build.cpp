@@ -25,7 +25,7 @@
 #include "foundation/stage_encoding.h"
 #include "foundation/stage_map_data.h"
 #include "turn/block_manager.h"
-#include "turn/obstacle_logic.h"
+#include "turn/logic_states.h"
 #include "turn/stage_manager.h"
 
 namespace game {
@@ -258,10 +258,10 @@ void TileManager::SettingBlock() {
   }
   RandomFill(excluded);
   if (const BlockManager* registry = BlockManager::GetInstance()) {
-    ObstacleLogic::LavaCount = 0;
-    for (const GameBlock* b : registry->GetBlocksToUseID(EID::LAVA)) ObstacleLogic::LavaCount += b->HP();
-    ObstacleLogic::BandageCount = 0;
-    for (const GameBlock* b : registry->GetBlocksToUseID(EID::BANDAGE)) ObstacleLogic::BandageCount += b->HP();
+    LogicStates::ObstacleLogic::LavaCount = 0;
+    for (const GameBlock* b : registry->GetBlocksToUseID(EID::LAVA)) LogicStates::ObstacleLogic::LavaCount += b->HP();
+    LogicStates::ObstacleLogic::BandageCount = 0;
+    for (const GameBlock* b : registry->GetBlocksToUseID(EID::BANDAGE)) LogicStates::ObstacleLogic::BandageCount += b->HP();
   }
   SetRailUnion();
   for (GameBlock* b : blindBlocks) {

@@ -6,6 +6,7 @@
 #include "board/game_tile.h"
 #include "board/tile_manager.h"
 #include "engine/core/transform.h"
+#include "engine/core/world.h"
 #include "foundation/dynamic_object_pool.h"
 
 namespace game {
@@ -13,6 +14,7 @@ namespace game {
 namespace {
 
 constexpr int kMaxBackwardLane = 1000;
+constexpr float kGravityArrowStep = 0.15f;  // seconds per cell of the arrows' run down a lane
 
 bool IsPassedOver(const GameTile* cell) {
   return cell->TileKind() == ETileKind::LADDER || cell->TileKind() == ETileKind::VOID;
@@ -57,7 +59,14 @@ void TileManager::ConnectEndToStartTile() {
         }
         if (n && IsPassedOver(n)) n = nullptr;
       }
-      if (!n || IsOpposite(n->DropDirection(), d) || isVisited(n)) break;
+      if (!n || IsOpposite(n->DropDirection(), d)) break;
+      if (isVisited(n)) {
+        // A lane that runs into an earlier one keeps the cell where they meet as its downstream
+        // end, so the gravity pass, which walks up from the END cells, reaches it through that
+        // cell (two START cells above one END cell). A loop back into this lane adds nothing.
+        if (std::find(lane.begin(), lane.end(), n) == lane.end()) lane.push_back(n);
+        break;
+      }
       c = n;
     }
     std::reverse(lane.begin(), lane.end());
@@ -84,6 +93,7 @@ void TileManager::ConnectEndToStartTile() {
 
 void TileManager::IndexLanes() {
   firstLaneByCell.assign(tileGrid.size(), LanePlace{});
+  upstreamByCell.assign(tileGrid.size(), {});
   for (std::size_t l = 0; l < endToStartTiles.size(); ++l) {
     const auto& lane = endToStartTiles[l];
     for (std::size_t i = 0; i < lane.size(); ++i) {
@@ -91,8 +101,12 @@ void TileManager::IndexLanes() {
       if (!cell) continue;
       const CellPosition p = cell->Matrix();
       if (p.x < 0 || p.y < 0 || p.x >= gridWidth || p.y >= gridHeight) continue;
-      LanePlace& place = firstLaneByCell[static_cast<std::size_t>(p.y * gridWidth + p.x)];
+      LanePlace& place = firstLaneByCell[GridIndex(p)];
       if (place.lane < 0) place = {static_cast<int>(l), static_cast<int>(i)};
+      if (i + 1 < lane.size() && lane[i + 1]) {
+        auto& feeding = upstreamByCell[GridIndex(p)];
+        if (std::find(feeding.begin(), feeding.end(), lane[i + 1]) == feeding.end()) feeding.push_back(lane[i + 1]);
+      }
     }
   }
 }
@@ -121,7 +135,7 @@ GameTile* TileManager::GetPreviousTileOrNull(const GameTile* cell) const {
   if (!cell) return nullptr;
   const CellPosition p = cell->Matrix();
   if (p.x < 0 || p.y < 0 || p.x >= gridWidth || p.y >= gridHeight || firstLaneByCell.empty()) return nullptr;
-  const LanePlace place = firstLaneByCell[static_cast<std::size_t>(p.y * gridWidth + p.x)];
+  const LanePlace place = firstLaneByCell[GridIndex(p)];
   if (place.lane < 0) return nullptr;
   const auto& lane = endToStartTiles[static_cast<std::size_t>(place.lane)];
   if (lane[static_cast<std::size_t>(place.index)] != cell) return nullptr;
@@ -133,7 +147,7 @@ GameTile* TileManager::GetNextTileOrNull(const GameTile* cell) const {
   if (!cell) return nullptr;
   const CellPosition p = cell->Matrix();
   if (p.x < 0 || p.y < 0 || p.x >= gridWidth || p.y >= gridHeight || firstLaneByCell.empty()) return nullptr;
-  const LanePlace place = firstLaneByCell[static_cast<std::size_t>(p.y * gridWidth + p.x)];
+  const LanePlace place = firstLaneByCell[GridIndex(p)];
   if (place.lane <= -1 || place.index == 0) return nullptr;
   return endToStartTiles[static_cast<std::size_t>(place.lane)][static_cast<std::size_t>(place.index - 1)].Get();
 }
@@ -151,6 +165,8 @@ void TileManager::ShowGravity() { StartCoroutine(GravityArrows()); }
 
 engine::Routine TileManager::GravityArrows() {
   std::vector<engine::Handle<GameTile>> cells(startTiles.begin(), startTiles.end());
+  // The arrows of one run leave with it; a hint every 7 s would otherwise pile them up.
+  std::vector<engine::Handle<engine::GameObject>> arrows;
   while (!cells.empty()) {
     std::vector<engine::Handle<GameTile>> next;
     DynamicObjectPool* pool = DynamicObjectPool::GetInstance();
@@ -160,6 +176,7 @@ engine::Routine TileManager::GravityArrows() {
       if (engine::GameObject* arrow = pool ? pool->GetObjectForType("GravityObj", false) : nullptr) {
         arrow->transform().SetPosition(c->GetPosition());
         arrow->transform().SetLocalEulerAngles({0.f, 0.f, ArrowAngle(c->DropDirection())});
+        arrows.emplace_back(arrow);
       }
       GameTile* n = GetNextTileOrNull(c);
       for (int guard = 0; n && n->TileKind() == ETileKind::VOID && guard < kMaxBackwardLane; ++guard) {
@@ -169,7 +186,11 @@ engine::Routine TileManager::GravityArrows() {
       if (n) next.emplace_back(n);
     }
     cells = std::move(next);
-    co_await engine::WaitForSeconds{0.15f};
+    co_await engine::WaitForSeconds{kGravityArrowStep};
+  }
+  DynamicObjectPool* pool = DynamicObjectPool::GetInstance();
+  for (const auto& arrow : arrows) {
+    if (engine::GameObject* a = arrow.Get(); a && !(pool && pool->PoolObject(a, false))) world().Destroy(a);
   }
 }
 

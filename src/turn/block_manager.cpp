@@ -78,6 +78,11 @@ void BlockManager::ResetBlastState() {
   IsSwapAble = false;
   rainbowsNextPop = false;
   isRainbowCoroutine = false;
+  itemList.clear();
+  giftList.clear();
+  rainbowBoxList.clear();
+  firstBlock.Reset();
+  secondBlock.Reset();
 }
 
 void BlockManager::InitCombine() {

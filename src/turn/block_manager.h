@@ -16,11 +16,15 @@
 #include "engine/core/handle.h"
 #include "engine/render/sprite.h"
 #include "foundation/singleton.h"
+#include "foundation/block_info.h"
 #include "turn/e_block_kind.h"
+#include "turn/item_info.h"
 
 namespace game {
 
+class BigObject;
 class GameBlock;
+class GameTile;
 class SpriteContainer;
 
 class BlockManager : public Singleton<BlockManager> {
@@ -74,6 +78,53 @@ class BlockManager : public Singleton<BlockManager> {
   // The groups of the last search.
   std::vector<std::vector<GameBlock*>> PopList() const;
 
+  // --- The tap and the pop ---
+  // Takes a tap on `block` (nullptr drops a pending one); the loop counts the move.
+  void BlastTouchBlock(GameBlock* block);
+  bool BlastTouchCheck() const { return static_cast<bool>(touchBlock); }
+  // The pending tap sets off a combination of specials rather than a group pop.
+  bool BlastCombineCheck() const;
+  // Pops the pending group; a group of five or more leaves its special on the tapped block.
+  void Pop();
+  void AddCreateItem(const ItemInfo& info);
+  void CreateSpecialBlock();
+  // The outline pieces around the group holding `block`; none when already shown (`value`).
+  std::vector<engine::Handle<engine::GameObject>> BlastHintShow(GameBlock* block, bool value);
+  bool PopListCheck(CellPosition TutoMatarix, CellPosition TempMatarix) const;
+  // Every block but the bombs and rainbows shows its own sprite again.
+  void ChangeSprite();
+
+  // --- Per-move bookkeeping over every block ---
+  void BombEnd();
+  void SetNotMasterBlock();
+  bool IsMovingEnd() const { return !IsDropMoving(); }
+  bool IsDropMoving() const;
+  void EndDrop();
+  void ClearSwapBlock();
+  // Reads true when no merge flight runs; each flight writes true at its start, false at its end.
+  bool SetcombineMoveCount() const { return combineMoveCount == 0; }
+  void SetcombineMoveCount(bool started) { combineMoveCount += started ? 1 : -1; }
+
+  // --- Combinations and gift blocks ---
+  void ActiveCombine();
+  void AddOpenBox(GameTile* tile, const BlockInfo& info);
+  void CreateGiftBlock();
+  void SetRainbowsNextPop(bool value) { rainbowsNextPop = value; }
+
+  // --- The obstacle phase ---
+  void ActiveObstacle();
+  void ActiveRainbowBox();
+  bool IsRainbowBoxBroken() const { return !rainbowBoxList.empty(); }
+  void AddRainbowBox(BigObject* bigObject);
+  void RelicCountCheck();
+  void StartBlockSwap() { ++swapCount; }
+  void EndBlockSwap();
+
+  // --- The end of a cleared stage ---
+  void ShowClearBomb();
+  bool IsActiveBomb() const;
+  void DestroyInvisibleBox();
+
   float DragRange() const { return dragRange; }
   bool IsSwapAble = false;
   bool IsEndObstacleActive = false;
@@ -83,6 +134,8 @@ class BlockManager : public Singleton<BlockManager> {
   bool HasJamInCombine() const { return hasJamInCombine; }
   int CombineMoveCount() const { return combineMoveCount; }
   bool IsRainbowCoroutine() const { return isRainbowCoroutine; }
+  // The rainbow sequence is running; the loop holds back while it is.
+  bool isRainbowCoroutine = false;
   bool RainbowsNextPop() const { return rainbowsNextPop; }
   GameBlock* TouchBlock() const { return touchBlock.Get(); }
 
@@ -108,8 +161,18 @@ class BlockManager : public Singleton<BlockManager> {
   int swapCount = 0;
   int clearBombCount = 0;
   bool rainbowsNextPop = false;
-  bool isRainbowCoroutine = false;
   bool clearing = false;
+  std::vector<ItemInfo> itemList;
+  std::vector<std::pair<engine::Handle<GameTile>, BlockInfo>> giftList;
+  std::vector<engine::Handle<BigObject>> rainbowBoxList;
+  engine::Handle<GameBlock> firstBlock;
+  engine::Handle<GameBlock> secondBlock;
+
+  // The live members of a group, in order.
+  static std::vector<GameBlock*> LiveGroup(const std::vector<engine::Handle<GameBlock>>& group);
+  engine::Routine ObstacleRoutine();
+  engine::Routine RainbowBoxRoutine(engine::Handle<BigObject> box);
+  engine::Routine ClearBombRoutine();
 };
 
 }  // namespace game

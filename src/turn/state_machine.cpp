@@ -14,6 +14,7 @@ void StateMachine::ChangeState(std::unique_ptr<LogicState> newState) {
   if (leaving) leaving->Exit();
   const std::shared_ptr<LogicState> entering(std::move(newState));
   _current_state = entering;
+  if (observer_) observer_(entering);
   entering->Enter();
 }
 

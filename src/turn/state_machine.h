@@ -4,6 +4,7 @@
 // on with its own remaining steps on its own object, which the machine keeps alive until the
 // outermost call has returned.
 
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -25,8 +26,14 @@ class StateMachine {
   void Set_CurrentState(std::unique_ptr<LogicState> state);
   LogicState* GetCurrentState() const { return _current_state.get(); }
 
+  // Told of every state as it becomes current, before its Enter runs (so in the order the
+  // states were entered, nested changes included); for tracing the loop.
+  using Observer = std::function<void(const std::shared_ptr<const LogicState>&)>;
+  void SetObserver(Observer observer) { observer_ = std::move(observer); }
+
  private:
   std::shared_ptr<LogicState> _current_state;
+  Observer observer_;
 };
 
 }  // namespace game

@@ -1,0 +1,262 @@
+// How a block travels: the fall along its path points at every fixed step with a speed that
+// grows to a cap and ends in a small bounce, the entry above a START cell, the rail step, the
+// tunnel hop, the shuffle glide and the swap. The lanes decide where a block goes; this decides
+// how it gets there and which flags say it is under way.
+
+#include <algorithm>
+
+#include "blocks/game_block.h"
+#include "board/game_tile.h"
+#include "board/tile_manager.h"
+#include "effects/animation_manager.h"
+#include "engine/animation/tween_system.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
+#include "foundation/dynamic_object_pool.h"
+#include "turn/block_manager.h"
+
+namespace game {
+namespace {
+
+// A path point farther than this (squared) is taken at once instead of travelled.
+constexpr float kJumpSqrDistance = 1.2f;
+constexpr float kSpawnSpacing = 1.15f;  // in cells, between blocks queued above a START cell
+constexpr float kBounceOut = 0.3f;
+constexpr float kBounceBack = 0.2f;
+constexpr float kRailStep = 0.09f;
+constexpr float kRailFadeIn = 0.02f;
+constexpr float kShuffleGlide = 0.22f;
+constexpr float kTunnelSettle = 0.02f;
+
+struct DropTuning {
+  float dropStartSpeed = 5.f;
+  float dropAcc = 11.f;
+  float dropMaxSpeed = 8.f;
+  float movingRange = 0.1f;
+  float swapSpeed = 0.2f;
+};
+
+// Read at each use: the effects manager's values when the scene has one, else the defaults.
+DropTuning Tuning() {
+  DropTuning t;
+  if (const AnimationManager* effects = AnimationManager::GetInstance()) {
+    t.dropStartSpeed = effects->dropStartSpeed;
+    t.dropAcc = effects->dropAcc;
+    t.dropMaxSpeed = effects->dropMaxSpeed;
+    t.movingRange = effects->movingRange;
+    t.swapSpeed = effects->swapSpeed;
+  }
+  return t;
+}
+
+// One cell against a direction: the side a block falling that way comes from.
+engine::Vector3 Behind(EDirection d, engine::Vector2 cell) {
+  switch (d) {
+    case EDirection::UP: return {0.f, -cell.y, 0.f};
+    case EDirection::LEFT: return {cell.x, 0.f, 0.f};
+    case EDirection::RIGHT: return {-cell.x, 0.f, 0.f};
+    case EDirection::DOWN: return {0.f, cell.y, 0.f};
+    default: return {};
+  }
+}
+
+engine::Vector3 MoveTowards(engine::Vector3 from, engine::Vector3 to, float maxStep) {
+  const engine::Vector3 d = to - from;
+  const float length = d.Magnitude();
+  if (length <= maxStep || length == 0.f) return to;
+  return from + d * (maxStep / length);
+}
+
+engine::Vector2 CellSize() {
+  const TileManager* board = TileManager::GetInstance();
+  return board ? board->TileSize() : engine::Vector2{0.8f, 0.8f};
+}
+
+}  // namespace
+
+void GameBlock::FixedUpdate() {
+  if (isDropMoving) {
+    if (!destination.empty() && !isMoving) {
+      const DropTuning t = Tuning();
+      const float step = engine::Time::DeltaTime();
+      speed = std::min(t.dropMaxSpeed, speed + t.dropAcc * step);
+      const engine::Vector3 point = destination.front();
+      const engine::Vector3 at = transform().Position();
+      if ((at - point).SqrMagnitude() > kJumpSqrDistance) {
+        transform().SetPosition(point);
+        destination.pop_front();
+      } else {
+        const engine::Vector3 moved = MoveTowards(at, point, step * speed);
+        transform().SetPosition(moved);
+        if ((moved - point).SqrMagnitude() < t.movingRange) {
+          transform().SetPosition(point);
+          destination.pop_front();
+        }
+      }
+    }
+    if (destination.empty()) Land();
+    if (isDropMoving) return;
+  }
+  if (!destination.empty()) {
+    destination.clear();
+    if (Tile()) transform().SetPosition(Tile()->GetPosition());
+  }
+}
+
+void GameBlock::StopMotion() {
+  if (engine::World* w = engine::World::CurrentOrNull()) {
+    if (gameObject().ActiveInHierarchy()) w->GetSystem<engine::TweenSystem>().KillTweensOf(&transform());
+    w->GetSystem<engine::TweenSystem>().Kill(dropSequence);
+  }
+  dropSequence.Reset();
+  destination.clear();
+  isTunnel = false;
+}
+
+void GameBlock::Land() {
+  isDropMoving = false;
+  GameTile* cell = Tile();
+  if (cell) {
+    transform().SetPosition(cell->GetPosition() + exceptionVector);
+    switch (cell->DropDirection()) {
+      case EDirection::UP: bounceVector = {0.f, -bounceValue, 0.f}; break;
+      case EDirection::LEFT: bounceVector = {bounceValue, 0.f, 0.f}; break;
+      case EDirection::RIGHT: bounceVector = {-bounceValue, 0.f, 0.f}; break;
+      case EDirection::DOWN: bounceVector = {0.f, bounceValue, 0.f}; break;
+      default: break;
+    }
+    auto& tweens = world().GetSystem<engine::TweenSystem>();
+    tweens.Kill(dropSequence);
+    const engine::Vector3 rest = cell->GetPosition() + exceptionVector;
+    dropSequence = tweens.CreateSequence({.ease = engine::Ease::OutQuart, .onComplete = [this] { TweenMoveEnd(); }});
+    dropSequence->Append(tweens.Move(transform(), rest + bounceVector, kBounceOut, {.ease = engine::Ease::Linear}))
+        .Append(tweens.Move(transform(), rest, kBounceBack, {.ease = engine::Ease::Linear}))
+        .Append(tweens.Move(transform(), rest, 0.f, {.ease = engine::Ease::Linear}));
+  }
+  speed = 0.f;
+}
+
+bool GameBlock::Drop(GameTile* /*target*/, const std::vector<engine::Vector3>* /*path*/) {
+  IsDropped = false;
+  return true;
+}
+
+bool GameBlock::StartFall(GameTile* target, const std::vector<engine::Vector3>* path) {
+  IsDropped = false;
+  if (!target || target->NormalBlock() || isMoving) return false;
+  auto& tweens = world().GetSystem<engine::TweenSystem>();
+  tweens.PauseTweensOf(&transform());
+  tweens.Kill(dropSequence);
+  tile.Reset();
+  SetTile(target);
+  if (path) {
+    destination.insert(destination.end(), path->begin(), path->end());
+  } else {
+    destination.push_back(target->GetPosition());
+  }
+  if (!isDropMoving) {
+    isDropMoving = true;
+    speed = Tuning().dropStartSpeed;
+  }
+  return true;
+}
+
+void GameBlock::SetStartTile(GameTile* entry, int behind) {
+  isMoving = false;
+  if (!entry) return;
+  const engine::Vector3 back = Behind(entry->DropDirection(), CellSize()) * kSpawnSpacing;
+  transform().SetPosition(entry->GetPosition() + back * static_cast<float>(behind));
+  std::vector<engine::Vector3> path;
+  for (int k = behind - 1; k >= 0; --k) path.push_back(entry->GetPosition() + back * static_cast<float>(k));
+  GameTile* last = entry->WalkDropPath(*this, path);  // the entry itself when the lane is full
+  SetTile(last);
+  destination.insert(destination.end(), path.begin(), path.end());
+  if (!isDropMoving) {
+    isDropMoving = true;
+    speed = Tuning().dropStartSpeed;
+  }
+}
+
+bool GameBlock::Move(GameTile* /*target*/) {
+  IsDropped = false;
+  return true;
+}
+
+bool GameBlock::StepTo(GameTile* target) {
+  IsDropped = false;
+  if (isMoving || !target) return false;
+  isMoving = true;
+  tile.Reset();
+  SetTile(target);
+  auto& tweens = world().GetSystem<engine::TweenSystem>();
+  tweens.Move(transform(), target->GetPosition(), kRailStep,
+              {.ease = engine::Ease::Linear, .onComplete = [this] { isMoving = false; }});
+  if (blockRenderer) {
+    engine::Color c = blockRenderer->color;
+    c.a = 0.5f;
+    blockRenderer->color = c;
+    tweens.Fade(*blockRenderer, 1.f, kRailFadeIn, {.ease = engine::Ease::Linear});
+  }
+  return true;
+}
+
+bool GameBlock::EnterTunnel(GameTile* exit, EDirection startDirection, EDirection endDirection) {
+  IsDropped = false;
+  if (!exit || exit->NormalBlock()) return false;
+  if (startDirection == EDirection::NONE && !destination.empty()) return false;
+  world().GetSystem<engine::TweenSystem>().Kill(dropSequence);
+  isMoving = false;
+  isTunnel = true;
+  // Half a cell before the exit, against the way it comes out: it shows up there and falls in.
+  const EDirection side = endDirection == EDirection::NONE ? exit->DropDirection() : endDirection;
+  const engine::Vector3 point = exit->GetPosition() + Behind(side, CellSize()) * 0.5f;
+  StartCoroutine(TunnelHop(exit, point));
+  return true;
+}
+
+engine::Routine GameBlock::TunnelHop(engine::Handle<GameTile> exit, engine::Vector3 point) {
+  engine::Handle<GameTile> entrance(Tile());
+  tile.Reset();
+  SetTile(exit.Get());
+  if (!isDropMoving) {
+    isDropMoving = true;
+    speed = Tuning().dropStartSpeed;
+  }
+  if (exit) destination.push_back(exit->GetPosition());
+  co_await engine::NextFrame{};
+  isTunnel = false;
+  transform().SetPosition(point);
+  co_await engine::WaitForSeconds{kTunnelSettle};
+  co_await engine::NextFrame{};
+  isMoving = false;
+  if (GameTile* left = entrance.Get()) left->RemoveBlock(this);
+}
+
+void GameBlock::MoveShuffle(GameTile* cell) {
+  if (!cell) return;
+  isMoving = true;
+  world().GetSystem<engine::TweenSystem>().Move(transform(), cell->GetPosition() + exceptionVector, kShuffleGlide,
+                                                {.ease = engine::Ease::Linear, .onComplete = [this] { isMoving = false; }});
+}
+
+void GameBlock::Swap(GameTile* cell) {
+  BlockManager* registry = BlockManager::GetInstance();
+  if (registry) registry->StartBlockSwap();
+  const engine::Vector3 to = (cell ? cell->GetPosition() : engine::Vector3{}) + exceptionVector;
+  DynamicObjectPool* pool = DynamicObjectPool::GetInstance();
+  engine::Handle<engine::GameObject> trail(pool ? pool->GetObjectForType("Particle_VosselMove", true) : nullptr);
+  if (trail) {
+    trail->transform().SetParent(&transform(), false);
+    trail->transform().SetLocalPosition({});
+  }
+  engine::Handle<GameTile> target(cell);
+  world().GetSystem<engine::TweenSystem>().Move(
+      transform(), to, Tuning().swapSpeed, {.onComplete = [this, target, trail] {
+        SetTile(target.Get());
+        if (BlockManager* r = BlockManager::GetInstance()) r->EndBlockSwap();
+        if (DynamicObjectPool* p = DynamicObjectPool::GetInstance(); p && trail) p->PoolObject(trail.Get(), true);
+      }});
+}
+
+}  // namespace game

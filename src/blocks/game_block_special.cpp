@@ -1,0 +1,119 @@
+// The block's side of a special's creation: the tapped block of a large group becomes the
+// group's special, the group's blocks fly onto it first, and a bomb or rainbow carries its look
+// on an overlay child.
+
+#include "blocks/bomb_timer.h"
+#include "blocks/game_block.h"
+#include "board/game_tile.h"
+#include "effects/dummy_object.h"
+#include "engine/animation/tween_system.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "foundation/dynamic_object_pool.h"
+#include "turn/block_manager.h"
+#include "turn/item_info.h"
+#include "turn/stage_manager.h"
+
+namespace game {
+namespace {
+
+constexpr float kFlightBack = 0.1f;  // the block backs away by a tenth of the way first
+constexpr float kFlightEnd = 0.3f;
+
+EID SpecialOf(EItem item, EID unchanged) {
+  switch (item) {
+    case EItem::HORIZONTAL_BOMB: return EID::HORIZONTAL;
+    case EItem::VERTICAL_BOMB: return EID::VERTICAL;
+    case EItem::RHOMBUS_BOMB: return EID::RHOMBUS;
+    case EItem::X_BOMB: return EID::X;
+    case EItem::COLOR_BOMB: return EID::COLOR_BOMB;
+    case EItem::FISH: return EID::FISH;
+    default: return unchanged;
+  }
+}
+
+// Two legs with flat tangents: each eases in and out.
+engine::AnimationCurve FlightCurve(float from, float to) {
+  return engine::AnimationCurve({{0.f, from, 0.f, 0.f},
+                                 {kFlightBack, from + 0.1f * (from - to), 0.f, 0.f},
+                                 {kFlightEnd, to, 0.f, 0.f}});
+}
+
+}  // namespace
+
+void GameBlock::SetMasterBlock(EItem item) {
+  masterID = SpecialOf(item, masterID);
+  const EColor groupColor = color;
+  if (masterID == EID::HORIZONTAL || masterID == EID::VERTICAL || masterID == EID::RHOMBUS) color = EColor::NONE;
+  exceptionVector = {};
+  SetPosition();
+  IsMasterBlock = true;
+  GameTile* cell = Tile();
+  if (cell) {
+    if (BlockManager* registry = BlockManager::GetInstance()) registry->AddCreateItem(ItemInfo(*this));
+  }
+  if (auto* timer = gameObject().GetComponentInChildren<BombTimer>(true)) {
+    timer->Clear();
+    DynamicObjectPool* pool = DynamicObjectPool::GetInstance();
+    if (!pool || !pool->PoolObject(&timer->gameObject(), false)) world().Destroy(&timer->gameObject());
+  }
+  // A special turned master goes off on its cell once the explosion waves are on the board.
+  if (StageManager* stage = StageManager::GetInstance()) stage->CollectMission(id, color, &transform(), 0);
+  if (cell) {
+    cell->RegisterFloorPop();
+    cell->RegisterSidePop(groupColor);
+  }
+}
+
+void GameBlock::BlastCombineMove(GameBlock* target) {
+  if (!target || !target->Tile()) return;
+  if (const GameTile* cell = Tile()) {
+    const GameBlock* top = cell->GetTopBlockOrNull();
+    if (top && top->ID() == EID::JAIL) return;
+  }
+  world().GetSystem<engine::TweenSystem>().Kill(dropSequence);
+  if (BlockManager* registry = BlockManager::GetInstance()) registry->SetcombineMoveCount(true);
+  combineCurve_X.ClearKeys();
+  combineCurve_Y.ClearKeys();
+  StartCoroutine(CombineFlight(target));
+}
+
+engine::Routine GameBlock::CombineFlight(engine::Handle<GameBlock> target) {
+  DynamicObjectPool* pool = DynamicObjectPool::GetInstance();
+  engine::Handle<engine::GameObject> trail(pool ? pool->GetObjectForType("Particle_VosselMove", false) : nullptr);
+  if (trail) {
+    trail->transform().SetParent(&transform(), false);
+    trail->transform().SetLocalPosition({});
+  }
+  const engine::Vector3 from = transform().Position();
+  const engine::Vector3 to = target ? target->transform().Position() : from;
+  combineCurve_X = FlightCurve(from.x, to.x);
+  combineCurve_Y = FlightCurve(from.y, to.y);
+  float t = 0.f;
+  while (t < kFlightEnd) {
+    t += engine::Time::DeltaTime();
+    transform().SetPosition({combineCurve_X.Evaluate(t), combineCurve_Y.Evaluate(t), 0.f});
+    co_await engine::WaitForEndOfFrame{};
+  }
+  if (target) transform().SetPosition(target->transform().Position());
+  if (trail) {
+    DynamicObjectPool* p = DynamicObjectPool::GetInstance();
+    if (!p || !p->PoolObject(trail.Get(), false)) world().Destroy(trail.Get());
+  }
+  if (BlockManager* registry = BlockManager::GetInstance()) registry->SetcombineMoveCount(false);
+  co_await engine::WaitForEndOfFrame{};
+}
+
+void GameBlock::AttachSpecialOverlay() {
+  if (id != EID::RHOMBUS && id != EID::COLOR_BOMB) return;
+  DynamicObjectPool* pool = DynamicObjectPool::GetInstance();
+  engine::GameObject* overlay =
+      pool ? pool->GetObjectForType(id == EID::RHOMBUS ? "CircleBombDummy" : "RainbowDummy", false) : nullptr;
+  if (!overlay) return;
+  overlay->transform().SetParent(&transform(), false);
+  overlay->transform().SetPosition(transform().Position());
+  if (auto* dummy = overlay->GetComponent<DummyObject>()) dummy->SetDummySprite(blockRenderer ? blockRenderer->sprite : nullptr);
+  if (blockRenderer) blockRenderer->sprite = nullptr;
+}
+
+}  // namespace game

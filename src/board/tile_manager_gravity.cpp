@@ -1,0 +1,63 @@
+// The gravity pass: once per visit of the drop state every lane is walked upstream from its END
+// cell, one cell per lane per cycle, all lanes in step, and each cell lets its block fall as far
+// as it can. The cells below have dropped first, so a block can fall several cells at once.
+
+#include <vector>
+
+#include "blocks/game_block.h"
+#include "board/game_tile.h"
+#include "board/tile_manager.h"
+
+namespace game {
+
+void TileManager::Drop() {
+  std::vector<GameTile*> frontier = EndTiles();
+  std::vector<bool> seen(tileGrid.size(), false);
+  auto firstVisit = [&](const GameTile* cell) {
+    const std::size_t i = GridIndex(cell->Matrix());
+    if (i >= seen.size() || seen[i]) return false;
+    seen[i] = true;
+    return true;
+  };
+  std::erase_if(frontier, [&](const GameTile* end) { return !firstVisit(end); });
+  std::vector<GameTile*> next;
+  while (!frontier.empty()) {
+    next.clear();
+    for (GameTile* cell : frontier) {
+      cell->Drop();
+      const std::size_t i = GridIndex(cell->Matrix());
+      if (i >= upstreamByCell.size()) continue;
+      for (const auto& handle : upstreamByCell[i]) {
+        GameTile* up = handle.Get();
+        if (up && firstVisit(up)) next.push_back(up);
+      }
+    }
+    std::swap(frontier, next);
+  }
+}
+
+bool TileManager::CheckDrop() {
+  bool result = false;
+  for (const auto& lane : EndToStartTiles()) {
+    for (std::size_t i = 1; i < lane.size(); ++i) {
+      GameTile* cell = lane[i];
+      if (!cell->IsDropAble(cell->DropDirection())) continue;
+      GameTile* target = cell->ExitTile();
+      if (!target) target = cell->LandingTileOrNull(cell->DropDirection());
+      if (target && target->IsDroppedAble()) {
+        cell->NormalBlock()->IsDropped = true;
+        result = true;
+      }
+    }
+  }
+  return result;
+}
+
+bool TileManager::IsAbleToCreateBlock() const {
+  for (const auto& start : startTiles) {
+    if (start && start->IsCreateBlock()) return true;
+  }
+  return false;
+}
+
+}  // namespace game

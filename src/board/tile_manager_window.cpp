@@ -1,0 +1,54 @@
+// The visible window over the sub-maps of a board: the camera's tour at stage start and the
+// move on to the next sub-map. Each camera move ends by handing the turn loop its pop state.
+
+#include "board/tile_manager.h"
+#include "effects/camera_work.h"
+
+namespace game {
+namespace {
+
+constexpr float kCameraMoveSeconds = 1.f;
+
+CellPosition CornerOf(int subMap) { return {(subMap / 10) * 9, (subMap % 10) * 9}; }
+
+}  // namespace
+
+engine::Vector2 TileManager::CameraPositionOf(CellPosition corner) const {
+  return {tileStartPosition.x + tileSize.x * static_cast<float>(corner.x + 4),
+          tileStartPosition.y + tileSize.y * static_cast<float>(-2 - corner.y) - 0.25f};
+}
+
+void TileManager::SetCameraPosition() {
+  if (CameraWork* camera = mainCamera.Get()) {
+    camera->Move(CameraPositionOf(preViewMap_leftTopTile_matrix), kCameraMoveSeconds);
+  }
+}
+
+void TileManager::GoNextMap() {
+  if (!IsMultiMap() || !HasNextMap()) return;
+  preMapNumber += 1;
+  preViewMap_leftTopTile_matrix = CornerOf(multimapOrder[static_cast<std::size_t>(preMapNumber)]);
+  SetCameraPosition();
+}
+
+void TileManager::StartMultiCameraWork() {
+  isMultiCameraWorkEnd = false;
+  StartCoroutine(MultiCameraWork());
+}
+
+engine::Routine TileManager::MultiCameraWork() {
+  const std::vector<int> order = multimapOrder;
+  if (CameraWork* camera = mainCamera.Get(); camera && !order.empty()) {
+    const engine::Vector2 last = CameraPositionOf(CornerOf(order.back()));
+    camera->SetPosition(last.x, last.y);
+  }
+  for (auto i = static_cast<int>(order.size()) - 1; i >= 0; --i) {
+    CameraWork* camera = mainCamera.Get();
+    if (!camera) break;
+    camera->Move(CameraPositionOf(CornerOf(order[static_cast<std::size_t>(i)])), kCameraMoveSeconds);
+    co_await engine::WaitWhile{[] { return CameraWork::IsMoving; }};
+  }
+  isMultiCameraWorkEnd = true;
+}
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#pragma once
+// The play scene's one-shot effects, as far as the turn loop needs them: the pieces of the tap
+// hint's outline around a tappable group, and their removal.
+
+#include <string>
+
+#include "board/e_direction.h"
+#include "engine/core/game_object.h"
+#include "foundation/singleton.h"
+
+namespace game {
+
+class GameBlock;
+
+class ParticleManager : public Singleton<ParticleManager> {
+ public:
+  // Set in the scene: the template of one outline piece.
+  std::string hintParticle = "Particle_Hint";
+
+  // A new outline piece 0.4 beside the block toward the side, turned to face it; nullptr when
+  // the scene has no such template.
+  engine::GameObject* CreateParticles(const GameBlock* block, EDirection side);
+  void DestroyParticle(engine::GameObject* obj);
+};
+
+}  // namespace game

@@ -1,0 +1,76 @@
+#include "scenes/game_scene.h"
+
+#include "blocks/tablet_container.h"
+#include "board/tile_manager.h"
+#include "effects/animation_manager.h"
+#include "effects/camera_work.h"
+#include "effects/particle_manager.h"
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_library.h"
+#include "engine/render/sprite_renderer.h"
+#include "foundation/data_container.h"
+#include "foundation/dynamic_object_pool.h"
+#include "foundation/sprite_container.h"
+#include "turn/block_manager.h"
+#include "turn/logic_manager.h"
+#include "turn/play_manager.h"
+#include "turn/stage_manager.h"
+
+namespace game {
+namespace {
+
+// The camera shows a whole 9 x 9 window in a portrait screen, the window in its lower part.
+constexpr float kCameraHalfHeight = 6.5f;
+
+void AddSprite(engine::GameObject& obj, const char* sprite, int order) {
+  auto& renderer = obj.AddComponent<engine::SpriteRenderer>();
+  renderer.sprite = engine::SpriteLibrary::Get(sprite);
+  renderer.sortingOrder = order;
+}
+
+}  // namespace
+
+void RegisterTurnTemplates(engine::World& world) {
+  world.RegisterTemplate("Particle_Hint", [](engine::GameObject& o) { AddSprite(o, "HintLine", 1900); });
+  world.RegisterTemplate("GravityObj", [](engine::GameObject& o) { AddSprite(o, "GravityArrow", 960); });
+}
+
+void BuildGameScene(engine::World& world) {
+  engine::GameObject& camera = world.CreateObject("Main Camera");
+  camera.SetTag(engine::Camera::kMainCameraTag);
+  camera.transform().SetPosition({0.f, 0.f, -10.f});
+  camera.AddComponent<engine::Camera>().orthographicSize = kCameraHalfHeight;
+  CameraWork& cameraWork = camera.AddComponent<CameraWork>();
+
+  // The pool's copies go under these, by name.
+  for (const char* parent : {"Tiles", "Blocks", "BoardObjects", "Effects", "ScoreTexts"}) world.CreateObject(parent);
+
+  // The stage data outlives the scenes; a play scene started on its own loads it here.
+  if (!DataContainer::GetInstance()) {
+    engine::GameObject& holder = world.CreateObject("DataContainer");
+    world.DontDestroyOnLoad(holder);
+    holder.AddComponent<DataContainer>().InitData(StageManager::StageNumber);
+  }
+  world.CreateObject("DynamicObjectPool").AddComponent<DynamicObjectPool>().LoadTemplates("settings/pool_GameScene");
+  world.CreateObject(std::string(SpriteContainer::kObjectName))
+      .AddComponent<SpriteContainer>()
+      .LoadTables("settings/sprite_container");
+
+  engine::GameObject& effects = world.CreateObject("Effects Manager");
+  effects.AddComponent<AnimationManager>();
+  effects.AddComponent<ParticleManager>();
+  world.CreateObject("StageManager").AddComponent<StageManager>();
+  world.CreateObject("BlockManager").AddComponent<BlockManager>();
+  engine::GameObject& boardObject = world.CreateObject("TileManager");
+  TileManager& board = boardObject.AddComponent<TileManager>();
+  board.mainCamera = &cameraWork;
+  TabletContainer& tablets = boardObject.AddComponent<TabletContainer>();
+  tablets.LoadTables("settings/tablet_container");
+  board.tabletContainer = &tablets;
+  engine::GameObject& loop = world.CreateObject("LogicManager");
+  loop.AddComponent<LogicManager>();
+  loop.AddComponent<PlayManager>();
+}
+
+}  // namespace game

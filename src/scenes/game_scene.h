@@ -1,0 +1,18 @@
+#pragma once
+// The play scene of a stage ("GameScene"): the camera, the managers of the board, the blocks,
+// the stage rules and the effects, the pool with its template list, and the turn loop's start.
+
+namespace engine {
+class World;
+}
+
+namespace game {
+
+inline constexpr const char* kGameSceneName = "GameScene";
+
+// The templates the turn loop's own effects take from the pool: the tap hint's outline piece and
+// the drop-lane hint's arrow.
+void RegisterTurnTemplates(engine::World& world);
+void BuildGameScene(engine::World& world);
+
+}  // namespace game

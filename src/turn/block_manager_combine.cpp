@@ -1,0 +1,88 @@
+// A tapped special linked to other specials, or a tapped rainbow, sets off one combined
+// explosion instead of a plain pop; and the blocks that broken gift boxes leave behind appear.
+
+#include <algorithm>
+
+#include "blocks/game_block.h"
+#include "board/game_tile.h"
+#include "foundation/data_container.h"
+#include "turn/block_manager.h"
+
+namespace game {
+
+void BlockManager::ActiveCombine() {
+  GameBlock* tapped = touchBlock.Get();
+  if (!tapped) return;
+  const std::vector<GameBlock*> members = LiveGroup(popBlocks);
+  int rockets = 0;
+  int bombs = 0;
+  int rainbows = 0;
+  for (const GameBlock* m : members) {
+    if (m->ID() == EID::HORIZONTAL || m->ID() == EID::VERTICAL) ++rockets;
+    if (m->ID() == EID::RHOMBUS) ++bombs;
+    if (m->ID() == EID::COLOR_BOMB) ++rainbows;
+  }
+  // Members leave as colourless plain blocks, taking their floor with them.
+  auto takeAway = [](GameBlock* m) {
+    m->Setting(EColor::NONE, EID::NORMAL, 1, 0);
+    GameTile* cell = m->Tile();
+    if (cell) {
+      cell->RegisterFloorPop();
+      cell->RemoveBlock(m);
+    }
+    m->Clear();
+  };
+  if (rainbows > 0) {
+    if (rainbows >= 2) {
+      combine = ECombine::RAINBOW_RAINBOW;
+    } else if (bombs >= 1) {
+      combine = ECombine::RAINBOW_RHOMBUS;
+    } else if (rockets >= 1) {
+      combine = ECombine::RAINBOW_DIRECTION;
+    } else {
+      combine = ECombine::RAINBOW_NORMAL;
+    }
+    // The combination goes off on the tapped block's cell with the explosion waves; a rainbow
+    // combination keeps the tapped block for the board's rainbow, a double rainbow does not.
+    if (combine == ECombine::RAINBOW_RAINBOW) tapped->Setting(EColor::NONE, EID::NORMAL, 1, 0);
+    for (GameBlock* m : members) {
+      if (m != tapped) takeAway(m);
+    }
+    return;
+  }
+  if (bombs >= 2) {
+    combine = ECombine::BIG_RHOMBUS;
+  } else if (bombs == 1 && rockets >= 1) {
+    combine = ECombine::BIG_CROSS;
+  } else if (rockets >= 2) {
+    combine = ECombine::CROSS;
+  }
+  for (GameBlock* m : members) takeAway(m);
+}
+
+void BlockManager::AddOpenBox(GameTile* tile, const BlockInfo& info) {
+  if (!tile) return;
+  const bool recorded = std::any_of(giftList.begin(), giftList.end(), [&](const auto& e) { return e.first == tile; });
+  if (!recorded) giftList.emplace_back(tile, info);
+}
+
+void BlockManager::CreateGiftBlock() {
+  const auto gifts = std::move(giftList);
+  giftList.clear();
+  const DataContainer* data = DataContainer::GetInstance();
+  for (const auto& [handle, info] : gifts) {
+    GameTile* cell = handle.Get();
+    if (!cell) continue;
+    GameBlock* block = GetGameBlockOrNull(static_cast<EID>(info.ID));
+    if (!block) continue;
+    block->Init();
+    block->Setting(static_cast<EColor>(info.color), static_cast<EID>(info.ID), 1, 0);
+    block->SetProperty(data ? data->GetObstacleDataOrNULL(info.ID) : nullptr);
+    block->ApplySprite(0);
+    block->SetTile(cell);
+    block->SetPosition();
+    block->AttachSpecialOverlay();
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,33 @@
+#include "effects/animation_manager.h"
+#include "turn/logic_context.h"
+#include "turn/logic_states.h"
+
+namespace game::LogicStates {
+
+void CombineBombLogic::Enter() {
+  const auto ctx = LogicContext::Find();
+  if (!ctx || ctx->SkipCheck()) return;
+  STATE_NAME = "COMBINE";
+  StateTime = 0.f;
+}
+
+void CombineBombLogic::Update() {
+  const auto ctx = LogicContext::Find();
+  if (!ctx || ctx->SkipCheck()) return;
+  if (!ctx->blocks.SetcombineMoveCount()) return;  // merge flights still running
+  if (!StartCombine) {
+    StartCombine = true;
+    ctx->blocks.ActiveCombine();
+  }
+  ctx->blocks.CreateGiftBlock();
+  ctx->blocks.CreateSpecialBlock();
+  if (ctx->board.IsBombing() || AnimationManager::AnimCount != 0 || AnimationManager::RainbowCount != 0) return;
+  ctx->ChangeTo<DropLogic>();
+}
+
+void CombineBombLogic::Exit() {
+  StateTime = 0.f;
+  if (const auto ctx = LogicContext::Find()) ctx->blocks.ClearSwapBlock();
+}
+
+}  // namespace game::LogicStates

@@ -1,0 +1,65 @@
+#include "effects/animation_manager.h"
+#include "turn/logic_context.h"
+#include "turn/logic_states.h"
+
+namespace game::LogicStates {
+
+void DropLogic::Enter() {
+  const auto ctx = LogicContext::Find();
+  if (!ctx || ctx->SkipCheck()) return;
+  BlockManager& blocks = ctx->blocks;
+  TileManager& board = ctx->board;
+  StageManager& stage = ctx->stage;
+
+  STATE_NAME = "DROP";
+  StateTime = 0.f;
+  board.TileBombEnd();
+  blocks.CreateGiftBlock();
+  blocks.CreateSpecialBlock();
+  // A collected relic starts a fresh visit at once; this one still runs its own steps below.
+  if (board.RelicRemove()) ctx->ChangeTo<DropLogic>();
+  if (board.DropCheck() || board.IsAbleToCreateBlock() || board.CheckRelicDrop()) {
+    board.Drop();
+    board.CreateBlock();
+  }
+  if (blocks.isRainbowCoroutine) {
+    blocks.SetRainbowsNextPop(true);
+  } else if (stage.VictoryLogicShow) {
+    ctx->ChangeTo<BonusBombLogic>();
+  } else if (stage.IsStageClear()) {
+    blocks.ChangeSprite();
+  } else {
+    blocks.BlastHintCheck();  // refreshes the groups and their preview sprites
+  }
+  if (!blocks.IsMovingEnd() || blocks.isRainbowCoroutine || board.IsBombing() ||
+      AnimationManager::RainbowCount != 0) {
+    return;
+  }
+  if (!blocks.IsEndObstacleActive) {
+    ctx->ChangeTo<ObstacleLogic>();
+  } else {
+    ctx->ChangeTo<WaitUserInputLogic>();
+  }
+}
+
+void DropLogic::Update() {
+  const auto ctx = LogicContext::Find();
+  if (!ctx) return;
+  if (ctx->board.RelicRemove()) ctx->ChangeTo<DropLogic>();
+  if (ctx->blocks.isRainbowCoroutine) {
+    if (!ctx->board.IsBombing()) ctx->ChangeTo<DropLogic>();
+    return;
+  }
+  if (ctx->SkipCheck()) return;
+  if (ctx->blocks.IsMovingEnd()) ctx->ChangeTo<DropLogic>();
+}
+
+void DropLogic::Exit() {
+  StateTime = 0.f;
+  const auto ctx = LogicContext::Find();
+  if (!ctx) return;
+  ctx->blocks.EndDrop();
+  ctx->blocks.BlastTouchBlock(nullptr);
+}
+
+}  // namespace game::LogicStates

@@ -1,0 +1,38 @@
+#include "turn/logic_context.h"
+
+#include "engine/core/log.h"
+#include "turn/logic_states.h"
+
+namespace game {
+namespace {
+
+template <class T>
+T* FindOrReport(const char* name) {
+  T* found = T::GetInstance();
+  static bool reported = false;
+  if (!found && !reported) {
+    reported = true;
+    engine::Log::Error(std::string("Play state: no ") + name + " in the scene; the turn loop waits until one exists");
+  }
+  if (found) reported = false;
+  return found;
+}
+
+}  // namespace
+
+std::optional<LogicContext> LogicContext::Find() {
+  LogicManager* logic = FindOrReport<LogicManager>("LogicManager");
+  StageManager* stage = FindOrReport<StageManager>("StageManager");
+  BlockManager* blocks = FindOrReport<BlockManager>("BlockManager");
+  TileManager* board = FindOrReport<TileManager>("TileManager");
+  if (!logic || !stage || !blocks || !board) return std::nullopt;
+  return LogicContext{*logic, *stage, *blocks, *board};
+}
+
+bool LogicContext::SkipCheck() const {
+  if (!stage.IsSkipOn) return false;
+  logic.ChangeLogicStates_WaitUserInput();
+  return true;
+}
+
+}  // namespace game

@@ -1,0 +1,118 @@
+#pragma once
+// The play states of the turn loop, one move from the wait for a tap through the merge flight
+// or the combination, the pop, the special's creation, the drop steps and the obstacle phase
+// back to the wait; plus the stage start and the two states of a cleared stage.
+
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/handle.h"
+#include "turn/logic_state.h"
+
+namespace game {
+
+class GameBlock;
+
+namespace LogicStates {
+
+class MapSettingLogic : public LogicState {
+ public:
+  void Enter() override;
+  void Update() override;
+  void Exit() override;
+};
+
+class WaitUserInputLogic : public LogicState {
+ public:
+  void Enter() override;
+  void Update() override;
+  void Exit() override;
+
+  // A group search is owed (a shuffle may be running).
+  bool isShuffle = true;
+  // The stage is cleared but mission items are still flying to the HUD.
+  bool isVictoryWait = false;
+  // The tap hint has been shown once in this state.
+  bool isHintShow = false;
+  std::vector<engine::Handle<engine::GameObject>> _hintParticles;
+  engine::Handle<GameBlock> hintInfo;
+  // Seconds since the last drop-lane hint.
+  float gravityTime = 0.f;
+
+ private:
+  void EnterVictory();
+};
+
+// The merge flight of the tapped group; it never takes a name, so taps pass while it runs.
+class CombineMoveLogic : public LogicState {
+ public:
+  void Enter() override {}
+  void Update() override;
+  void Exit() override {}
+};
+
+class CombineBombLogic : public LogicState {
+ public:
+  void Enter() override;
+  void Update() override;
+  void Exit() override;
+
+  bool StartCombine = false;
+};
+
+class PopLogic : public LogicState {
+ public:
+  void Enter() override;
+  void Update() override;
+  void Exit() override;
+
+  bool isGoDropLogic = false;
+  bool isGoWaitUserInputLogic = false;
+};
+
+class ItemCreateLogic : public LogicState {
+ public:
+  void Enter() override;
+  void Update() override;
+  void Exit() override;
+};
+
+// One gravity pass and one refill per visit; the state comes back until the board settles.
+class DropLogic : public LogicState {
+ public:
+  void Enter() override;
+  void Update() override;
+  void Exit() override;
+};
+
+class ObstacleLogic : public LogicState {
+ public:
+  void Enter() override;
+  void Update() override;
+  void Exit() override;
+
+  bool isRainbowBoxOpen = false;
+
+  // The obstacle phase has already run for the current move; each counted tap clears it.
+  inline static bool ObstacleActive = true;
+  // Lava and cloud hit points the board should hold, set by the map build.
+  inline static int LavaCount = 0;
+  inline static int BandageCount = 0;
+};
+
+class VictoryLogic : public LogicState {
+ public:
+  void Enter() override;
+  void Update() override {}
+  void Exit() override;
+};
+
+class BonusBombLogic : public LogicState {
+ public:
+  void Enter() override;
+  void Update() override;
+  void Exit() override;
+};
+
+}  // namespace LogicStates
+}  // namespace game

@@ -1,0 +1,196 @@
+#include "editor/editor_auto_mode_controll.h"
+#include "effects/animation_manager.h"
+#include "effects/camera_work.h"
+#include "blocks/game_block.h"
+#include "effects/particle_manager.h"
+#include "engine/core/time.h"
+#include "turn/logic_context.h"
+#include "turn/logic_states.h"
+
+namespace game::LogicStates {
+namespace {
+
+constexpr float kTapHintSeconds = 3.f;
+constexpr float kGravityHintSeconds = 7.f;
+
+bool IsAutoPlayer() { return EditorAutoModeControll::_isAutoMode || EditorAutoModeControll::_isAutoFull; }
+
+// The records of an automatic series over several stages (both flags on).
+void RecordAutoResult(const StageManager& stage, bool cleared) {
+  if (!EditorAutoModeControll::_isAutoMode || !EditorAutoModeControll::_isAutoFull) return;
+  auto& records = EditorAutoModeControll::_isChallengeInfo;
+  const int number = StageManager::StageNumber;
+  if (records.empty()) EditorAutoModeControll::_isStartStage = number;
+  bool found = false;
+  for (StageChallengeInfo& record : records) {
+    if (record._isStage != number) continue;
+    found = true;
+    record._isChallenge_Count += 1;
+    if (cleared) {
+      record._isClearCount += 1;
+      record.RemainMoveCount.push_back(stage.PreMoveCount);
+    }
+  }
+  if (found) return;
+  StageChallengeInfo record;
+  record._isStage = number;
+  record._isChallenge_Count = 1;
+  record._isClearCount = cleared ? 1 : 0;
+  if (cleared) record.RemainMoveCount.push_back(stage.PreMoveCount);
+  records.push_back(record);
+}
+
+}  // namespace
+
+void WaitUserInputLogic::EnterVictory() {
+  const auto ctx = LogicContext::Find();
+  if (!ctx) return;
+  ctx->ChangeTo<VictoryLogic>();
+  RecordAutoResult(ctx->stage, true);
+}
+
+void WaitUserInputLogic::Enter() {
+  const auto ctx = LogicContext::Find();
+  if (!ctx) return;
+  StageManager& stage = ctx->stage;
+  BlockManager& blocks = ctx->blocks;
+  TileManager& board = ctx->board;
+
+  // The rainbow sequence owns the loop; it leaves this unnamed state for the drop state.
+  if (blocks.isRainbowCoroutine) return;
+  STATE_NAME = "WAITUSERINPUT";
+  StateTime = 0.f;
+  blocks.SetBlockPosition();
+
+  // A skipped bonus has opened the clear result already: nothing is left to decide, and going
+  // on to the bonus state again would restart its routine every other frame.
+  if (stage.IsSkipOn) return;
+
+  if (stage.VictoryPopupShow && !stage.GameClear) {
+    if (blocks.IsActiveBomb()) {
+      ctx->ChangeTo<BonusBombLogic>();
+    } else {
+      for (int i = 0; i < 3; ++i) stage.SetScoreUI();  // one star per call
+      stage.ShowClearPopup();
+      stage.GameClear = true;
+    }
+    return;
+  }
+  if (stage.VictoryLogicShow) {
+    ctx->ChangeTo<BonusBombLogic>();
+    return;
+  }
+  if (stage.IsStageClear()) {
+    if (StageManager::CollectAnimCount != 0) {
+      isVictoryWait = true;
+      return;
+    }
+    EnterVictory();
+    return;
+  }
+  // Only when there is a sub-map to go to: on the last one the camera would not move, and
+  // without the camera's end nothing would ever leave this state.
+  if (stage.IsMissionClearInPreMap() && board.IsMultiMap() && board.HasNextMap()) {
+    blocks.DestroyInvisibleBox();
+    board.GoNextMap();
+    return;
+  }
+  if (stage.PreMoveCount <= 5) stage.ShowFiveCountPopup();
+  hintInfo = blocks.BlastHintCheck();
+  if (!hintInfo) {
+    isShuffle = true;
+    board.SetShuffleTile();
+    stage.SetShufflePopup();
+    blocks.IsSwapAble = false;
+    return;
+  }
+  isShuffle = false;
+  if (stage.PreMoveCount < 1 && !stage.IsAddMoveCount) {
+    stage.ShowFailPopup();
+    RecordAutoResult(stage, false);
+    return;
+  }
+  stage.TutorialConditionClear(ETutorialCondition::SWAP);
+  stage.ComboEnd();
+  blocks.IsSwapAble = true;
+  // The automatic player plays the hint block; the tap stays pending, so the next Update
+  // counts it as this wait's move.
+  if (IsAutoPlayer()) board.ClickBlock(hintInfo.Get());
+}
+
+void WaitUserInputLogic::Update() {
+  const auto ctx = LogicContext::Find();
+  if (!ctx) return;
+  StageManager& stage = ctx->stage;
+  BlockManager& blocks = ctx->blocks;
+  TileManager& board = ctx->board;
+  const float dt = engine::Time::DeltaTime();
+
+  if (blocks.isRainbowCoroutine || CameraWork::IsMoving || stage.GameClear || stage.IsSkipOn ||
+      AnimationManager::AnimCount != 0 || AnimationManager::RainbowCount != 0 || board.IsBombing()) {
+    return;
+  }
+  bool hintOnly = false;
+  if (isVictoryWait) {
+    if (StageManager::CollectAnimCount == 0) {
+      isVictoryWait = false;
+      EnterVictory();
+    }
+    hintOnly = true;
+  }
+  if (!hintOnly) {
+    gravityTime += dt;
+    if (gravityTime > kGravityHintSeconds) {
+      gravityTime = 0.f;
+      if (!stage.IsTutorialActive()) board.ShowGravity();
+    }
+    if (!board.ShuffleOn && isShuffle) {
+      hintInfo = blocks.BlastHintCheck();
+      isShuffle = false;
+      if (hintInfo) {
+        blocks.ClearPopCondition();
+        ctx->ChangeTo<WaitUserInputLogic>();
+        hintInfo.Reset();
+      } else {
+        blocks.ClearPopCondition();
+        blocks.IsSwapAble = true;
+        if (stage.PreMoveCount <= 0 && !stage.IsStageClear()) stage.ShowFailPopup();
+      }
+    }
+    if (blocks.BlastTouchCheck()) {
+      const bool combine = blocks.BlastCombineCheck();
+      ObstacleLogic::ObstacleActive = false;  // the obstacle phase is owed for this move
+      stage.Move();
+      if (combine) {
+        ctx->ChangeTo<CombineBombLogic>();
+      } else {
+        ctx->ChangeTo<CombineMoveLogic>();
+      }
+      return;
+    }
+  }
+  if (StateTime > kTapHintSeconds) {
+    if (hintInfo) {
+      if (!stage.IsTutorialActive()) {
+        for (auto& piece : blocks.BlastHintShow(hintInfo.Get(), isHintShow)) _hintParticles.push_back(piece);
+        isHintShow = true;
+      }
+      StateTime = 0.f;
+    }
+  }
+  StateTime += dt;
+}
+
+void WaitUserInputLogic::Exit() {
+  const auto ctx = LogicContext::Find();
+  if (ctx) ctx->stage.HideHand();
+  StateTime = 0.f;
+  // The outline pieces go whatever became of the hint block meanwhile.
+  if (ParticleManager* particles = ParticleManager::GetInstance()) {
+    for (auto& piece : _hintParticles) particles->DestroyParticle(piece.Get());
+  }
+  _hintParticles.clear();
+  if (ctx) ctx->blocks.IsSwapAble = false;
+}
+
+}  // namespace game::LogicStates

@@ -1,0 +1,193 @@
+#pragma once
+// The play scene ("GameScene") of one stage, headless and seeded: the stage is written into a
+// private assets folder beside the game's scene settings, the scene is loaded, and the test
+// steps it frame by frame while the turn loop's states are traced in the order entered.
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "blocks/game_block.h"
+#include "board/game_tile.h"
+#include "board/tile_manager.h"
+#include "editor/editor_auto_mode_controll.h"
+#include "effects/animation_manager.h"
+#include "effects/camera_work.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/input/test_pointer.h"
+#include "engine/platform/random.h"
+#include "foundation/stage_encoding.h"
+#include "foundation/stage_map_data.h"
+#include "foundation/temp_assets.h"
+#include "scenes/scene_registry.h"
+#include "turn/block_manager.h"
+#include "turn/logic_manager.h"
+#include "turn/logic_states.h"
+#include "turn/stage_manager.h"
+
+namespace game::testing {
+
+inline constexpr float kFrame = 1.f / 60.f;
+
+inline std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// A mission no move can finish: orange blocks on a board of four colours.
+inline const std::vector<int> kEndlessMission{EncodeMission(0, static_cast<int>(EColor::ORANGE), 99)};
+
+// A single 9 x 9 board falling DOWN from a row of START cells to a row of END cells. Each row of
+// `colors` names the plain block of each cell: R Y G B P O for a colour, '.' for the random fill.
+inline StageMapData PlainStage(const std::vector<std::string>& colors, int moves,
+                               std::vector<int> missions = kEndlessMission, int colorCount = 4) {
+  StageMapData stage;
+  stage.stageNum = 1;
+  stage.moveCount = moves;
+  stage.mapSize = 11;
+  stage.multimapOrder = {0};
+  for (int c = 0; c < colorCount; ++c) stage.basicBlocks.push_back(EncodeSpawn(0, c, 100));
+  for (int y = 0; y < 9; ++y) {
+    const ETileKind kind = y == 0 ? ETileKind::START : y == 8 ? ETileKind::END : ETileKind::NORMAL;
+    for (int x = 0; x < 9; ++x) stage.tiles.push_back(EncodeTile(kind, EDirection::DOWN));
+  }
+  stage.missions = std::move(missions);
+  const std::string palette = "RYGBPO";
+  for (int y = 0; y < static_cast<int>(colors.size()); ++y) {
+    for (int x = 0; x < static_cast<int>(colors[y].size()); ++x) {
+      const auto at = palette.find(colors[y][x]);
+      if (at == std::string::npos) continue;
+      stage.object_XY.push_back(EncodeCell(x, y));
+      stage.object_EtcID.push_back(0);
+      stage.object_ColorHp.push_back(static_cast<int>(at) * 100 + 1);
+    }
+  }
+  return stage;
+}
+
+class TurnWorld {
+ public:
+  explicit TurnWorld(const StageMapData& stage, std::uint64_t seed = 11) {
+    engine::Random::InitState(seed);
+    const std::filesystem::path source = LUMORA_SOURCE_DIR;
+    assets.Write("MapData/0001", stage.ToJson().dump());
+    assets.Write("MapData/Base_Mapdata", stage.ToJson().dump());
+    assets.Write("BlockData", ReadFile(source / "tests/fixtures/board/BlockData.json"));
+    for (const char* settings : {"pool_GameScene", "sprite_container", "tablet_container"}) {
+      assets.Write(std::string("settings/") + settings, ReadFile(source / "assets/settings" / (std::string(settings) + ".json")));
+    }
+    StageManager::StageNumber = 1;
+    AnimationManager::AnimCount = 0;
+    AnimationManager::RainbowCount = 0;
+    CameraWork::IsMoving = false;
+    lumora::RegisterScenes(world);
+    world.LoadScene("GameScene");
+    world.Step(kFrame);  // the scene is built at the end of this frame; the loop starts in the next
+    logic = LogicManager::GetInstance();
+    stageRules = StageManager::GetInstance();
+    registry = BlockManager::GetInstance();
+    board = TileManager::GetInstance();
+    if (logic) {
+      logic->Machine().SetObserver([this](const std::shared_ptr<const LogicState>& state) { entered.push_back(state); });
+    }
+  }
+  ~TurnWorld() {
+    EditorAutoModeControll::_isAutoMode = false;
+    EditorAutoModeControll::_isAutoFull = false;
+    EditorAutoModeControll::_isChallengeInfo.clear();
+  }
+
+  // Steps frames until `done` holds (checked after each frame); the frames stepped, or -1 when
+  // `limit` frames were not enough.
+  int StepUntil(const std::function<bool()>& done, int limit = 1200) {
+    for (int frames = 1; frames <= limit; ++frames) {
+      world.Step(kFrame);
+      if (done()) return frames;
+    }
+    return -1;
+  }
+  void StepFrames(int frames) {
+    for (int i = 0; i < frames; ++i) world.Step(kFrame);
+  }
+  std::string_view StateName() const { return logic ? logic->GetStateName() : std::string_view(); }
+  bool IsWaiting() const { return StateName() == "WAITUSERINPUT"; }
+  int StepUntilWaiting(int limit = 1200) {
+    return StepUntil([this] { return IsWaiting() && board && !board->ShuffleOn; }, limit);
+  }
+
+  // The names of the states entered since the last call, in order; "(merge)" for the unnamed
+  // merge flight.
+  std::vector<std::string> TakeTrace() {
+    std::vector<std::string> names;
+    for (const auto& state : entered) {
+      if (dynamic_cast<const LogicStates::CombineMoveLogic*>(state.get())) {
+        names.emplace_back("(merge)");
+      } else {
+        names.emplace_back(state->GetStateName());
+      }
+    }
+    entered.clear();
+    return names;
+  }
+
+  GameTile& Cell(int x, int y) const { return *board->GetTileOrNull({x, y}); }
+  GameBlock* Plain(int x, int y) const { return Cell(x, y).NormalBlock(); }
+  // A press and a release on the block of that cell, as a finger gives them.
+  bool Tap(int x, int y) {
+    const GameBlock* block = Plain(x, y);
+    return block && engine::TestPointer::Tap(world, block->transform().Position().xy(), kFrame);
+  }
+
+  // Every cell of the window holds one resting plain block, exactly on its cell.
+  bool IsSettledAndFull() const {
+    for (GameTile* cell : board->Tiles()) {
+      const GameBlock* b = cell->NormalBlock();
+      if (!b || b->IsDropMoving() || b->Tile() != cell) return false;
+      const engine::Vector3 d = b->transform().Position() - cell->GetPosition();
+      if (d.SqrMagnitude() > 1e-6f) return false;
+    }
+    return true;
+  }
+
+  engine::LogCapture quiet;  // the scene's sprite tables name sprites no atlas has drawn here
+  TempAssets assets;
+  engine::World world;
+  LogicManager* logic = nullptr;
+  StageManager* stageRules = nullptr;
+  BlockManager* registry = nullptr;
+  TileManager* board = nullptr;
+  std::vector<std::shared_ptr<const LogicState>> entered;
+};
+
+}  // namespace game::testing
+
+namespace game::testing {
+
+// A board with no two neighbours of one colour (colour (x + 2y) mod 4), to carve groups into.
+inline std::vector<std::string> NoGroupPattern() {
+  const std::string palette = "RYGB";
+  std::vector<std::string> rows(9, std::string(9, '.'));
+  for (int y = 0; y < 9; ++y) {
+    for (int x = 0; x < 9; ++x) rows[y][x] = palette[static_cast<std::size_t>((x + 2 * y) % 4)];
+  }
+  return rows;
+}
+
+inline std::vector<std::string> WithCells(std::vector<std::string> rows, char color,
+                                          std::initializer_list<std::pair<int, int>> cells) {
+  for (auto [x, y] : cells) rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = color;
+  return rows;
+}
+
+}  // namespace game::testing
