@@ -25,18 +25,33 @@ std::optional<double> ParseSeconds(const std::string& text) {
   return value;
 }
 
+// "540x960": two whole numbers of pixels within the window limits.
+bool ParseWindowSize(const std::string& text, int& width, int& height) {
+  const std::size_t x = text.find_first_of("xX");
+  if (x == std::string::npos) return false;
+  auto w = ParseNumber<int>(text.substr(0, x));
+  auto h = ParseNumber<int>(text.substr(x + 1));
+  auto inRange = [](const std::optional<int>& v) { return v && *v >= kMinWindowSide && *v <= kMaxWindowSide; };
+  if (!inRange(w) || !inRange(h)) return false;
+  width = *w;
+  height = *h;
+  return true;
+}
+
 }  // namespace
 
 const char* LaunchUsage() {
   return "usage: lumora [--headless] [--frames N | --seconds S] [--seed N] [--data-dir DIR]\n"
-         "              [--assets DIR] [--scene NAME] [--help]\n"
+         "              [--assets DIR] [--scene NAME] [--window WxH] [--screenshot FILE] [--help]\n"
          "  --headless      run without a window, 1/60 s per frame as fast as the machine allows\n"
          "  --frames N      stop after N frames\n"
          "  --seconds S     stop after S seconds of game time\n"
          "  --seed N        seed the random numbers so that a run can be repeated\n"
          "  --data-dir DIR  where the player's progress is kept\n"
          "  --assets DIR    where the game's text resources are read from\n"
-         "  --scene NAME    start this scene instead of the first one\n";
+         "  --scene NAME    start this scene instead of the first one\n"
+         "  --window WxH    the window's size in pixels (default 540x960)\n"
+         "  --screenshot FILE  save the last frame as a PNG (drawn offscreen where there is no display)\n";
 }
 
 ParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
@@ -69,10 +84,20 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
       auto n = ParseNumber<std::uint64_t>(*v);
       if (!n) return fail("--seed needs a whole non-negative number, got '" + *v + "'");
       options.seed = *n;
-    } else if (arg == "--data-dir" || arg == "--assets" || arg == "--scene") {
+    } else if (arg == "--window") {
+      const std::string* v = value();
+      if (!v) return fail("--window needs a size like 540x960");
+      if (!ParseWindowSize(*v, options.windowWidth, options.windowHeight)) {
+        return fail("--window needs WIDTHxHEIGHT with each side from " + std::to_string(kMinWindowSide) + " to " +
+                    std::to_string(kMaxWindowSide) + " pixels, got '" + *v + "'");
+      }
+    } else if (arg == "--data-dir" || arg == "--assets" || arg == "--scene" || arg == "--screenshot") {
       const std::string* v = value();
       if (!v || v->empty()) return fail(arg + " needs a value");
-      (arg == "--data-dir" ? options.dataDir : arg == "--assets" ? options.assetsDir : options.scene) = *v;
+      (arg == "--data-dir"     ? options.dataDir
+       : arg == "--assets"     ? options.assetsDir
+       : arg == "--screenshot" ? options.screenshot
+                               : options.scene) = *v;
     } else {
       return fail("unknown option '" + arg + "'");
     }

@@ -8,6 +8,11 @@
 
 namespace lumora {
 
+inline constexpr int kDefaultWindowWidth = 540;
+inline constexpr int kDefaultWindowHeight = 960;
+inline constexpr int kMinWindowSide = 64;
+inline constexpr int kMaxWindowSide = 8192;
+
 struct LaunchOptions {
   bool headless = false;
   std::optional<int> frames;        // stop after this many frames
@@ -16,6 +21,9 @@ struct LaunchOptions {
   std::string dataDir;              // empty: the user's data folder
   std::string assetsDir;            // empty: the assets the game was built with
   std::string scene;                // empty: the first scene
+  int windowWidth = kDefaultWindowWidth;    // pixels
+  int windowHeight = kDefaultWindowHeight;
+  std::string screenshot;           // empty: none; else a PNG of the last frame
   bool help = false;
 };
 

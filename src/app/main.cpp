@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/launch_options.h"
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/random.h"
@@ -19,6 +20,11 @@
 #include "engine/resources/resources.h"
 #include "engine/settings/settings_store.h"
 #include "scenes/scene_registry.h"
+
+#if LUMORA_HAVE_SDL
+#include "engine/sdl/sdl_app.h"
+#include "engine/sdl/sdl_window.h"
+#endif
 
 namespace {
 
@@ -44,6 +50,14 @@ bool HasDisplay() {
   const char* x = std::getenv("DISPLAY");
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
   return (x && *x) || (wayland && *wayland);
+}
+
+// The screenshot's folder must exist and be writable before the run starts, not after it.
+bool CanWriteFile(const fs::path& file) {
+  std::error_code ec;
+  if (fs::is_directory(file, ec)) return false;
+  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  return IsUsableFolder(folder, W_OK | X_OK);
 }
 
 }  // namespace
@@ -74,6 +88,14 @@ int main(int argc, char** argv) {
   lumora::RegisterScenes(world);
   const std::string scene = options.scene.empty() ? lumora::FirstSceneName() : options.scene;
   if (!world.HasScene(scene)) return Refuse("--scene: there is no scene named '" + scene + "'");
+  const bool wantsScreenshot = !options.screenshot.empty();
+#if LUMORA_HAVE_SDL
+  if (wantsScreenshot && !CanWriteFile(options.screenshot)) {
+    return Refuse("--screenshot: '" + options.screenshot + "' cannot be written (is its folder there and writable?)");
+  }
+#else
+  if (wantsScreenshot) return Refuse("--screenshot: this build has no window backend (SDL2 was not found)");
+#endif
 
   if (!customData) {
     std::error_code ec;
@@ -93,6 +115,37 @@ int main(int argc, char** argv) {
   if (options.seconds) frameLimit = static_cast<long long>(std::ceil(*options.seconds / kFrameTime - 1e-9));
 
   world.LoadScene(scene);
+#if LUMORA_HAVE_SDL
+  // A window where there is a display; frames drawn offscreen where there is none but they are
+  // wanted (a screenshot, or SDL_VIDEODRIVER=offscreen); otherwise the plain headless loop.
+  const bool offscreen = options.headless || engine::sdl::ShouldRenderOffscreen();
+  if (!offscreen || wantsScreenshot || engine::sdl::VideoDriverIsOffscreen()) {
+    engine::sdl::WindowOptions window;
+    window.width = options.windowWidth;
+    window.height = options.windowHeight;
+    window.offscreen = offscreen;
+    std::string error;
+    std::unique_ptr<engine::sdl::SdlApp> app = engine::sdl::SdlApp::Open(world, window, error);
+    if (app) {
+      app->SetKeepLastFrame(wantsScreenshot);
+      app->Run(frameLimit, offscreen);
+      world.Quit();
+      if (wantsScreenshot) {
+        SDL_Surface* frame = app->LastFrameOrNull();
+        if (!frame || !engine::sdl::SavePng(*frame, options.screenshot)) {
+          std::fprintf(stderr, "lumora: no screenshot was written to '%s'\n", options.screenshot.c_str());
+          return 1;
+        }
+      }
+      return 0;
+    }
+    if (wantsScreenshot) {
+      std::fprintf(stderr, "lumora: %s; no screenshot can be taken\n", error.c_str());
+      return 1;
+    }
+    engine::Log::Error("lumora: " + error + "; running headless instead");
+  }
+#endif
   for (long long frame = 0; (frameLimit < 0 || frame < frameLimit) && !world.QuitRequested(); ++frame) {
     world.Step(kFrameTime);
   }

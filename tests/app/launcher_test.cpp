@@ -53,6 +53,17 @@ TEST_F(LauncherTest, BadValuesAreRefusedWithOneLineAndStatusTwo) {
       {"--scene NoSuchScene --frames 1", "no scene named 'NoSuchScene'"},
       {"--assets /nonexistent/lumora --frames 1", "--assets"},
       {"--data-dir /nonexistent/lumora --frames 1", "--data-dir"},
+      {"--window", "--window"},
+      {"--window 540", "--window"},
+      {"--window 540x", "--window"},
+      {"--window x960", "--window"},
+      {"--window 0x960", "--window"},
+      {"--window -540x960", "--window"},
+      {"--window 540x960x2", "--window"},
+      {"--window 63x960", "--window"},
+      {"--window 540x8193", "--window"},
+      {"--window 54Ox960", "--window"},
+      {"--screenshot", "--screenshot"},
   };
   for (const auto& c : cases) {
     LaunchResult run = Launch("--headless --data-dir " + data.string() + " " + c.args);
@@ -68,12 +79,15 @@ TEST_F(LauncherTest, RunsHeadlessForTheGivenFrames) {
   EXPECT_EQ(run.status, 0) << run.output;
   run = Launch("--headless --data-dir " + data.string() + " --seconds 0.5");
   EXPECT_EQ(run.status, 0) << run.output;
+  run = Launch("--headless --data-dir " + data.string() + " --frames 1 --window 64x8192");
+  EXPECT_EQ(run.status, 0) << run.output;
 }
 
 TEST_F(LauncherTest, HelpListsTheOptions) {
   LaunchResult run = Launch("--help");
   EXPECT_EQ(run.status, 0);
-  for (const char* option : {"--headless", "--frames", "--seconds", "--seed", "--data-dir", "--assets", "--scene"}) {
+  for (const char* option : {"--headless", "--frames", "--seconds", "--seed", "--data-dir", "--assets", "--scene",
+                             "--window", "--screenshot"}) {
     EXPECT_NE(run.output.find(option), std::string::npos) << option;
   }
 }

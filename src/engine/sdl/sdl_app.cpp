@@ -1,0 +1,61 @@
+#include "engine/sdl/sdl_app.h"
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/sdl/font_library.h"
+#include "engine/sdl/render_system.h"
+#include "engine/sdl/sprite_atlas.h"
+
+namespace engine::sdl {
+
+std::unique_ptr<SdlApp> SdlApp::Open(World& world, const WindowOptions& options, std::string& error) {
+  return Open(world, options, AtlasTable::Load(), error);
+}
+
+std::unique_ptr<SdlApp> SdlApp::Open(World& world, const WindowOptions& options, AtlasTable atlas,
+                                     std::string& error) {
+  std::unique_ptr<SdlApp> app(new SdlApp(world));
+  app->window_ = SdlWindow::Open(options, error);
+  if (!app->window_) return nullptr;
+  Log::Info("sdl: " + std::to_string(app->window_->PixelWidth()) + "x" + std::to_string(app->window_->PixelHeight()) +
+            (app->window_->IsOffscreen() ? " offscreen" : " window") + ", renderer " + app->window_->RendererName());
+  app->fonts_ = std::make_unique<FontLibrary>();
+  app->atlas_ = std::make_unique<SpriteAtlas>(*app->window_->Renderer(), std::move(atlas), app->fonts_.get());
+  world.GetSystem<RenderSystem>().Attach(*app->window_, *app->atlas_, *app->fonts_);
+  return app;
+}
+
+SdlApp::SdlApp(World& world) : world_(world) {}
+
+SdlApp::~SdlApp() {
+  if (RenderSystem* render = world_.FindSystem<RenderSystem>()) render->Detach();
+}
+
+void SdlApp::RunFrame(float deltaSeconds) {
+  pump_.Pump(world_, *window_);
+  world_.Step(deltaSeconds);
+  if (keepLastFrame_) {
+    if (SurfacePtr frame = window_->ReadPixels()) lastFrame_ = std::move(frame);
+  }
+  window_->Present();
+}
+
+void SdlApp::Run(long long frameLimit, bool fixedFrameTime) {
+  constexpr float kFixedFrame = 1.f / 60.f;
+  const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+  auto now = [&] { return static_cast<double>(SDL_GetPerformanceCounter()) / ticksPerSecond; };
+  double previous = now();
+  for (long long frame = 0; (frameLimit < 0 || frame < frameLimit) && !world_.QuitRequested(); ++frame) {
+    if (fixedFrameTime) {
+      RunFrame(kFixedFrame);
+      continue;
+    }
+    const double wait = pacer_.SecondsToWait(now(), world_.targetFrameRate);
+    if (wait > 0.0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+    const double start = now();
+    RunFrame(frame == 0 ? kFixedFrame : static_cast<float>(start - previous));
+    previous = start;
+  }
+}
+
+}  // namespace engine::sdl

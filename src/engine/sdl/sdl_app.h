@@ -1,0 +1,65 @@
+#pragma once
+// The game in a window: owns the window, fonts and generated atlas, feeds SDL's events to the
+// world, steps it at its target frame rate and shows each frame. The world draws itself through
+// the render system in its render phase.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/sdl/atlas_table.h"
+#include "engine/sdl/event_pump.h"
+#include "engine/sdl/frame_pacer.h"
+#include "engine/sdl/sdl_window.h"
+
+namespace engine {
+class World;
+}
+
+namespace engine::sdl {
+
+class FontLibrary;
+class SpriteAtlas;
+
+class SdlApp {
+ public:
+  // Nullptr and `error` set when the window cannot be opened. The atlas table is read from
+  // Resources' root.
+  static std::unique_ptr<SdlApp> Open(World& world, const WindowOptions& options, std::string& error);
+  // The same with a given atlas table instead of the one under Resources' root.
+  static std::unique_ptr<SdlApp> Open(World& world, const WindowOptions& options, AtlasTable atlas,
+                                      std::string& error);
+  ~SdlApp();
+  SdlApp(const SdlApp&) = delete;
+  SdlApp& operator=(const SdlApp&) = delete;
+
+  // One frame: events, the world's step (which draws), then the frame is shown.
+  void RunFrame(float deltaSeconds);
+  // Frames until `frameLimit` (negative: none) or until the world quits. With a fixed frame
+  // time every frame is 1/60 s of game time and runs as fast as the machine allows; otherwise
+  // frames follow the world's target frame rate and last as long as they really take.
+  void Run(long long frameLimit, bool fixedFrameTime);
+
+  // Keeps a copy of each frame's pixels (for a screenshot of the last one).
+  void SetKeepLastFrame(bool keep) { keepLastFrame_ = keep; }
+  SDL_Surface* LastFrameOrNull() const { return lastFrame_.get(); }
+
+  SdlWindow& Window() { return *window_; }
+  SpriteAtlas& Atlas() { return *atlas_; }
+  FontLibrary& Fonts() { return *fonts_; }
+  EventPump& Events() { return pump_; }
+
+ private:
+  explicit SdlApp(World& world);
+
+  World& world_;
+  std::unique_ptr<SdlWindow> window_;
+  std::unique_ptr<FontLibrary> fonts_;
+  std::unique_ptr<SpriteAtlas> atlas_;
+  EventPump pump_;
+  FramePacer pacer_;
+  bool keepLastFrame_ = false;
+  SurfacePtr lastFrame_;
+};
+
+}  // namespace engine::sdl

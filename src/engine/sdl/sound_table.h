@@ -1,0 +1,47 @@
+#pragma once
+// The table the game's sound clips are synthesised from at start-up: for each clip name a
+// waveform, a run of notes and a volume, read from a JSON text resource
+// (assets/settings/sounds.json).
+//
+//   {"clips": {"ButtonPush": {"wave": "square", "notes": [880], "noteSeconds": 0.06,
+//                             "glide": 0.8, "volume": 0.4}}}
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace engine::sdl {
+
+enum class Waveform { Sine, Square, Triangle, Saw, Noise };
+
+struct SoundSpec {
+  std::string name;
+  Waveform wave = Waveform::Sine;
+  std::vector<float> notes{440.f};  // Hz, played one after another
+  float noteSeconds = 0.1f;
+  float glide = 1.f;                // each note's pitch at its end, as a multiple of its start
+  float volume = 0.5f;              // 0..1
+};
+
+class SoundTable {
+ public:
+  // Clips with a bad field are logged (file, clip, field) and left out, so they play nothing.
+  static SoundTable Parse(std::string_view json, std::string_view sourceName);
+  // "settings/sounds" under Resources' root; empty (and logged) when missing.
+  static SoundTable Load();
+
+  const SoundSpec* FindOrNull(std::string_view name) const;
+  const std::vector<SoundSpec>& Clips() const { return clips_; }
+
+ private:
+  std::vector<SoundSpec> clips_;
+  std::unordered_map<std::string, std::size_t> index_;
+};
+
+// 16-bit samples, `channels` interleaved, at `sampleRate`: each note with a short attack and
+// a decay to silence, so clips start and end without clicks. Noise is the same for every run.
+std::vector<std::int16_t> Synthesize(const SoundSpec& spec, int sampleRate, int channels);
+
+}  // namespace engine::sdl

@@ -1,0 +1,63 @@
+#include "engine/sdl/event_pump.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "sdl/offscreen_app.h"
+
+namespace engine::sdl {
+namespace {
+
+struct PauseRecorder : Component {
+  std::vector<bool> pauses;
+  int quits = 0;
+  void OnApplicationPause(bool paused) override { pauses.push_back(paused); }
+  void OnApplicationQuit() override { ++quits; }
+};
+
+SDL_Event WindowEvent(Uint8 kind) {
+  SDL_Event event{};
+  event.type = SDL_WINDOWEVENT;
+  event.window.event = kind;
+  return event;
+}
+
+TEST(EventPump, FocusLossAndMinimisingPauseTheApplicationOnce) {
+  testing::OffscreenApp offscreen;
+  ASSERT_NE(offscreen.app, nullptr);
+  auto& recorder = offscreen.world.CreateObject("recorder").AddComponent<PauseRecorder>();
+  struct Step {
+    Uint8 event;
+    std::vector<bool> pausesAfter;
+  };
+  const std::vector<Step> steps = {
+      {SDL_WINDOWEVENT_FOCUS_LOST, {true}},
+      {SDL_WINDOWEVENT_MINIMIZED, {true}},  // already paused: nothing new
+      {SDL_WINDOWEVENT_FOCUS_GAINED, {true}},  // still minimised
+      {SDL_WINDOWEVENT_RESTORED, {true, false}},
+      {SDL_WINDOWEVENT_FOCUS_GAINED, {true, false}},
+  };
+  for (const Step& step : steps) {
+    SDL_Event event = WindowEvent(step.event);
+    SDL_PushEvent(&event);
+    offscreen.Frame();
+    EXPECT_EQ(recorder.pauses, step.pausesAfter) << "after window event " << int(step.event);
+  }
+}
+
+TEST(EventPump, ClosingTheWindowQuitsTheWorld) {
+  testing::OffscreenApp offscreen;
+  ASSERT_NE(offscreen.app, nullptr);
+  auto& recorder = offscreen.world.CreateObject("recorder").AddComponent<PauseRecorder>();
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  offscreen.app->Run(100, true);
+  EXPECT_TRUE(offscreen.world.QuitRequested());
+  EXPECT_EQ(recorder.quits, 1) << "the game's quit handling ran (it saves the settings)";
+  EXPECT_EQ(offscreen.world.time().frameCount, 1u) << "no frames after the close";
+}
+
+}  // namespace
+}  // namespace engine::sdl

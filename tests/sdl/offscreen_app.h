@@ -1,0 +1,40 @@
+#pragma once
+// A world with an offscreen SDL app of a small size, for tests that look at rendered pixels.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/world.h"
+#include "engine/sdl/sdl_app.h"
+
+namespace engine::sdl::testing {
+
+struct OffscreenApp {
+  explicit OffscreenApp(int width = 120, int height = 160, AtlasTable atlas = {}) {
+    WindowOptions options;
+    options.width = width;
+    options.height = height;
+    options.offscreen = true;
+    std::string error;
+    app = SdlApp::Open(world, options, std::move(atlas), error);
+    EXPECT_NE(app, nullptr) << error;
+    if (app) app->SetKeepLastFrame(true);
+  }
+
+  void Frame() { app->RunFrame(1.f / 60.f); }
+
+  // ARGB of the last frame at a pixel, counted from the top left as SDL does.
+  std::uint32_t Pixel(int x, int y) const {
+    SDL_Surface* frame = app->LastFrameOrNull();
+    if (!frame) return 0;
+    return static_cast<const std::uint32_t*>(frame->pixels)[y * (frame->pitch / 4) + x] | 0xFF000000u;
+  }
+
+  World world;
+  std::unique_ptr<SdlApp> app;
+};
+
+}  // namespace engine::sdl::testing
