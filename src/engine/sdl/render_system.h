@@ -1,6 +1,9 @@
 #pragma once
-// Draws the world into the SDL window in the world's render phase. The app attaches it while
-// the window is open; detached, it draws nothing (headless runs keep only the data).
+// Draws the world into the SDL window in the world's render phase: the scene's draw list, then
+// the UI canvases over it. The app attaches it while the window is open; detached, it draws
+// nothing (headless runs keep only the data).
+
+#include <memory>
 
 #include "engine/core/world.h"
 
@@ -9,9 +12,14 @@ namespace engine::sdl {
 class SdlWindow;
 class SpriteAtlas;
 class FontLibrary;
+class SceneDrawer;
+class TextCache;
 
 class RenderSystem : public WorldSystem {
  public:
+  RenderSystem();
+  ~RenderSystem() override;
+
   void Attach(SdlWindow& window, SpriteAtlas& atlas, FontLibrary& fonts);
   void Detach();
   bool IsAttached() const { return window_ != nullptr; }
@@ -20,8 +28,8 @@ class RenderSystem : public WorldSystem {
 
  private:
   SdlWindow* window_ = nullptr;
-  SpriteAtlas* atlas_ = nullptr;
-  FontLibrary* fonts_ = nullptr;
+  std::unique_ptr<TextCache> texts_;
+  std::unique_ptr<SceneDrawer> scene_;
 };
 
 }  // namespace engine::sdl

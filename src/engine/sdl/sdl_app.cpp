@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/render/screen.h"
 #include "engine/sdl/font_library.h"
 #include "engine/sdl/render_system.h"
 #include "engine/sdl/sprite_atlas.h"
@@ -21,6 +22,7 @@ std::unique_ptr<SdlApp> SdlApp::Open(World& world, const WindowOptions& options,
             (app->window_->IsOffscreen() ? " offscreen" : " window") + ", renderer " + app->window_->RendererName());
   app->fonts_ = std::make_unique<FontLibrary>();
   app->atlas_ = std::make_unique<SpriteAtlas>(*app->window_->Renderer(), std::move(atlas), app->fonts_.get());
+  Screen::SetResolution(app->window_->PixelWidth(), app->window_->PixelHeight());
   world.GetSystem<RenderSystem>().Attach(*app->window_, *app->atlas_, *app->fonts_);
   return app;
 }

@@ -26,6 +26,12 @@ SpriteAtlas::SpriteAtlas(SDL_Renderer& renderer, AtlasTable table, FontLibrary* 
     white_.reset(SDL_CreateTextureFromSurface(renderer_, white.get()));
     if (white_) SDL_SetTextureBlendMode(white_.get(), SDL_BLENDMODE_BLEND);
   }
+  AtlasEntry dot;
+  dot.name = "particle dot";
+  dot.shape = AtlasShape::Circle;
+  dot.fill = dot.edge = Color::White();
+  dot.width = dot.height = 32;
+  dot_ = MakeTexture(dot);
 }
 
 SurfacePtr SpriteAtlas::Paint(const AtlasEntry& entry, FontLibrary* fonts) {
@@ -62,9 +68,9 @@ TexturePtr SpriteAtlas::MakeTexture(const AtlasEntry& entry) {
 }
 
 SDL_Texture* SpriteAtlas::TextureFor(std::string_view name) {
-  const std::string key(name);
-  auto it = textures_.find(key);
+  auto it = textures_.find(name);
   if (it != textures_.end()) return it->second.get();
+  const std::string key(name);
   Log::Warning("atlas: no atlas entry for the sprite '" + key + "'; it draws as the placeholder");
   TexturePtr& slot = textures_[key];
   slot = MakeTexture(AtlasTable::Placeholder(key));

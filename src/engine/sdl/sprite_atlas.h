@@ -22,6 +22,8 @@ class SpriteAtlas {
   SDL_Texture* TextureFor(std::string_view name);
   // A white pixel, for solid fills that are tinted by colour modulation.
   SDL_Texture* White() const { return white_.get(); }
+  // A soft white disc, for particles.
+  SDL_Texture* Dot() const { return dot_.get(); }
   const AtlasTable& Table() const { return table_; }
 
   // The entry's picture with its glyph, as a surface (what the texture is made from).
@@ -33,8 +35,14 @@ class SpriteAtlas {
   SDL_Renderer* renderer_;
   AtlasTable table_;
   FontLibrary* fonts_;
-  std::unordered_map<std::string, TexturePtr> textures_;
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
+  // Looked up for every sprite of every frame: by view, without building a string.
+  std::unordered_map<std::string, TexturePtr, NameHash, std::equal_to<>> textures_;
   TexturePtr white_;
+  TexturePtr dot_;
 };
 
 }  // namespace engine::sdl

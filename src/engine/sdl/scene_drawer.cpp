@@ -1,0 +1,262 @@
+#include "engine/sdl/scene_drawer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+#include "engine/render/line_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite_mask.h"
+#include "engine/render/text_mesh.h"
+#include "engine/sdl/sprite_atlas.h"
+#include "engine/sdl/text_cache.h"
+
+namespace engine::sdl {
+namespace {
+
+Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(mathf::Clamp01(v) * 255.f)); }
+SDL_Color ToSdl(Color c) { return SDL_Color{Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+
+void Tint(SDL_Texture* texture, Color c) {
+  SDL_SetTextureColorMod(texture, Byte(c.r), Byte(c.g), Byte(c.b));
+  SDL_SetTextureAlphaMod(texture, Byte(c.a));
+}
+
+SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
+  SDL_Rect out{};
+  if (!SDL_IntersectRect(&a, &b, &out)) return SDL_Rect{0, 0, 0, 0};
+  return out;
+}
+
+// `from` minus `cut`: up to four bands around the cut.
+void Subtract(const SDL_Rect& from, const SDL_Rect& cut, std::vector<SDL_Rect>& out) {
+  const SDL_Rect overlap = Intersect(from, cut);
+  if (overlap.w <= 0 || overlap.h <= 0) {
+    out.push_back(from);
+    return;
+  }
+  const int fromBottom = from.y + from.h, fromRight = from.x + from.w;
+  const int cutBottom = overlap.y + overlap.h, cutRight = overlap.x + overlap.w;
+  if (overlap.y > from.y) out.push_back({from.x, from.y, from.w, overlap.y - from.y});
+  if (cutBottom < fromBottom) out.push_back({from.x, cutBottom, from.w, fromBottom - cutBottom});
+  if (overlap.x > from.x) out.push_back({from.x, overlap.y, overlap.x - from.x, overlap.h});
+  if (cutRight < fromRight) out.push_back({cutRight, overlap.y, fromRight - cutRight, overlap.h});
+}
+
+}  // namespace
+
+// World units to SDL pixels (y down) through the camera.
+struct SceneDrawer::Mapping {
+  Vector3 eye;
+  float pixelsPerUnit = 1.f;
+  float centreX = 0.f;  // SDL pixels of the camera's position
+  float centreY = 0.f;
+
+  SDL_FPoint ToScreen(Vector2 world) const {
+    return SDL_FPoint{centreX + (world.x - eye.x) * pixelsPerUnit, centreY - (world.y - eye.y) * pixelsPerUnit};
+  }
+};
+
+void SceneDrawer::Draw(const DrawList& list, int outputWidth, int outputHeight) {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  if (!list.hasCamera) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    return;
+  }
+  const SDL_Color background = ToSdl(list.view.background);
+  SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, 255);
+  SDL_RenderClear(renderer_);
+
+  const Rect& pixels = list.view.pixelRect;
+  viewport_ = SDL_Rect{static_cast<int>(std::lround(pixels.x)),
+                       static_cast<int>(std::lround(static_cast<float>(outputHeight) - pixels.y - pixels.height)),
+                       static_cast<int>(std::lround(pixels.width)), static_cast<int>(std::lround(pixels.height))};
+  viewport_ = Intersect(viewport_, SDL_Rect{0, 0, outputWidth, outputHeight});
+  Mapping map;
+  map.eye = list.view.position;
+  map.pixelsPerUnit = list.view.orthographicSize > 0.f ? pixels.height / (2.f * list.view.orthographicSize) : 0.f;
+  map.centreX = pixels.x + pixels.width / 2.f;
+  map.centreY = static_cast<float>(outputHeight) - (pixels.y + pixels.height / 2.f);
+
+  for (const engine::DrawItem& item : list.items) {
+    if (item.IsHiddenByMasks()) continue;
+    if (item.maskInteraction == SpriteMaskInteraction::None) {
+      SDL_RenderSetClipRect(renderer_, &viewport_);
+      DrawItem(item, list, map);
+      continue;
+    }
+    for (const SDL_Rect& region : VisibleRegions(item, list, map)) {
+      if (region.w <= 0 || region.h <= 0) continue;
+      SDL_RenderSetClipRect(renderer_, &region);
+      DrawItem(item, list, map);
+    }
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+std::vector<SDL_Rect> SceneDrawer::VisibleRegions(const engine::DrawItem& item, const DrawList& list,
+                                                  const Mapping& map) const {
+  std::vector<SDL_Rect> maskRects;
+  for (std::size_t index : item.masks) {
+    const DrawMask& mask = list.masks[index];
+    if (!mask.mask->sprite) continue;
+    const Sprite& sprite = *mask.mask->sprite;
+    // The box the mask's sprite covers, turned with its object.
+    const float w = sprite.size.x * std::fabs(mask.transform.scale.x);
+    const float h = sprite.size.y * std::fabs(mask.transform.scale.y);
+    const float left = -sprite.pivot.x * w, bottom = -sprite.pivot.y * h;
+    const float angle = mask.transform.rotation * mathf::kDeg2Rad;
+    const float c = std::cos(angle), s = std::sin(angle);
+    float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+    for (auto [lx, ly] : {std::pair{left, bottom}, {left + w, bottom}, {left, bottom + h}, {left + w, bottom + h}}) {
+      const Vector2 world{mask.transform.position.x + lx * c - ly * s, mask.transform.position.y + lx * s + ly * c};
+      const SDL_FPoint p = map.ToScreen(world);
+      minX = std::min(minX, p.x);
+      maxX = std::max(maxX, p.x);
+      minY = std::min(minY, p.y);
+      maxY = std::max(maxY, p.y);
+    }
+    const int x0 = static_cast<int>(std::lround(minX)), y0 = static_cast<int>(std::lround(minY));
+    maskRects.push_back(SDL_Rect{x0, y0, static_cast<int>(std::lround(maxX)) - x0, static_cast<int>(std::lround(maxY)) - y0});
+  }
+  std::vector<SDL_Rect> regions;
+  if (item.maskInteraction == SpriteMaskInteraction::VisibleInsideMask) {
+    for (const SDL_Rect& r : maskRects) regions.push_back(Intersect(r, viewport_));
+    return regions;
+  }
+  regions.push_back(viewport_);
+  for (const SDL_Rect& cut : maskRects) {
+    std::vector<SDL_Rect> next;
+    for (const SDL_Rect& r : regions) Subtract(r, cut, next);
+    regions.swap(next);
+  }
+  return regions;
+}
+
+void SceneDrawer::DrawItem(const engine::DrawItem& item, const DrawList& list, const Mapping& map) {
+  (void)list;
+  switch (item.kind) {
+    case DrawKind::Sprite: DrawSprite(item, map); break;
+    case DrawKind::Line: DrawLine(item, map); break;
+    case DrawKind::Text: DrawTextMesh(item, map); break;
+    case DrawKind::Particles: DrawParticles(item, map); break;
+  }
+}
+
+void SceneDrawer::DrawSprite(const engine::DrawItem& item, const Mapping& map) {
+  const SpriteRenderer* renderer = item.AsSprite();
+  if (!renderer || !renderer->sprite || item.color.a <= 0.f) return;
+  const Sprite& sprite = *renderer->sprite;
+  SDL_Texture* texture = atlas_->TextureFor(sprite.name);
+  if (!texture) return;
+  const Vector3& scale = item.transform.scale;
+  const float w = item.size.x * std::fabs(scale.x) * map.pixelsPerUnit;
+  const float h = item.size.y * std::fabs(scale.y) * map.pixelsPerUnit;
+  if (w <= 0.f || h <= 0.f) return;
+  // A negative scale mirrors like a flip; the pivot mirrors with it.
+  const bool flipX = renderer->flipX != (scale.x < 0.f);
+  const bool flipY = renderer->flipY != (scale.y < 0.f);
+  const float pivotX = flipX ? 1.f - sprite.pivot.x : sprite.pivot.x;
+  const float pivotY = flipY ? 1.f - sprite.pivot.y : sprite.pivot.y;
+  const SDL_FPoint at = map.ToScreen(item.transform.position.xy());
+  const SDL_FRect target{at.x - pivotX * w, at.y - (1.f - pivotY) * h, w, h};
+  Tint(texture, item.color);
+  const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+  if (item.transform.rotation == 0.f && flip == 0) {
+    SDL_RenderCopyF(renderer_, texture, nullptr, &target);
+    return;
+  }
+  const SDL_FPoint centre{pivotX * w, (1.f - pivotY) * h};
+  // The scene turns counter-clockwise with y up; SDL turns clockwise with y down.
+  SDL_RenderCopyExF(renderer_, texture, nullptr, &target, -item.transform.rotation, &centre,
+                    static_cast<SDL_RendererFlip>(flip));
+}
+
+void SceneDrawer::DrawLine(const engine::DrawItem& item, const Mapping& map) {
+  const LineRenderer* line = item.AsLine();
+  if (!line || line->PositionCount() < 2) return;
+  const std::vector<Vector3> points = line->WorldPositions();
+  float total = 0.f;
+  for (std::size_t i = 1; i < points.size(); ++i) total += (points[i] - points[i - 1]).xy().Magnitude();
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;
+  vertices.reserve(points.size() * 2);
+  float along = 0.f;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    if (i > 0) along += (points[i] - points[i - 1]).xy().Magnitude();
+    const float t = total > 0.f ? along / total : 0.f;
+    // The side direction at a point: across the segment, or across both segments at a joint.
+    const Vector2 before = i > 0 ? (points[i] - points[i - 1]).xy() : (points[1] - points[0]).xy();
+    const Vector2 after = i + 1 < points.size() ? (points[i + 1] - points[i]).xy() : before;
+    Vector2 dir = before / std::max(before.Magnitude(), 1e-6f) + after / std::max(after.Magnitude(), 1e-6f);
+    if (dir.Magnitude() < 1e-6f) dir = after;
+    dir = dir / std::max(dir.Magnitude(), 1e-6f);
+    const Vector2 side{-dir.y, dir.x};
+    const float half = mathf::LerpUnclamped(line->startWidth, line->endWidth, t) / 2.f;
+    const SDL_Color color = ToSdl(mathf::Lerp(line->startColor, line->endColor, t));
+    const SDL_FPoint left = map.ToScreen(points[i].xy() + side * half);
+    const SDL_FPoint right = map.ToScreen(points[i].xy() - side * half);
+    vertices.push_back(SDL_Vertex{left, color, {0.f, 0.f}});
+    vertices.push_back(SDL_Vertex{right, color, {0.f, 0.f}});
+    if (i > 0) {
+      const int b = static_cast<int>(i) * 2;
+      for (int k : {b - 2, b - 1, b, b - 1, b + 1, b}) indices.push_back(k);
+    }
+  }
+  SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                     static_cast<int>(indices.size()));
+}
+
+void SceneDrawer::DrawTextMesh(const engine::DrawItem& item, const Mapping& map) {
+  const TextMesh* mesh = item.AsText();
+  if (!mesh || mesh->text.empty() || item.color.a <= 0.f) return;
+  const int fontSize = mesh->fontSize > 0 ? mesh->fontSize : kDefaultTextMeshFontSize;
+  const float lineUnits = mesh->characterSize * static_cast<float>(fontSize) / 10.f * std::fabs(item.transform.scale.y);
+  const int pixelSize = static_cast<int>(std::lround(lineUnits * map.pixelsPerUnit));
+  if (pixelSize < 2) return;
+  std::vector<std::string_view> lines;
+  std::string_view rest = mesh->text;
+  for (std::size_t cut; (cut = rest.find('\n')) != std::string_view::npos; rest.remove_prefix(cut + 1)) {
+    lines.push_back(rest.substr(0, cut));
+  }
+  lines.push_back(rest);
+  const int lineHeight = texts_->LineHeight(pixelSize);
+  int blockWidth = 0;
+  for (std::string_view l : lines) blockWidth = std::max(blockWidth, texts_->Get(l, pixelSize).width);
+  const int blockHeight = lineHeight * static_cast<int>(lines.size());
+  const int column = static_cast<int>(mesh->anchor) % 3;  // left, centre, right
+  const int row = static_cast<int>(mesh->anchor) / 3;     // upper, middle, lower
+  const SDL_FPoint at = map.ToScreen(item.transform.position.xy());
+  const float left = at.x - static_cast<float>(blockWidth) * (column * 0.5f);
+  const float top = at.y - static_cast<float>(blockHeight) * (row * 0.5f);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const TextCache::Line line = texts_->Get(lines[i], pixelSize);
+    if (!line.texture) continue;
+    float x = left;
+    if (mesh->alignment == TextAlignment::Center) x += static_cast<float>(blockWidth - line.width) / 2.f;
+    if (mesh->alignment == TextAlignment::Right) x += static_cast<float>(blockWidth - line.width);
+    const SDL_FRect target{x, top + static_cast<float>(lineHeight) * static_cast<float>(i), static_cast<float>(line.width),
+                           static_cast<float>(line.height)};
+    Tint(line.texture, item.color);
+    SDL_RenderCopyF(renderer_, line.texture, nullptr, &target);
+  }
+}
+
+void SceneDrawer::DrawParticles(const engine::DrawItem& item, const Mapping& map) {
+  const ParticleSystem* system = item.AsParticles();
+  if (!system) return;
+  SDL_Texture* dot = atlas_->Dot();
+  if (!dot) return;
+  const Vector2 origin = item.transform.position.xy();
+  for (const Particle& particle : system->Particles()) {
+    const float size = particle.size * map.pixelsPerUnit;
+    if (size <= 0.f || particle.color.a <= 0.f) continue;
+    const SDL_FPoint at = map.ToScreen(origin + particle.position.xy());
+    const SDL_FRect target{at.x - size / 2.f, at.y - size / 2.f, size, size};
+    Tint(dot, particle.color);
+    SDL_RenderCopyF(renderer_, dot, nullptr, &target);
+  }
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,45 @@
+#pragma once
+// Draws the scene's sorted draw list through its camera: sprites (colour, flip, rotation, scale,
+// pivot, clipped by sprite masks), line renderers, text meshes and particles.
+//
+// Masks cut along the rectangle their sprite covers. A text mesh's line height in scene units
+// is characterSize × fontSize / 10 (font size 0 reads as 16).
+
+#include <vector>
+
+#include "engine/render/draw_list.h"
+#include "engine/sdl/sdl_handles.h"
+
+namespace engine::sdl {
+
+class SpriteAtlas;
+class TextCache;
+
+class SceneDrawer {
+ public:
+  SceneDrawer(SDL_Renderer& renderer, SpriteAtlas& atlas, TextCache& texts)
+      : renderer_(&renderer), atlas_(&atlas), texts_(&texts) {}
+
+  // Clears to the camera's background (black without a camera) and draws the list on a
+  // drawable of `outputHeight` pixels.
+  void Draw(const DrawList& list, int outputWidth, int outputHeight);
+
+  static constexpr int kDefaultTextMeshFontSize = 16;
+
+ private:
+  struct Mapping;
+  void DrawItem(const engine::DrawItem& item, const DrawList& list, const Mapping& map);
+  void DrawSprite(const engine::DrawItem& item, const Mapping& map);
+  void DrawLine(const engine::DrawItem& item, const Mapping& map);
+  void DrawTextMesh(const engine::DrawItem& item, const Mapping& map);
+  void DrawParticles(const engine::DrawItem& item, const Mapping& map);
+  // Screen rectangles (SDL's y down) where an item may show, from its masks.
+  std::vector<SDL_Rect> VisibleRegions(const engine::DrawItem& item, const DrawList& list, const Mapping& map) const;
+
+  SDL_Renderer* renderer_;
+  SpriteAtlas* atlas_;
+  TextCache* texts_;
+  SDL_Rect viewport_{};
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,43 @@
+#pragma once
+// Rendered lines of text as white textures, tinted when drawn. A text is rendered once and kept
+// while it is drawn; what was not drawn for a few frames is dropped.
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/sdl/sdl_handles.h"
+
+namespace engine::sdl {
+
+class FontLibrary;
+
+class TextCache {
+ public:
+  TextCache(SDL_Renderer& renderer, FontLibrary& fonts) : renderer_(&renderer), fonts_(&fonts) {}
+
+  struct Line {
+    SDL_Texture* texture = nullptr;  // nullptr for an empty line or without a font
+    int width = 0;
+    int height = 0;
+  };
+  // One line (no line breaks) at a pixel size.
+  Line Get(std::string_view text, int pixelSize);
+  // The line height of the font at a pixel size (0 without a font).
+  int LineHeight(int pixelSize);
+  // Drops the texts not asked for since the previous call; once a frame.
+  void EndFrame();
+
+ private:
+  struct Entry {
+    TexturePtr texture;
+    int width = 0;
+    int height = 0;
+    bool used = true;
+  };
+  SDL_Renderer* renderer_;
+  FontLibrary* fonts_;
+  std::unordered_map<std::string, Entry> entries_;
+};
+
+}  // namespace engine::sdl
