@@ -7,10 +7,10 @@
 
 #include "engine/core/tintable.h"
 #include "engine/render/renderer.h"
+#include "engine/render/text_anchor.h"
 
 namespace engine {
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 enum class TextAlignment { Left, Center, Right };
 
 class TextMesh : public Renderer, public Tintable {

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "engine/ui/text.h"
+
 #include "engine/core/world.h"
 
 namespace engine::sdl {
@@ -14,6 +16,7 @@ class SpriteAtlas;
 class FontLibrary;
 class SceneDrawer;
 class TextCache;
+class UiDrawer;
 
 class RenderSystem : public WorldSystem {
  public:
@@ -28,8 +31,11 @@ class RenderSystem : public WorldSystem {
 
  private:
   SdlWindow* window_ = nullptr;
+  FontLibrary* fonts_ = nullptr;
+  TextMeasurer previousMeasurer_;
   std::unique_ptr<TextCache> texts_;
   std::unique_ptr<SceneDrawer> scene_;
+  std::unique_ptr<UiDrawer> ui_;
 };
 
 }  // namespace engine::sdl

@@ -2,25 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string_view>
+#include <string>
 
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/render/text_mesh.h"
+#include "engine/sdl/sdl_color.h"
 #include "engine/sdl/sprite_atlas.h"
 #include "engine/sdl/text_cache.h"
+#include "engine/sdl/text_layout.h"
 
 namespace engine::sdl {
 namespace {
-
-Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(mathf::Clamp01(v) * 255.f)); }
-SDL_Color ToSdl(Color c) { return SDL_Color{Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
-
-void Tint(SDL_Texture* texture, Color c) {
-  SDL_SetTextureColorMod(texture, Byte(c.r), Byte(c.g), Byte(c.b));
-  SDL_SetTextureAlphaMod(texture, Byte(c.a));
-}
 
 SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
   SDL_Rect out{};
@@ -215,32 +209,16 @@ void SceneDrawer::DrawTextMesh(const engine::DrawItem& item, const Mapping& map)
   const float lineUnits = mesh->characterSize * static_cast<float>(fontSize) / 10.f * std::fabs(item.transform.scale.y);
   const int pixelSize = static_cast<int>(std::lround(lineUnits * map.pixelsPerUnit));
   if (pixelSize < 2) return;
-  std::vector<std::string_view> lines;
-  std::string_view rest = mesh->text;
-  for (std::size_t cut; (cut = rest.find('\n')) != std::string_view::npos; rest.remove_prefix(cut + 1)) {
-    lines.push_back(rest.substr(0, cut));
-  }
-  lines.push_back(rest);
-  const int lineHeight = texts_->LineHeight(pixelSize);
-  int blockWidth = 0;
-  for (std::string_view l : lines) blockWidth = std::max(blockWidth, texts_->Get(l, pixelSize).width);
-  const int blockHeight = lineHeight * static_cast<int>(lines.size());
+  const std::vector<std::string> lines = LayoutLines(nullptr, mesh->text, 0);
+  float blockWidth = 0.f;
+  for (const std::string& l : lines) blockWidth = std::max(blockWidth, static_cast<float>(texts_->Get(l, pixelSize).width));
+  const float blockHeight = static_cast<float>(texts_->LineHeight(pixelSize) * static_cast<int>(lines.size()));
   const int column = static_cast<int>(mesh->anchor) % 3;  // left, centre, right
   const int row = static_cast<int>(mesh->anchor) / 3;     // upper, middle, lower
   const SDL_FPoint at = map.ToScreen(item.transform.position.xy());
-  const float left = at.x - static_cast<float>(blockWidth) * (column * 0.5f);
-  const float top = at.y - static_cast<float>(blockHeight) * (row * 0.5f);
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const TextCache::Line line = texts_->Get(lines[i], pixelSize);
-    if (!line.texture) continue;
-    float x = left;
-    if (mesh->alignment == TextAlignment::Center) x += static_cast<float>(blockWidth - line.width) / 2.f;
-    if (mesh->alignment == TextAlignment::Right) x += static_cast<float>(blockWidth - line.width);
-    const SDL_FRect target{x, top + static_cast<float>(lineHeight) * static_cast<float>(i), static_cast<float>(line.width),
-                           static_cast<float>(line.height)};
-    Tint(line.texture, item.color);
-    SDL_RenderCopyF(renderer_, line.texture, nullptr, &target);
-  }
+  const SDL_FRect block{at.x - blockWidth * static_cast<float>(column) * 0.5f,
+                        at.y - blockHeight * static_cast<float>(row) * 0.5f, blockWidth, blockHeight};
+  texts_->DrawBlock(lines, pixelSize, 1.f, block, static_cast<int>(mesh->alignment), 0, ToSdl(item.color));
 }
 
 void SceneDrawer::DrawParticles(const engine::DrawItem& item, const Mapping& map) {

@@ -14,6 +14,9 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::st
   window->offscreen_ = options.offscreen;
   // The hint only matters before the video subsystem starts; SDL_VIDEODRIVER still wins.
   if (options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  // The software renderer draws into the window's own pixels; without this SDL would load a GL
+  // driver only to show them, which offscreen has nobody to show to.
+  if (options.offscreen || options.software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = std::string("cannot start SDL video: ") + SDL_GetError();
     return nullptr;
@@ -60,6 +63,8 @@ SdlWindow::~SdlWindow() {
   renderer_.reset();
   window_.reset();
   if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  // The last user of SDL also frees what SDL keeps beyond its subsystems.
+  if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
 int SdlWindow::PixelWidth() const {

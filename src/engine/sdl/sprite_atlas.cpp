@@ -5,18 +5,10 @@
 
 #include "engine/core/log.h"
 #include "engine/sdl/font_library.h"
+#include "engine/sdl/sdl_color.h"
 #include "engine/sdl/shape_painter.h"
 
 namespace engine::sdl {
-namespace {
-
-SDL_Color ToSdl(Color c) {
-  auto byte = [](float v) { return static_cast<Uint8>(std::lround(mathf::Clamp01(v) * 255.f)); };
-  return SDL_Color{byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
-}
-
-}  // namespace
-
 SpriteAtlas::SpriteAtlas(SDL_Renderer& renderer, AtlasTable table, FontLibrary* fonts)
     : renderer_(&renderer), table_(std::move(table)), fonts_(fonts) {
   for (const AtlasEntry& entry : table_.Entries()) textures_[entry.name] = MakeTexture(entry);

@@ -45,3 +45,27 @@ void TextCache::EndFrame() {
 }
 
 }  // namespace engine::sdl
+
+namespace engine::sdl {
+
+SDL_FPoint TextCache::DrawBlock(const std::vector<std::string>& lines, int pixelSize, float lineSpacing, SDL_FRect box,
+                                int column, int row, SDL_Color color) {
+  const float lineHeight = static_cast<float>(LineHeight(pixelSize)) * lineSpacing;
+  const float blockHeight = lineHeight * static_cast<float>(lines.size());
+  const float top = box.y + (box.h - blockHeight) * static_cast<float>(row) * 0.5f;
+  SDL_FPoint end{box.x + box.w * static_cast<float>(column) * 0.5f, top};
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const float y = top + lineHeight * static_cast<float>(i);
+    const Line line = Get(lines[i], pixelSize);
+    const float x = box.x + (box.w - static_cast<float>(line.width)) * static_cast<float>(column) * 0.5f;
+    end = SDL_FPoint{x + static_cast<float>(line.width), y};
+    if (!line.texture) continue;
+    SDL_SetTextureColorMod(line.texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(line.texture, color.a);
+    const SDL_FRect target{x, y, static_cast<float>(line.width), static_cast<float>(line.height)};
+    SDL_RenderCopyF(renderer_, line.texture, nullptr, &target);
+  }
+  return end;
+}
+
+}  // namespace engine::sdl

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/sdl/sdl_handles.h"
 
@@ -27,6 +28,12 @@ class TextCache {
   int LineHeight(int pixelSize);
   // Drops the texts not asked for since the previous call; once a frame.
   void EndFrame();
+
+  // Draws lines inside `box` (SDL pixels, y down): `column` 0/1/2 lines each line up on the
+  // box's left, centre or right, `row` 0/1/2 puts the block at its top, middle or bottom.
+  // Returns the point just after the last line's end, on its baseline row's top.
+  SDL_FPoint DrawBlock(const std::vector<std::string>& lines, int pixelSize, float lineSpacing, SDL_FRect box,
+                       int column, int row, SDL_Color color);
 
  private:
   struct Entry {

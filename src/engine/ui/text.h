@@ -8,10 +8,10 @@
 #include <string_view>
 
 #include "engine/ui/graphic.h"
+#include "engine/render/text_anchor.h"
 
 namespace engine {
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 
 // What a measurer is asked: the size of `text` laid out at `fontSize`, wrapped at `wrapWidth`.
 struct TextMeasureRequest {

@@ -1,0 +1,279 @@
+#include "engine/sdl/ui_drawer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "engine/core/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/outline.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/text.h"
+#include "engine/sdl/font_library.h"
+#include "engine/sdl/sdl_color.h"
+#include "engine/sdl/sprite_atlas.h"
+#include "engine/sdl/text_cache.h"
+#include "engine/sdl/text_layout.h"
+
+namespace engine::sdl {
+
+// A graphic's rectangle on the screen in SDL pixels (y down), corner by corner, and how many
+// pixels one canvas unit takes.
+struct UiDrawer::Quad {
+  SDL_FPoint lowerLeft, upperLeft, upperRight, lowerRight;
+  float pixelsPerUnit = 1.f;
+
+  // A point of the rectangle by its fractions (u right, v up).
+  SDL_FPoint At(float u, float v) const {
+    return SDL_FPoint{lowerLeft.x + (lowerRight.x - lowerLeft.x) * u + (upperLeft.x - lowerLeft.x) * v,
+                      lowerLeft.y + (lowerRight.y - lowerLeft.y) * u + (upperLeft.y - lowerLeft.y) * v};
+  }
+  Quad Moved(float dx, float dy) const {
+    Quad q = *this;
+    for (SDL_FPoint* p : {&q.lowerLeft, &q.upperLeft, &q.upperRight, &q.lowerRight}) {
+      p->x += dx;
+      p->y += dy;
+    }
+    return q;
+  }
+};
+
+namespace {
+
+SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
+  SDL_Rect out{};
+  if (!SDL_IntersectRect(&a, &b, &out)) return SDL_Rect{0, 0, 0, 0};
+  return out;
+}
+
+SDL_Rect ToSdlRect(const Rect& screen, int outputHeight) {
+  const int x0 = static_cast<int>(std::lround(screen.x));
+  const int y0 = static_cast<int>(std::lround(static_cast<float>(outputHeight) - screen.y - screen.height));
+  return SDL_Rect{x0, y0, static_cast<int>(std::lround(screen.x + screen.width)) - x0,
+                  static_cast<int>(std::lround(static_cast<float>(outputHeight) - screen.y)) - y0};
+}
+
+// The fan of a radial fill: the rectangle's part swept from `start` degrees through `sweep`
+// degrees (negative: clockwise) about `centre`, all in the rectangle's fractions.
+std::vector<Vector2> RadialOutline(Vector2 centre, float start, float sweep) {
+  auto boundary = [&](float degrees) {
+    const float a = degrees * mathf::kDeg2Rad;
+    const Vector2 dir{std::cos(a), std::sin(a)};
+    float t = 1e9f;
+    if (dir.x > 1e-6f) t = std::min(t, (1.f - centre.x) / dir.x);
+    if (dir.x < -1e-6f) t = std::min(t, -centre.x / dir.x);
+    if (dir.y > 1e-6f) t = std::min(t, (1.f - centre.y) / dir.y);
+    if (dir.y < -1e-6f) t = std::min(t, -centre.y / dir.y);
+    // SDL refuses texture coordinates even a rounding error outside 0..1.
+    const Vector2 p = centre + dir * t;
+    return Vector2{mathf::Clamp01(p.x), mathf::Clamp01(p.y)};
+  };
+  std::vector<float> angles{start};
+  // The corners the sweep passes, so the outline follows the rectangle exactly.
+  std::vector<float> corners;
+  for (Vector2 corner : {Vector2{0.f, 0.f}, Vector2{1.f, 0.f}, Vector2{1.f, 1.f}, Vector2{0.f, 1.f}}) {
+    const Vector2 d = corner - centre;
+    if (d.SqrMagnitude() < 1e-8f) continue;
+    corners.push_back(std::atan2(d.y, d.x) * mathf::kRad2Deg);
+  }
+  const float lo = std::min(start, start + sweep), hi = std::max(start, start + sweep);
+  std::vector<float> inside;
+  for (float c : corners) {
+    for (float k = -720.f; k <= 720.f; k += 360.f) {
+      if (c + k > lo && c + k < hi) inside.push_back(c + k);
+    }
+  }
+  std::sort(inside.begin(), inside.end());
+  if (sweep < 0.f) std::reverse(inside.begin(), inside.end());
+  angles.insert(angles.end(), inside.begin(), inside.end());
+  angles.push_back(start + sweep);
+  std::vector<Vector2> outline{centre};
+  for (float a : angles) outline.push_back(boundary(a));
+  return outline;
+}
+
+}  // namespace
+
+void UiDrawer::Draw(World& world, int outputWidth, int outputHeight) {
+  outputHeight_ = outputHeight;
+  Canvas::ForceUpdateCanvases();
+  std::vector<Canvas*> roots;
+  for (Canvas* canvas : world.FindObjectsOfType<Canvas>()) {
+    if (canvas->Enabled() && canvas->IsRootCanvas()) roots.push_back(canvas);
+  }
+  std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+    const bool overlayA = a->EventCameraOrNull() == nullptr, overlayB = b->EventCameraOrNull() == nullptr;
+    if (overlayA != overlayB) return !overlayA;
+    return a->EffectiveSortingOrder() < b->EffectiveSortingOrder();
+  });
+  viewportClips_.clear();
+  for (ScrollRect* scroll : world.FindObjectsOfType<ScrollRect>()) {
+    if (!scroll->Enabled()) continue;
+    RectTransform& view = scroll->ViewRect();
+    viewportClips_[&view.gameObject()] = ToSdlRect(view.ScreenRect(), outputHeight);
+  }
+  caretTexts_.clear();
+  for (InputField* field : world.FindObjectsOfType<InputField>()) {
+    if (field->IsFocused() && field->textComponent) caretTexts_.insert(field->textComponent.Get());
+  }
+  const SDL_Rect whole{0, 0, outputWidth, outputHeight};
+  for (Canvas* root : roots) Visit(root->gameObject(), 1.f, whole);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void UiDrawer::Visit(GameObject& object, float alpha, SDL_Rect clip) {
+  // Destroyed this frame: gone from the picture already, as from the scene's draw list.
+  if (!object.ActiveInHierarchy() || object.IsDestroyPending()) return;
+  if (const CanvasGroup* group = object.GetComponent<CanvasGroup>(); group && group->Enabled()) alpha *= group->alpha;
+  if (alpha <= 0.f) return;
+  for (const Graphic* graphic : object.GetComponents<Graphic>()) {
+    if (graphic->Enabled()) DrawGraphic(*graphic, alpha, clip);
+  }
+  // A scroll view's viewport clips what lies below it, not itself.
+  if (auto it = viewportClips_.find(&object); it != viewportClips_.end()) clip = Intersect(clip, it->second);
+  if (clip.w <= 0 || clip.h <= 0) return;
+  Transform& transform = object.transform();
+  for (int i = 0; i < transform.ChildCount(); ++i) Visit(transform.GetChild(i)->gameObject(), alpha, clip);
+}
+
+UiDrawer::Quad UiDrawer::QuadOf(const Graphic& graphic) const {
+  const RectTransform& rect = graphic.rectTransform();
+  const std::array<Vector2, 4> corners = rect.ScreenCorners();  // lower-left, upper-left, upper-right, lower-right
+  auto sdl = [&](Vector2 p) { return SDL_FPoint{p.x, static_cast<float>(outputHeight_) - p.y}; };
+  Quad quad{sdl(corners[0]), sdl(corners[1]), sdl(corners[2]), sdl(corners[3]), 1.f};
+  const float width = rect.Size().x;
+  if (width > 0.f) quad.pixelsPerUnit = (corners[3] - corners[0]).Magnitude() / width;
+  return quad;
+}
+
+void UiDrawer::DrawGraphic(const Graphic& graphic, float alpha, const SDL_Rect& clip) {
+  SDL_RenderSetClipRect(renderer_, &clip);
+  Color color = Multiply(graphic.color, graphic.TransitionTint());
+  color.a *= alpha;
+  if (color.a <= 0.f) return;
+  const Quad quad = QuadOf(graphic);
+  const Image* image = dynamic_cast<const Image*>(&graphic);
+  const Text* text = dynamic_cast<const Text*>(&graphic);
+  auto draw = [&](const Quad& q, Color c, bool caret) {
+    if (image) DrawImage(*image, q, c);
+    if (text) DrawText(*text, q, c, caret);
+  };
+  // Shadows and outlines lie beneath the graphic, in their own colour.
+  for (const Shadow* shadow : graphic.gameObject().GetComponents<Shadow>()) {
+    if (!shadow->Enabled()) continue;
+    Color effect = shadow->effectColor;
+    effect.a *= color.a;
+    const float dx = shadow->effectDistance.x * quad.pixelsPerUnit;
+    const float dy = -shadow->effectDistance.y * quad.pixelsPerUnit;
+    if (dynamic_cast<const Outline*>(shadow)) {
+      for (auto [sx, sy] : {std::pair{1.f, 1.f}, {-1.f, 1.f}, {1.f, -1.f}, {-1.f, -1.f}}) {
+        draw(quad.Moved(dx * sx, dy * sy), effect, false);
+      }
+    } else {
+      draw(quad.Moved(dx, dy), effect, false);
+    }
+  }
+  draw(quad, color, text && caretTexts_.count(text) > 0);
+}
+
+void UiDrawer::DrawImage(const Image& image, const Quad& quad, Color color) {
+  SDL_Texture* texture = image.sprite ? atlas_->TextureFor(image.sprite->name) : atlas_->White();
+  if (!texture) return;
+  // The part of the rectangle the picture covers, in the rectangle's fractions.
+  float u0 = 0.f, v0 = 0.f, u1 = 1.f, v1 = 1.f;
+  if (image.preserveAspect && image.sprite && image.sprite->size.x > 0.f && image.sprite->size.y > 0.f) {
+    const float w = std::hypot(quad.lowerRight.x - quad.lowerLeft.x, quad.lowerRight.y - quad.lowerLeft.y);
+    const float h = std::hypot(quad.upperLeft.x - quad.lowerLeft.x, quad.upperLeft.y - quad.lowerLeft.y);
+    const float spriteAspect = image.sprite->size.x / image.sprite->size.y;
+    if (w > 0.f && h > 0.f) {
+      if (w / h > spriteAspect) {
+        const float share = spriteAspect * h / w;
+        u0 = (1.f - share) / 2.f;
+        u1 = u0 + share;
+      } else {
+        const float share = w / spriteAspect / h;
+        v0 = (1.f - share) / 2.f;
+        v1 = v0 + share;
+      }
+    }
+  }
+  const SDL_Color c = ToSdl(color);
+  auto vertex = [&](float u, float v) {  // u, v within the picture
+    return SDL_Vertex{quad.At(u0 + (u1 - u0) * u, v0 + (v1 - v0) * v), c, SDL_FPoint{u, 1.f - v}};
+  };
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;
+  auto addQuad = [&](float a0, float b0, float a1, float b1) {
+    vertices = {vertex(a0, b0), vertex(a0, b1), vertex(a1, b1), vertex(a1, b0)};
+    indices = {0, 1, 2, 0, 2, 3};
+  };
+  const float fill = image.FillAmount();
+  if (image.type != Image::Type::Filled) {
+    addQuad(0.f, 0.f, 1.f, 1.f);
+  } else if (fill <= 0.f) {
+    return;
+  } else if (image.fillMethod == Image::FillMethod::Horizontal) {
+    if (image.fillOrigin == static_cast<int>(Image::OriginHorizontal::Right)) addQuad(1.f - fill, 0.f, 1.f, 1.f);
+    else addQuad(0.f, 0.f, fill, 1.f);
+  } else if (image.fillMethod == Image::FillMethod::Vertical) {
+    if (image.fillOrigin == static_cast<int>(Image::OriginVertical::Top)) addQuad(0.f, 1.f - fill, 1.f, 1.f);
+    else addQuad(0.f, 0.f, 1.f, fill);
+  } else {
+    // Where the sweep turns about and where it starts, clockwise, per method and origin.
+    struct Radial {
+      Vector2 centre;
+      float start;
+    };
+    float range = 360.f;
+    Radial r{{0.5f, 0.5f}, -90.f};
+    const int o = std::clamp(image.fillOrigin, 0, 3);
+    if (image.fillMethod == Image::FillMethod::Radial90) {
+      range = 90.f;
+      const Radial table[] = {{{0.f, 0.f}, 90.f}, {{0.f, 1.f}, 0.f}, {{1.f, 1.f}, -90.f}, {{1.f, 0.f}, 180.f}};
+      r = table[o];
+    } else if (image.fillMethod == Image::FillMethod::Radial180) {
+      range = 180.f;
+      const Radial table[] = {{{0.5f, 0.f}, 180.f}, {{0.f, 0.5f}, 90.f}, {{0.5f, 1.f}, 0.f}, {{1.f, 0.5f}, -90.f}};
+      r = table[o];
+    } else {
+      const float starts[] = {-90.f, 0.f, 90.f, 180.f};
+      r.start = starts[o];
+    }
+    const float start = image.fillClockwise ? r.start : r.start - range;
+    const float sweep = image.fillClockwise ? -fill * range : fill * range;
+    const std::vector<Vector2> outline = RadialOutline(r.centre, start, sweep);
+    for (Vector2 p : outline) vertices.push_back(vertex(p.x, p.y));
+    for (int i = 1; i + 1 < static_cast<int>(outline.size()); ++i) {
+      indices.insert(indices.end(), {0, i, i + 1});
+    }
+  }
+  SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                     static_cast<int>(indices.size()));
+}
+
+void UiDrawer::DrawText(const Text& text, const Quad& quad, Color color, bool caret) {
+  const int pixelSize = static_cast<int>(std::lround(static_cast<float>(text.ResolvedFontSize()) * quad.pixelsPerUnit));
+  TTF_Font* font = fonts_->FontOrNull(pixelSize);
+  if (!font || pixelSize < 2) return;
+  const float left = std::min(quad.lowerLeft.x, quad.upperLeft.x);
+  const float top = std::min(quad.upperLeft.y, quad.upperRight.y);
+  const SDL_FRect box{left, top, std::fabs(quad.lowerRight.x - quad.lowerLeft.x),
+                      std::fabs(quad.lowerLeft.y - quad.upperLeft.y)};
+  const std::vector<std::string> lines = LayoutLines(font, text.text, static_cast<int>(std::floor(box.w)));
+  const int column = static_cast<int>(text.alignment) % 3;
+  const int row = static_cast<int>(text.alignment) / 3;
+  const SDL_FPoint end = texts_->DrawBlock(lines, pixelSize, text.lineSpacing, box, column, row, ToSdl(color));
+  if (!caret) return;
+  const SDL_Color c = ToSdl(color);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  const SDL_FRect bar{end.x + 1.f, end.y, std::max(1.f, static_cast<float>(pixelSize) / 12.f),
+                      static_cast<float>(TTF_FontHeight(font))};
+  SDL_RenderFillRectF(renderer_, &bar);
+}
+
+}  // namespace engine::sdl
