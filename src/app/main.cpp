@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
 #if LUMORA_HAVE_SDL
   // A window where there is a display; frames drawn offscreen where there is none but they are
   // wanted (a screenshot, or SDL_VIDEODRIVER=offscreen); otherwise the plain headless loop.
-  const bool offscreen = options.headless || engine::sdl::ShouldRenderOffscreen();
+  const bool offscreen = headless || engine::sdl::VideoDriverIsOffscreen();
   if (!offscreen || wantsScreenshot || engine::sdl::VideoDriverIsOffscreen()) {
     engine::sdl::WindowOptions window;
     window.width = options.windowWidth;

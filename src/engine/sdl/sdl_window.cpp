@@ -110,11 +110,4 @@ bool VideoDriverIsOffscreen() {
   return driver && std::strcmp(driver, "offscreen") == 0;
 }
 
-bool ShouldRenderOffscreen() {
-  if (VideoDriverIsOffscreen()) return true;
-  const char* x = std::getenv("DISPLAY");
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  return !((x && *x) || (wayland && *wayland));
-}
-
 }  // namespace engine::sdl

@@ -57,9 +57,7 @@ class SdlWindow {
 // Writes the surface as a PNG; false (and a log line naming the file) when it cannot.
 bool SavePng(SDL_Surface& surface, const std::filesystem::path& file);
 
-// True when the process should render offscreen: no X11 or Wayland display, or
-// SDL_VIDEODRIVER asks for the offscreen driver.
-bool ShouldRenderOffscreen();
+// SDL_VIDEODRIVER asks for the offscreen driver (frames are drawn even with a display).
 bool VideoDriverIsOffscreen();
 
 }  // namespace engine::sdl
