@@ -101,7 +101,7 @@ std::vector<Vector2> RadialOutline(Vector2 centre, float start, float sweep) {
 
 void UiDrawer::Draw(World& world, int outputWidth, int outputHeight) {
   outputHeight_ = outputHeight;
-  Canvas::ForceUpdateCanvases();
+  Canvas::ForceUpdateCanvases(world);
   std::vector<Canvas*> roots;
   for (Canvas* canvas : world.FindObjectsOfType<Canvas>()) {
     if (canvas->Enabled() && canvas->IsRootCanvas()) roots.push_back(canvas);
