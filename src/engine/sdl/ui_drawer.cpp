@@ -6,14 +6,12 @@
 #include <string>
 
 #include "engine/core/world.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/outline.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_draw_list.h"
 #include "engine/sdl/font_library.h"
 #include "engine/sdl/sdl_color.h"
 #include "engine/sdl/sprite_atlas.h"
@@ -101,73 +99,43 @@ std::vector<Vector2> RadialOutline(Vector2 centre, float start, float sweep) {
 
 void UiDrawer::Draw(World& world, int outputWidth, int outputHeight) {
   outputHeight_ = outputHeight;
-  Canvas::ForceUpdateCanvases(world);
-  std::vector<Canvas*> roots;
-  for (Canvas* canvas : world.FindObjectsOfType<Canvas>()) {
-    if (canvas->Enabled() && canvas->IsRootCanvas()) roots.push_back(canvas);
-  }
-  std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
-    const bool overlayA = a->EventCameraOrNull() == nullptr, overlayB = b->EventCameraOrNull() == nullptr;
-    if (overlayA != overlayB) return !overlayA;
-    return a->EffectiveSortingOrder() < b->EffectiveSortingOrder();
-  });
-  viewportClips_.clear();
-  for (ScrollRect* scroll : world.FindObjectsOfType<ScrollRect>()) {
-    if (!scroll->Enabled()) continue;
-    RectTransform& view = scroll->ViewRect();
-    viewportClips_[&view.gameObject()] = ToSdlRect(view.ScreenRect(), outputHeight);
-  }
+  const UiDrawList list = UiDrawList::Build(world);
   caretTexts_.clear();
   for (InputField* field : world.FindObjectsOfType<InputField>()) {
     if (field->IsFocused() && field->textComponent) caretTexts_.insert(field->textComponent.Get());
   }
   const SDL_Rect whole{0, 0, outputWidth, outputHeight};
-  for (Canvas* root : roots) Visit(root->gameObject(), 1.f, whole);
+  for (const UiDrawItem& item : list.items) {
+    const SDL_Rect clip = item.clip ? Intersect(whole, ToSdlRect(*item.clip, outputHeight)) : whole;
+    if (clip.w <= 0 || clip.h <= 0 || item.color.a <= 0.f) continue;
+    SDL_RenderSetClipRect(renderer_, &clip);
+    DrawItem(item);
+  }
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-void UiDrawer::Visit(GameObject& object, float alpha, SDL_Rect clip) {
-  // Destroyed this frame: gone from the picture already, as from the scene's draw list.
-  if (!object.ActiveInHierarchy() || object.IsDestroyPending()) return;
-  if (const CanvasGroup* group = object.GetComponent<CanvasGroup>(); group && group->Enabled()) alpha *= group->alpha;
-  if (alpha <= 0.f) return;
-  for (const Graphic* graphic : object.GetComponents<Graphic>()) {
-    if (graphic->Enabled()) DrawGraphic(*graphic, alpha, clip);
-  }
-  // A scroll view's viewport clips what lies below it, not itself.
-  if (auto it = viewportClips_.find(&object); it != viewportClips_.end()) clip = Intersect(clip, it->second);
-  if (clip.w <= 0 || clip.h <= 0) return;
-  Transform& transform = object.transform();
-  for (int i = 0; i < transform.ChildCount(); ++i) Visit(transform.GetChild(i)->gameObject(), alpha, clip);
-}
-
-UiDrawer::Quad UiDrawer::QuadOf(const Graphic& graphic) const {
-  const RectTransform& rect = graphic.rectTransform();
-  const std::array<Vector2, 4> corners = rect.ScreenCorners();  // lower-left, upper-left, upper-right, lower-right
+UiDrawer::Quad UiDrawer::QuadOf(const UiDrawItem& item) const {
   auto sdl = [&](Vector2 p) { return SDL_FPoint{p.x, static_cast<float>(outputHeight_) - p.y}; };
-  Quad quad{sdl(corners[0]), sdl(corners[1]), sdl(corners[2]), sdl(corners[3]), 1.f};
-  const float width = rect.Size().x;
-  if (width > 0.f) quad.pixelsPerUnit = (corners[3] - corners[0]).Magnitude() / width;
+  const auto& c = item.corners;  // lower-left, upper-left, upper-right, lower-right
+  Quad quad{sdl(c[0]), sdl(c[1]), sdl(c[2]), sdl(c[3]), 1.f};
+  const float width = item.graphic->rectTransform().Size().x;
+  if (width > 0.f) quad.pixelsPerUnit = (c[3] - c[0]).Magnitude() / width;
   return quad;
 }
 
-void UiDrawer::DrawGraphic(const Graphic& graphic, float alpha, const SDL_Rect& clip) {
-  SDL_RenderSetClipRect(renderer_, &clip);
-  Color color = Multiply(graphic.color, graphic.TransitionTint());
-  color.a *= alpha;
-  if (color.a <= 0.f) return;
-  const Quad quad = QuadOf(graphic);
-  const Image* image = dynamic_cast<const Image*>(&graphic);
-  const Text* text = dynamic_cast<const Text*>(&graphic);
+void UiDrawer::DrawItem(const UiDrawItem& item) {
+  const Quad quad = QuadOf(item);
+  const Image* image = item.AsImage();
+  const Text* text = item.AsText();
   auto draw = [&](const Quad& q, Color c, bool caret) {
     if (image) DrawImage(*image, q, c);
     if (text) DrawText(*text, q, c, caret);
   };
   // Shadows and outlines lie beneath the graphic, in their own colour.
-  for (const Shadow* shadow : graphic.gameObject().GetComponents<Shadow>()) {
+  for (const Shadow* shadow : item.graphic->gameObject().GetComponents<Shadow>()) {
     if (!shadow->Enabled()) continue;
     Color effect = shadow->effectColor;
-    effect.a *= color.a;
+    effect.a *= item.color.a;
     const float dx = shadow->effectDistance.x * quad.pixelsPerUnit;
     const float dy = -shadow->effectDistance.y * quad.pixelsPerUnit;
     if (dynamic_cast<const Outline*>(shadow)) {
@@ -178,7 +146,7 @@ void UiDrawer::DrawGraphic(const Graphic& graphic, float alpha, const SDL_Rect& 
       draw(quad.Moved(dx, dy), effect, false);
     }
   }
-  draw(quad, color, text && caretTexts_.count(text) > 0);
+  draw(quad, item.color, text && caretTexts_.count(text) > 0);
 }
 
 void UiDrawer::DrawImage(const Image& image, const Quad& quad, Color color) {
