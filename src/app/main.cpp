@@ -12,11 +12,13 @@
 #include <vector>
 
 #include "app/launch_options.h"
+#include "engine/audio/sound_table.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/random.h"
 #include "engine/platform/url_opener.h"
+#include "engine/render/atlas_table.h"
 #include "engine/resources/resources.h"
 #include "engine/settings/settings_store.h"
 #include "scenes/scene_registry.h"
@@ -82,6 +84,11 @@ int main(int argc, char** argv) {
   }
 
   engine::Resources::SetRoot(assets);
+  // Sprites and clips by name exist headless too; the window paints and voices them.
+  engine::AtlasTable atlas = engine::AtlasTable::Load();
+  atlas.AddToSpriteLibrary();
+  const engine::SoundTable sounds = engine::SoundTable::Load();
+  sounds.AddToClipLibrary();
   engine::Random::InitState(options.seed ? *options.seed : std::random_device{}());
 
   engine::World world;
@@ -125,7 +132,7 @@ int main(int argc, char** argv) {
     window.height = options.windowHeight;
     window.offscreen = offscreen;
     std::string error;
-    std::unique_ptr<engine::sdl::SdlApp> app = engine::sdl::SdlApp::Open(world, window, error);
+    std::unique_ptr<engine::sdl::SdlApp> app = engine::sdl::SdlApp::Open(world, window, std::move(atlas), sounds, error);
     if (app) {
       app->SetKeepLastFrame(wantsScreenshot);
       app->Run(frameLimit, offscreen);

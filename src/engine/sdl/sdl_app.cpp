@@ -1,20 +1,18 @@
 #include "engine/sdl/sdl_app.h"
 
+#include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/render/screen.h"
 #include "engine/sdl/font_library.h"
+#include "engine/sdl/mixer_audio.h"
 #include "engine/sdl/render_system.h"
 #include "engine/sdl/sprite_atlas.h"
 
 namespace engine::sdl {
 
-std::unique_ptr<SdlApp> SdlApp::Open(World& world, const WindowOptions& options, std::string& error) {
-  return Open(world, options, AtlasTable::Load(), error);
-}
-
 std::unique_ptr<SdlApp> SdlApp::Open(World& world, const WindowOptions& options, AtlasTable atlas,
-                                     std::string& error) {
+                                     const SoundTable& sounds, std::string& error) {
   std::unique_ptr<SdlApp> app(new SdlApp(world));
   app->window_ = SdlWindow::Open(options, error);
   if (!app->window_) return nullptr;
@@ -24,6 +22,7 @@ std::unique_ptr<SdlApp> SdlApp::Open(World& world, const WindowOptions& options,
   app->atlas_ = std::make_unique<SpriteAtlas>(*app->window_->Renderer(), std::move(atlas), app->fonts_.get());
   Screen::SetResolution(app->window_->PixelWidth(), app->window_->PixelHeight());
   world.GetSystem<RenderSystem>().Attach(*app->window_, *app->atlas_, *app->fonts_);
+  world.GetSystem<AudioSystem>().SetBackend(MixerAudio::Open(sounds, app->window_->IsOffscreen()));
   return app;
 }
 
@@ -31,6 +30,7 @@ SdlApp::SdlApp(World& world) : world_(world) {}
 
 SdlApp::~SdlApp() {
   if (RenderSystem* render = world_.FindSystem<RenderSystem>()) render->Detach();
+  if (AudioSystem* audio = world_.FindSystem<AudioSystem>()) audio->SetBackend(nullptr);
 }
 
 void SdlApp::RunFrame(float deltaSeconds) {

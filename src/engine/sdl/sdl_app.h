@@ -7,7 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/sdl/atlas_table.h"
+#include "engine/audio/sound_table.h"
+#include "engine/render/atlas_table.h"
 #include "engine/sdl/event_pump.h"
 #include "engine/sdl/frame_pacer.h"
 #include "engine/sdl/sdl_window.h"
@@ -23,12 +24,10 @@ class SpriteAtlas;
 
 class SdlApp {
  public:
-  // Nullptr and `error` set when the window cannot be opened. The atlas table is read from
-  // Resources' root.
-  static std::unique_ptr<SdlApp> Open(World& world, const WindowOptions& options, std::string& error);
-  // The same with a given atlas table instead of the one under Resources' root.
+  // Nullptr and `error` set when the window cannot be opened. The atlas is painted from
+  // `atlas` and the sounds made from `sounds`; without an audio device the game runs silent.
   static std::unique_ptr<SdlApp> Open(World& world, const WindowOptions& options, AtlasTable atlas,
-                                      std::string& error);
+                                      const SoundTable& sounds, std::string& error);
   ~SdlApp();
   SdlApp(const SdlApp&) = delete;
   SdlApp& operator=(const SdlApp&) = delete;

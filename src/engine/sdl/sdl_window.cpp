@@ -63,8 +63,7 @@ SdlWindow::~SdlWindow() {
   renderer_.reset();
   window_.reset();
   if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  // The last user of SDL also frees what SDL keeps beyond its subsystems.
-  if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+  QuitSdlIfUnused();
 }
 
 int SdlWindow::PixelWidth() const {

@@ -2,7 +2,7 @@
 // Paints one atlas entry's shape (fill with an outline, anti-aliased) into a new surface.
 // The glyph is laid over it by the atlas, which owns the fonts.
 
-#include "engine/sdl/atlas_table.h"
+#include "engine/render/atlas_table.h"
 #include "engine/sdl/sdl_handles.h"
 
 namespace engine::sdl {

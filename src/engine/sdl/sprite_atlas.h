@@ -6,7 +6,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "engine/sdl/atlas_table.h"
+#include "engine/render/atlas_table.h"
 #include "engine/sdl/sdl_handles.h"
 
 namespace engine::sdl {

@@ -1,4 +1,4 @@
-#include "engine/sdl/atlas_table.h"
+#include "engine/render/atlas_table.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/render/sprite_library.h"
 
-namespace engine::sdl {
+namespace engine {
 namespace {
 
 TEST(AtlasTable, ReadsAnEntryWithItsDefaults) {
@@ -31,6 +32,16 @@ TEST(AtlasTable, ReadsAnEntryWithItsDefaults) {
   EXPECT_EQ(tall->width, 40);
   EXPECT_EQ(tall->height, 120);
   EXPECT_EQ(table.FindOrNull("Missing"), nullptr);
+}
+
+TEST(AtlasTable, EntriesReachTheSpriteLibraryAtTheirSize) {
+  AtlasTable table = AtlasTable::Parse(
+      R"({"sprites": {"TestWide": {"shape": "capsule", "fill": "#00ff00", "pixels": [160, 40]}}})", "fixture");
+  table.AddToSpriteLibrary();
+  SpritePtr sprite = SpriteLibrary::Get("TestWide");
+  ASSERT_NE(sprite, nullptr);
+  EXPECT_EQ(sprite->size, (Vector2{1.6f, 0.4f}));
+  EXPECT_EQ(sprite->pivot, (Vector2{0.5f, 0.5f}));
 }
 
 TEST(AtlasTable, BadEntriesAreLoggedAndLeftOut) {
@@ -99,4 +110,4 @@ TEST(AtlasTable, HexColours) {
 }
 
 }  // namespace
-}  // namespace engine::sdl
+}  // namespace engine

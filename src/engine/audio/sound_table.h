@@ -1,18 +1,18 @@
 #pragma once
 // The table the game's sound clips are synthesised from at start-up: for each clip name a
 // waveform, a run of notes and a volume, read from a JSON text resource
-// (assets/settings/sounds.json).
+// (assets/settings/sounds.json). Its names and lengths fill the clip library headless too; the
+// SDL backend makes the samples.
 //
 //   {"clips": {"ButtonPush": {"wave": "square", "notes": [880], "noteSeconds": 0.06,
 //                             "glide": 0.8, "volume": 0.4}}}
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
-namespace engine::sdl {
+namespace engine {
 
 enum class Waveform { Sine, Square, Triangle, Saw, Noise };
 
@@ -23,6 +23,8 @@ struct SoundSpec {
   float noteSeconds = 0.1f;
   float glide = 1.f;                // each note's pitch at its end, as a multiple of its start
   float volume = 0.5f;              // 0..1
+
+  float Seconds() const { return noteSeconds * static_cast<float>(notes.size()); }
 };
 
 class SoundTable {
@@ -33,6 +35,8 @@ class SoundTable {
   static SoundTable Load();
 
   const SoundSpec* FindOrNull(std::string_view name) const;
+  // Adds every clip to the audio clip library with its length.
+  void AddToClipLibrary() const;
   const std::vector<SoundSpec>& Clips() const { return clips_; }
 
  private:
@@ -40,8 +44,4 @@ class SoundTable {
   std::unordered_map<std::string, std::size_t> index_;
 };
 
-// 16-bit samples, `channels` interleaved, at `sampleRate`: each note with a short attack and
-// a decay to silence, so clips start and end without clicks. Noise is the same for every run.
-std::vector<std::int16_t> Synthesize(const SoundSpec& spec, int sampleRate, int channels);
-
-}  // namespace engine::sdl
+}  // namespace engine

@@ -1,4 +1,4 @@
-#include "engine/sdl/atlas_table.h"
+#include "engine/render/atlas_table.h"
 
 #include <nlohmann/json.hpp>
 
@@ -7,9 +7,10 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/render/sprite_library.h"
 #include "engine/resources/resources.h"
 
-namespace engine::sdl {
+namespace engine {
 namespace {
 
 constexpr std::array<std::pair<std::string_view, AtlasShape>, 12> kShapes = {{
@@ -123,6 +124,15 @@ const AtlasEntry* AtlasTable::FindOrNull(std::string_view name) const {
   return it == index_.end() ? nullptr : &entries_[it->second];
 }
 
+void AtlasTable::AddToSpriteLibrary() const {
+  for (const AtlasEntry& entry : entries_) {
+    Sprite sprite;
+    sprite.name = entry.name;
+    sprite.size = Vector2{static_cast<float>(entry.width), static_cast<float>(entry.height)} / sprite.pixelsPerUnit;
+    SpriteLibrary::Add(std::move(sprite));
+  }
+}
+
 AtlasEntry AtlasTable::Placeholder(std::string_view name) {
   AtlasEntry entry;
   entry.name = std::string(name);
@@ -134,4 +144,4 @@ AtlasEntry AtlasTable::Placeholder(std::string_view name) {
   return entry;
 }
 
-}  // namespace engine::sdl
+}  // namespace engine

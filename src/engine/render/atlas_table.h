@@ -1,6 +1,7 @@
 #pragma once
 // The table the generated atlas is drawn from: for each sprite name a shape, its colours and
-// an optional glyph, read from a JSON text resource (assets/settings/atlas.json).
+// an optional glyph, read from a JSON text resource (assets/settings/atlas.json). Its names and
+// sizes fill the sprite library headless too; the SDL backend paints the pictures.
 //
 //   {"sprites": {"Block_Red": {"shape": "rounded", "fill": "#e53935", "edge": "#7f1d1d",
 //                              "glyph": "1", "glyphColor": "#ffffff", "pixels": [80, 80]}}}
@@ -13,7 +14,7 @@
 
 #include "engine/core/math.h"
 
-namespace engine::sdl {
+namespace engine {
 
 enum class AtlasShape { Square, Rounded, Circle, Diamond, Hexagon, Triangle, Star, Cross, Ring, Frame, Arrow, Capsule };
 
@@ -37,6 +38,8 @@ class AtlasTable {
   static AtlasTable Load();
 
   const AtlasEntry* FindOrNull(std::string_view name) const;
+  // Adds every entry to the sprite library: its pixels at 100 per scene unit, pivot centred.
+  void AddToSpriteLibrary() const;
   const std::vector<AtlasEntry>& Entries() const { return entries_; }
   // What an unknown name is drawn as: a magenta square with a question mark.
   static AtlasEntry Placeholder(std::string_view name);
@@ -50,4 +53,4 @@ std::optional<AtlasShape> ParseAtlasShape(std::string_view text);
 // "#rrggbb" or "#rrggbbaa".
 std::optional<Color> ParseHexColor(std::string_view text);
 
-}  // namespace engine::sdl
+}  // namespace engine
