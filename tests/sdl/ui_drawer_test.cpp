@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/image.h"
 #include "engine/ui/outline.h"
 #include "engine/ui/rect_transform.h"
@@ -158,6 +162,58 @@ TEST_F(UiDrawerTest, AScrollViewClipsItsContentToTheViewport) {
   EXPECT_EQ(At(50.f, 50.f), kRed) << "inside the viewport";
   EXPECT_EQ(At(25.f, 50.f), kBackground) << "the content goes on here but is cut";
   EXPECT_EQ(At(50.f, 80.f), kBackground);
+}
+
+void Push(SDL_Event event) { SDL_PushEvent(&event); }
+
+SDL_Event Mouse(Uint32 type, int x, int y) {
+  SDL_Event event{};
+  event.type = type;
+  event.button.button = SDL_BUTTON_LEFT;
+  event.button.x = x;
+  event.button.y = y;
+  return event;
+}
+
+TEST_F(UiDrawerTest, TheMouseAndKeyboardReachTheInterface) {
+  world.CreateObject("EventSystem").AddComponent<EventSystem>();
+  Image& face = AddImage("button", {30.f, 70.f}, {40.f, 20.f}, {1.f, 0.f, 0.f, 1.f});
+  Button& button = face.gameObject().AddComponent<Button>();
+  int clicks = 0;
+  button.onClick.AddListener([&] { ++clicks; });
+
+  Image& box = AddImage("field", {50.f, 30.f}, {80.f, 20.f}, {0.f, 0.f, 1.f, 1.f});
+  InputField& field = box.gameObject().AddComponent<InputField>();
+  RectTransform& label = AddRect("label", {40.f, 10.f}, {80.f, 20.f}, &box.transform());
+  field.textComponent = &label.gameObject().AddComponent<Text>();
+  std::string committed;
+  field.onEndEdit.AddListener([&](const std::string& text) { committed = text; });
+  offscreen.Frame();
+
+  // SDL counts rows from the top: the button's centre (30, 70) is the pixel (30, 30).
+  Push(Mouse(SDL_MOUSEBUTTONDOWN, 30, 30));
+  offscreen.Frame();
+  Push(Mouse(SDL_MOUSEBUTTONUP, 30, 30));
+  offscreen.Frame();
+  EXPECT_EQ(clicks, 1);
+
+  Push(Mouse(SDL_MOUSEBUTTONDOWN, 50, 70));
+  offscreen.Frame();
+  Push(Mouse(SDL_MOUSEBUTTONUP, 50, 70));
+  offscreen.Frame();
+  ASSERT_TRUE(field.IsFocused());
+  SDL_Event typed{};
+  typed.type = SDL_TEXTINPUT;
+  std::snprintf(typed.text.text, sizeof typed.text.text, "%s", "Lv7");
+  Push(typed);
+  offscreen.Frame();
+  SDL_Event enter{};
+  enter.type = SDL_KEYDOWN;
+  enter.key.keysym.sym = SDLK_RETURN;
+  Push(enter);
+  offscreen.Frame();
+  EXPECT_EQ(committed, "Lv7");
+  EXPECT_EQ(clicks, 1) << "the field's press was not the button's";
 }
 
 }  // namespace

@@ -1,0 +1,89 @@
+// One frame in the SDL window: a full 27 x 27 board (a floor tile and a block in every cell,
+// about 1,500 sprites) at 540 x 960, drawn and shown.
+
+#if LUMORA_HAVE_SDL
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_library.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/sdl/sdl_app.h"
+
+namespace {
+
+constexpr int kBoard = 27;
+constexpr float kCell = 0.8f;
+
+engine::AtlasTable BoardAtlas() {
+  return engine::AtlasTable::Parse(R"({"sprites": {
+      "BenchTile": {"shape": "square", "fill": "#3b4a6b"},
+      "BenchRed": {"shape": "rounded", "fill": "#e53935", "glyph": "1"},
+      "BenchBlue": {"shape": "circle", "fill": "#1e88e5"},
+      "BenchGreen": {"shape": "diamond", "fill": "#43a047"},
+      "BenchYellow": {"shape": "star", "fill": "#fdd835"},
+      "BenchPurple": {"shape": "hexagon", "fill": "#8e24aa"}}})",
+                                   "bench atlas");
+}
+
+void BuildBoard(engine::World& world) {
+  const char* blocks[] = {"BenchRed", "BenchBlue", "BenchGreen", "BenchYellow", "BenchPurple"};
+  engine::GameObject& eye = world.CreateObject("Main Camera");
+  eye.transform().SetPosition({0.f, 0.f, -10.f});
+  // The board's width fills the screen's width.
+  eye.AddComponent<engine::Camera>().orthographicSize = kBoard * kCell * 960.f / 540.f / 2.f;
+  auto sprite = [](const char* name) {
+    engine::Sprite s;
+    s.name = name;
+    s.size = {kCell, kCell};
+    return std::make_shared<const engine::Sprite>(s);
+  };
+  for (int y = 0; y < kBoard; ++y) {
+    for (int x = 0; x < kBoard; ++x) {
+      const engine::Vector3 at{(x - kBoard / 2) * kCell, (kBoard / 2 - y) * kCell, 0.f};
+      engine::GameObject& tile = world.CreateObject("tile");
+      tile.transform().SetPosition(at);
+      tile.AddComponent<engine::SpriteRenderer>().sprite = sprite("BenchTile");
+      engine::GameObject& block = world.CreateObject("block");
+      block.transform().SetPosition(at);
+      auto& renderer = block.AddComponent<engine::SpriteRenderer>();
+      renderer.sprite = sprite(blocks[(x * 7 + y * 3) % 5]);
+      renderer.sortingOrder = 10 + 30 * (kBoard - y);
+    }
+  }
+}
+
+void RenderBoardFrame(benchmark::State& state, bool software) {
+  engine::World world;
+  engine::sdl::WindowOptions options;
+  options.offscreen = software;
+  options.software = software;
+  std::string error;
+  auto app = engine::sdl::SdlApp::Open(world, options, BoardAtlas(), engine::SoundTable{}, error);
+  if (!app) {
+    state.SkipWithError(("no window: " + error).c_str());
+    return;
+  }
+  if (!software && app->Window().IsSoftware()) {
+    state.SkipWithError("this machine has no accelerated renderer (no GPU)");
+    return;
+  }
+  BuildBoard(world);
+  app->RunFrame(1.f / 60.f);
+  for (auto _ : state) app->RunFrame(1.f / 60.f);
+  state.counters["sprites"] = static_cast<double>(kBoard * kBoard * 2);
+}
+
+void BM_RenderFullBoardSoftwareOffscreen(benchmark::State& state) { RenderBoardFrame(state, true); }
+BENCHMARK(BM_RenderFullBoardSoftwareOffscreen)->Unit(benchmark::kMillisecond);
+
+void BM_RenderFullBoardAccelerated(benchmark::State& state) { RenderBoardFrame(state, false); }
+BENCHMARK(BM_RenderFullBoardAccelerated)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+#endif

@@ -1,0 +1,122 @@
+// The game's atlas table against the names the game asks for: every sprite of the sprite
+// registry's tables and every sprite the code looks up by name has a picture, and no two
+// pictures look alike.
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <tuple>
+
+#include "engine/core/log.h"
+#include "engine/render/atlas_table.h"
+#include "engine/resources/resources.h"
+#include "engine/sdl/font_library.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& file) {
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Sprite names the registry tables list: every hp entry of every colour row, and mission icons.
+std::set<std::string> RegistryNames(const nlohmann::json& tables) {
+  std::set<std::string> names;
+  for (const char* section : {"list", "exceptions"}) {
+    if (!tables.contains(section)) continue;
+    for (const auto& row : tables[section]) {
+      for (const auto& colour : row.value("colors", nlohmann::json::array())) {
+        for (const auto& hp : colour.value("hp", nlohmann::json::array())) {
+          if (hp.is_string()) names.insert(hp.get<std::string>());
+        }
+      }
+    }
+  }
+  if (tables.contains("MissionImages")) {
+    for (const auto& row : tables["MissionImages"]) {
+      if (row.contains("MissionSprite") && row["MissionSprite"].is_string()) {
+        names.insert(row["MissionSprite"].get<std::string>());
+      }
+    }
+  }
+  return names;
+}
+
+// Names passed as literals to the sprite library in the game's sources.
+std::set<std::string> CodeNames() {
+  std::set<std::string> names;
+  const std::regex lookup(R"(SpriteLibrary::Get\(\s*"([^"]+)\"\s*\))");
+  for (const auto& entry : fs::recursive_directory_iterator(fs::path(LUMORA_SOURCE_DIR) / "src")) {
+    if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
+    const std::string text = ReadFile(entry.path());
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), lookup); it != std::sregex_iterator(); ++it) {
+      names.insert((*it)[1]);
+    }
+  }
+  return names;
+}
+
+struct GameAtlas : ::testing::Test {
+  fs::path assets = fs::path(LUMORA_SOURCE_DIR) / "assets";
+  engine::AtlasTable table;
+  void SetUp() override {
+    engine::Resources::SetRoot(assets);
+    engine::LogCapture log;
+    table = engine::AtlasTable::Load();
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
+  }
+};
+
+TEST_F(GameAtlas, EverySpriteTheGameNamesHasAPicture) {
+  std::set<std::string> wanted = CodeNames();
+  for (const auto& file : fs::directory_iterator(assets / "settings")) {
+    const nlohmann::json json = nlohmann::json::parse(ReadFile(file.path()), nullptr, false);
+    if (json.is_object() && (json.contains("list") || json.contains("MissionImages"))) {
+      const std::set<std::string> names = RegistryNames(json);
+      wanted.insert(names.begin(), names.end());
+    }
+  }
+  for (const std::string& name : wanted) EXPECT_NE(table.FindOrNull(name), nullptr) << name << " has no atlas entry";
+}
+
+TEST_F(GameAtlas, NoTwoPicturesLookAlike) {
+  std::map<std::tuple<int, int, int, int, int, int, int, std::string>, std::string> seen;
+  auto byte = [](float v) { return static_cast<int>(v * 255.f + 0.5f); };
+  for (const engine::AtlasEntry& entry : table.Entries()) {
+    const auto look = std::make_tuple(static_cast<int>(entry.shape), byte(entry.fill.r), byte(entry.fill.g),
+                                      byte(entry.fill.b), byte(entry.edge.r), byte(entry.edge.g), byte(entry.edge.b),
+                                      entry.glyph);
+    auto [it, fresh] = seen.emplace(look, entry.name);
+    EXPECT_TRUE(fresh) << entry.name << " looks just like " << it->second;
+  }
+}
+
+TEST_F(GameAtlas, EveryGlyphIsInTheFont) {
+  engine::sdl::FontLibrary fonts;
+  TTF_Font* font = fonts.FontOrNull(32);
+  ASSERT_NE(font, nullptr);
+  for (const engine::AtlasEntry& entry : table.Entries()) {
+    const std::string& text = entry.glyph;
+    for (std::size_t i = 0; i < text.size();) {
+      const auto lead = static_cast<unsigned char>(text[i]);
+      const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+      Uint32 codepoint = length == 1 ? lead : lead & (0x3F >> (length - 1));
+      for (int k = 1; k < length && i + k < text.size(); ++k) codepoint = (codepoint << 6) | (text[i + k] & 0x3F);
+      EXPECT_TRUE(TTF_GlyphIsProvided32(font, codepoint)) << entry.name << ": U+" << std::hex << codepoint;
+      i += static_cast<std::size_t>(length);
+    }
+  }
+}
+
+}  // namespace
