@@ -1,6 +1,5 @@
-// The game's atlas table against the names the game asks for: every sprite of the sprite
-// registry's tables and every sprite the code looks up by name has a picture, and no two
-// pictures look alike.
+// The game's atlas table against the names the game asks for: every sprite the settings tables
+// and the code name has a picture, no two pictures look alike, and every glyph is in the font.
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -30,27 +29,24 @@ std::string ReadFile(const fs::path& file) {
   return text.str();
 }
 
-// Sprite names the registry tables list: every hp entry of every colour row, and mission icons.
-std::set<std::string> RegistryNames(const nlohmann::json& tables) {
-  std::set<std::string> names;
-  for (const char* section : {"list", "exceptions"}) {
-    if (!tables.contains(section)) continue;
-    for (const auto& row : tables[section]) {
-      for (const auto& colour : row.value("colors", nlohmann::json::array())) {
-        for (const auto& hp : colour.value("hp", nlohmann::json::array())) {
-          if (hp.is_string()) names.insert(hp.get<std::string>());
-        }
+// Sprite names a settings table gives: the strings of every "hp" list (the sprite registry's
+// hit-point steps) and of every key naming a sprite ("sprite", "MissionSprite", ...).
+void CollectSpriteNames(const nlohmann::json& node, std::set<std::string>& names) {
+  if (node.is_array()) {
+    for (const auto& item : node) CollectSpriteNames(item, names);
+    return;
+  }
+  if (!node.is_object()) return;
+  for (const auto& [key, value] : node.items()) {
+    const bool namesSprite = key == "sprite" || (key.size() > 6 && key.substr(key.size() - 6) == "Sprite");
+    if (namesSprite && value.is_string()) names.insert(value.get<std::string>());
+    if (key == "hp" && value.is_array()) {
+      for (const auto& hp : value) {
+        if (hp.is_string()) names.insert(hp.get<std::string>());
       }
     }
+    CollectSpriteNames(value, names);
   }
-  if (tables.contains("MissionImages")) {
-    for (const auto& row : tables["MissionImages"]) {
-      if (row.contains("MissionSprite") && row["MissionSprite"].is_string()) {
-        names.insert(row["MissionSprite"].get<std::string>());
-      }
-    }
-  }
-  return names;
 }
 
 // Names passed as literals to the sprite library in the game's sources.
@@ -81,12 +77,10 @@ struct GameAtlas : ::testing::Test {
 TEST_F(GameAtlas, EverySpriteTheGameNamesHasAPicture) {
   std::set<std::string> wanted = CodeNames();
   for (const auto& file : fs::directory_iterator(assets / "settings")) {
-    const nlohmann::json json = nlohmann::json::parse(ReadFile(file.path()), nullptr, false);
-    if (json.is_object() && (json.contains("list") || json.contains("MissionImages"))) {
-      const std::set<std::string> names = RegistryNames(json);
-      wanted.insert(names.begin(), names.end());
-    }
+    if (file.path().filename() == "atlas.json") continue;
+    CollectSpriteNames(nlohmann::json::parse(ReadFile(file.path()), nullptr, false), wanted);
   }
+  EXPECT_GT(wanted.size(), 250u) << "the sprite registry's tables were read";
   for (const std::string& name : wanted) EXPECT_NE(table.FindOrNull(name), nullptr) << name << " has no atlas entry";
 }
 
