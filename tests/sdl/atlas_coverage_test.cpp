@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include "engine/core/log.h"
@@ -52,12 +52,14 @@ void CollectSpriteNames(const nlohmann::json& node, std::set<std::string>& names
 // Names passed as literals to the sprite library in the game's sources.
 std::set<std::string> CodeNames() {
   std::set<std::string> names;
-  const std::regex lookup(R"(SpriteLibrary::Get\(\s*"([^"]+)\"\s*\))");
+  constexpr std::string_view kLookup = "SpriteLibrary::Get(\"";
   for (const auto& entry : fs::recursive_directory_iterator(fs::path(LUMORA_SOURCE_DIR) / "src")) {
     if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
     const std::string text = ReadFile(entry.path());
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), lookup); it != std::sregex_iterator(); ++it) {
-      names.insert((*it)[1]);
+    for (std::size_t at = text.find(kLookup); at != std::string::npos; at = text.find(kLookup, at + 1)) {
+      const std::size_t begin = at + kLookup.size();
+      const std::size_t end = text.find('"', begin);
+      if (end != std::string::npos) names.insert(text.substr(begin, end - begin));
     }
   }
   return names;
