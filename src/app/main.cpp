@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
 
   engine::Resources::SetRoot(assets);
   // Sprites and clips by name exist headless too; the window paints and voices them.
-  engine::AtlasTable atlas = engine::AtlasTable::Load();
+  const engine::AtlasTable atlas = engine::AtlasTable::Load();
   atlas.AddToSpriteLibrary();
   const engine::SoundTable sounds = engine::SoundTable::Load();
   sounds.AddToClipLibrary();
@@ -132,7 +132,7 @@ int main(int argc, char** argv) {
     window.height = options.windowHeight;
     window.offscreen = offscreen;
     std::string error;
-    std::unique_ptr<engine::sdl::SdlApp> app = engine::sdl::SdlApp::Open(world, window, std::move(atlas), sounds, error);
+    std::unique_ptr<engine::sdl::SdlApp> app = engine::sdl::SdlApp::Open(world, window, atlas, sounds, error);
     if (app) {
       app->SetKeepLastFrame(wantsScreenshot);
       app->Run(frameLimit, offscreen);

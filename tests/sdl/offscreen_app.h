@@ -13,13 +13,13 @@
 namespace engine::sdl::testing {
 
 struct OffscreenApp {
-  explicit OffscreenApp(int width = 120, int height = 160, AtlasTable atlas = {}, const SoundTable& sounds = {}) {
+  explicit OffscreenApp(int width = 120, int height = 160, const AtlasTable& atlas = {}, const SoundTable& sounds = {}) {
     WindowOptions options;
     options.width = width;
     options.height = height;
     options.offscreen = true;
     std::string error;
-    app = SdlApp::Open(world, options, std::move(atlas), sounds, error);
+    app = SdlApp::Open(world, options, atlas, sounds, error);
     EXPECT_NE(app, nullptr) << error;
     if (app) app->SetKeepLastFrame(true);
   }

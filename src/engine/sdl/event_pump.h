@@ -26,14 +26,13 @@ class EventPump {
   // One event (the pump's step, open to tests).
   void Apply(const SDL_Event& event, World& world, const SdlWindow& window);
 
-  bool IsPaused() const { return focusLost_ || minimized_; }
-
   // Window coordinates (top left origin, y down) to screen pixels (bottom left origin, y up),
   // at the centre of the pixel.
   static Vector2 ToScreen(int x, int y, float pixelsPerPoint, int pixelHeight);
   static std::optional<Key> KeyOf(SDL_Keycode key);
 
  private:
+  bool IsPaused() const { return focusLost_ || minimized_; }
   void UpdatePause(World& world);
 
   bool focusLost_ = false;

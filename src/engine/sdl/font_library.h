@@ -23,7 +23,6 @@ class FontLibrary {
   FontLibrary& operator=(const FontLibrary&) = delete;
 
   bool HasFont() const { return !file_.empty(); }
-  const std::filesystem::path& File() const { return file_; }
   // Nullptr when no font was found; sizes are clamped to 4..512 pixels.
   TTF_Font* FontOrNull(int pixelSize);
 

@@ -25,7 +25,6 @@ class RenderSystem : public WorldSystem {
 
   void Attach(SdlWindow& window, SpriteAtlas& atlas, FontLibrary& fonts);
   void Detach();
-  bool IsAttached() const { return window_ != nullptr; }
 
   void OnRender() override;
 

@@ -26,7 +26,7 @@ class SdlApp {
  public:
   // Nullptr and `error` set when the window cannot be opened. The atlas is painted from
   // `atlas` and the sounds made from `sounds`; without an audio device the game runs silent.
-  static std::unique_ptr<SdlApp> Open(World& world, const WindowOptions& options, AtlasTable atlas,
+  static std::unique_ptr<SdlApp> Open(World& world, const WindowOptions& options, const AtlasTable& atlas,
                                       const SoundTable& sounds, std::string& error);
   ~SdlApp();
   SdlApp(const SdlApp&) = delete;
@@ -44,9 +44,6 @@ class SdlApp {
   SDL_Surface* LastFrameOrNull() const { return lastFrame_.get(); }
 
   SdlWindow& Window() { return *window_; }
-  SpriteAtlas& Atlas() { return *atlas_; }
-  FontLibrary& Fonts() { return *fonts_; }
-  EventPump& Events() { return pump_; }
 
  private:
   explicit SdlApp(World& world);

@@ -9,9 +9,9 @@
 #include "engine/sdl/shape_painter.h"
 
 namespace engine::sdl {
-SpriteAtlas::SpriteAtlas(SDL_Renderer& renderer, AtlasTable table, FontLibrary* fonts)
-    : renderer_(&renderer), table_(std::move(table)), fonts_(fonts) {
-  for (const AtlasEntry& entry : table_.Entries()) textures_[entry.name] = MakeTexture(entry);
+SpriteAtlas::SpriteAtlas(SDL_Renderer& renderer, const AtlasTable& table, FontLibrary* fonts)
+    : renderer_(&renderer), fonts_(fonts) {
+  for (const AtlasEntry& entry : table.Entries()) textures_[entry.name] = MakeTexture(entry);
   SurfacePtr white(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888));
   if (white) {
     *static_cast<Uint32*>(white->pixels) = 0xFFFFFFFFu;

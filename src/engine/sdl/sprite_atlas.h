@@ -16,7 +16,7 @@ class FontLibrary;
 class SpriteAtlas {
  public:
   // `fonts` may be null or without a font: glyphs are then left out.
-  SpriteAtlas(SDL_Renderer& renderer, AtlasTable table, FontLibrary* fonts);
+  SpriteAtlas(SDL_Renderer& renderer, const AtlasTable& table, FontLibrary* fonts);
 
   // Never null while the renderer works: unknown names get the placeholder.
   SDL_Texture* TextureFor(std::string_view name);
@@ -24,7 +24,6 @@ class SpriteAtlas {
   SDL_Texture* White() const { return white_.get(); }
   // A soft white disc, for particles.
   SDL_Texture* Dot() const { return dot_.get(); }
-  const AtlasTable& Table() const { return table_; }
 
   // The entry's picture with its glyph, as a surface (what the texture is made from).
   static SurfacePtr Paint(const AtlasEntry& entry, FontLibrary* fonts);
@@ -33,7 +32,6 @@ class SpriteAtlas {
   TexturePtr MakeTexture(const AtlasEntry& entry);
 
   SDL_Renderer* renderer_;
-  AtlasTable table_;
   FontLibrary* fonts_;
   struct NameHash {
     using is_transparent = void;
