@@ -6,7 +6,6 @@
 #include "board/game_tile.h"
 #include "board/tile_manager.h"
 #include "engine/core/transform.h"
-#include "engine/core/world.h"
 #include "foundation/dynamic_object_pool.h"
 
 namespace game {
@@ -14,7 +13,6 @@ namespace game {
 namespace {
 
 constexpr int kMaxBackwardLane = 1000;
-constexpr float kGravityArrowStep = 0.15f;  // seconds per cell of the arrows' run down a lane
 
 bool IsPassedOver(const GameTile* cell) {
   return cell->TileKind() == ETileKind::LADDER || cell->TileKind() == ETileKind::VOID;
@@ -165,8 +163,6 @@ void TileManager::ShowGravity() { StartCoroutine(GravityArrows()); }
 
 engine::Routine TileManager::GravityArrows() {
   std::vector<engine::Handle<GameTile>> cells(startTiles.begin(), startTiles.end());
-  // The arrows of one run leave with it; a hint every 7 s would otherwise pile them up.
-  std::vector<engine::Handle<engine::GameObject>> arrows;
   while (!cells.empty()) {
     std::vector<engine::Handle<GameTile>> next;
     DynamicObjectPool* pool = DynamicObjectPool::GetInstance();
@@ -176,7 +172,6 @@ engine::Routine TileManager::GravityArrows() {
       if (engine::GameObject* arrow = pool ? pool->GetObjectForType("GravityObj", false) : nullptr) {
         arrow->transform().SetPosition(c->GetPosition());
         arrow->transform().SetLocalEulerAngles({0.f, 0.f, ArrowAngle(c->DropDirection())});
-        arrows.emplace_back(arrow);
       }
       GameTile* n = GetNextTileOrNull(c);
       for (int guard = 0; n && n->TileKind() == ETileKind::VOID && guard < kMaxBackwardLane; ++guard) {
@@ -186,11 +181,7 @@ engine::Routine TileManager::GravityArrows() {
       if (n) next.emplace_back(n);
     }
     cells = std::move(next);
-    co_await engine::WaitForSeconds{kGravityArrowStep};
-  }
-  DynamicObjectPool* pool = DynamicObjectPool::GetInstance();
-  for (const auto& arrow : arrows) {
-    if (engine::GameObject* a = arrow.Get(); a && !(pool && pool->PoolObject(a, false))) world().Destroy(a);
+    co_await engine::WaitForSeconds{0.15f};
   }
 }
 

@@ -33,7 +33,6 @@ void AddSprite(engine::GameObject& obj, const char* sprite, int order) {
 
 void RegisterTurnTemplates(engine::World& world) {
   world.RegisterTemplate("Particle_Hint", [](engine::GameObject& o) { AddSprite(o, "HintLine", 1900); });
-  world.RegisterTemplate("GravityObj", [](engine::GameObject& o) { AddSprite(o, "GravityArrow", 960); });
 }
 
 void BuildGameScene(engine::World& world) {

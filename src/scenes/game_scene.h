@@ -10,8 +10,7 @@ namespace game {
 
 inline constexpr const char* kGameSceneName = "GameScene";
 
-// The templates the turn loop's own effects take from the pool: the tap hint's outline piece and
-// the drop-lane hint's arrow.
+// The template of the tap hint's outline piece.
 void RegisterTurnTemplates(engine::World& world);
 void BuildGameScene(engine::World& world);
 

@@ -48,32 +48,63 @@ inline std::string ReadFile(const std::filesystem::path& path) {
 // A mission no move can finish: orange blocks on a board of four colours.
 inline const std::vector<int> kEndlessMission{EncodeMission(0, static_cast<int>(EColor::ORANGE), 99)};
 
-// A single 9 x 9 board falling DOWN from a row of START cells to a row of END cells. Each row of
-// `colors` names the plain block of each cell: R Y G B P O for a colour, '.' for the random fill.
-inline StageMapData PlainStage(const std::vector<std::string>& colors, int moves,
-                               std::vector<int> missions = kEndlessMission, int colorCount = 4) {
+// A stage of one or more 9 x 9 sub-maps falling DOWN from a top row of START cells to a bottom
+// row of END cells, with the blocks named cell by cell.
+struct StageSpec {
+  // One string per row: R Y G B P O a plain block of that colour; h v b a horizontal or vertical
+  // rocket or a bomb; c a red rainbow; '.' (or a short row) the random fill.
+  std::vector<std::string> blocks{};
+  int moves = 20;
+  std::vector<int> missions = kEndlessMission;
+  int colorCount = 4;  // the spawn table's colours, from RED on
+  std::vector<StageObject> objects{};  // more entries: barricades, relics, ...
+  // Cells whose kind or drop direction differ from the plain layout.
+  std::vector<std::pair<CellPosition, TileCode>> tiles{};
+  int mapSize = 11;
+  std::vector<int> multimapOrder{0};
+};
+
+inline StageMapData BuildStage(const StageSpec& spec) {
   StageMapData stage;
   stage.stageNum = 1;
-  stage.moveCount = moves;
-  stage.mapSize = 11;
-  stage.multimapOrder = {0};
-  for (int c = 0; c < colorCount; ++c) stage.basicBlocks.push_back(EncodeSpawn(0, c, 100));
-  for (int y = 0; y < 9; ++y) {
-    const ETileKind kind = y == 0 ? ETileKind::START : y == 8 ? ETileKind::END : ETileKind::NORMAL;
-    for (int x = 0; x < 9; ++x) stage.tiles.push_back(EncodeTile(kind, EDirection::DOWN));
+  stage.moveCount = spec.moves;
+  stage.mapSize = spec.mapSize;
+  stage.multimapOrder = spec.multimapOrder;
+  for (int c = 0; c < spec.colorCount; ++c) stage.basicBlocks.push_back(EncodeSpawn(0, c, 100));
+  const int width = stage.Width();
+  const int height = stage.Height();
+  for (int y = 0; y < height; ++y) {
+    const ETileKind kind = y % 9 == 0 ? ETileKind::START : y % 9 == 8 ? ETileKind::END : ETileKind::NORMAL;
+    for (int x = 0; x < width; ++x) stage.tiles.push_back(EncodeTile(kind, EDirection::DOWN));
   }
-  stage.missions = std::move(missions);
+  for (const auto& [at, code] : spec.tiles) {
+    stage.tiles[static_cast<std::size_t>(at.x + width * at.y)] = EncodeTile(code.kind, code.dropDirection);
+  }
+  stage.missions = spec.missions;
   const std::string palette = "RYGBPO";
-  for (int y = 0; y < static_cast<int>(colors.size()); ++y) {
-    for (int x = 0; x < static_cast<int>(colors[y].size()); ++x) {
-      const auto at = palette.find(colors[y][x]);
-      if (at == std::string::npos) continue;
-      stage.object_XY.push_back(EncodeCell(x, y));
-      stage.object_EtcID.push_back(0);
-      stage.object_ColorHp.push_back(static_cast<int>(at) * 100 + 1);
+  const std::string specials = ".hvb.c";  // indexed by EID
+  auto add = [&](const StageObject& o) {
+    stage.object_XY.push_back(o.XY());
+    stage.object_EtcID.push_back(o.EtcID());
+    stage.object_ColorHp.push_back(o.ColorHp());
+  };
+  for (int y = 0; y < static_cast<int>(spec.blocks.size()); ++y) {
+    for (int x = 0; x < static_cast<int>(spec.blocks[y].size()); ++x) {
+      const char c = spec.blocks[y][x];
+      if (const auto colour = palette.find(c); colour != std::string::npos) {
+        add({x, y, 0, 0, static_cast<int>(colour), 1});
+      } else if (const auto kind = specials.find(c); c != '.' && kind != std::string::npos) {
+        add({x, y, static_cast<int>(kind), 0, kind == 5 ? 0 : 6, 1});
+      }
     }
   }
+  for (const StageObject& o : spec.objects) add(o);
   return stage;
+}
+
+inline StageMapData PlainStage(const std::vector<std::string>& blocks, int moves,
+                               std::vector<int> missions = kEndlessMission) {
+  return BuildStage({.blocks = blocks, .moves = moves, .missions = std::move(missions)});
 }
 
 class TurnWorld {

@@ -1,0 +1,178 @@
+// How a block travels: the fall's speed, its snapping onto path points and its landing bounce,
+// the entry above a START cell, and the moves that refuse a fall.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "turn/turn_world.h"
+
+namespace game::testing {
+namespace {
+
+constexpr float kFixedStep = 0.02f;
+
+void ClearBlock(TurnWorld& w, int x, int y) {
+  GameBlock* b = w.Plain(x, y);
+  w.Cell(x, y).RemoveBlock(b);
+  b->Clear();
+}
+
+std::vector<std::string> Board() { return WithCells(NoGroupPattern(), 'R', {{0, 6}, {0, 7}, {0, 8}}); }
+
+TEST(BlockMotion, AThreeCellFallStartsAt5GainsElevenPerSecondAndNeverPasses8) {
+  TurnWorld w(PlainStage(Board(), 20));
+  ASSERT_GE(w.StepUntilWaiting(), 0);
+  for (int y : {6, 7, 8}) ClearBlock(w, 4, y);
+  const engine::Handle<GameBlock> b(w.Plain(4, 5));
+  w.board->Drop();
+  ASSERT_EQ(b->Tile(), &w.Cell(4, 8));
+  EXPECT_FLOAT_EQ(b->Speed(), 5.f);
+  int steps = 0;
+  while (b->IsDropMoving() && steps < 200) {
+    w.world.Step(kFixedStep);  // one fixed step per frame
+    ++steps;
+    if (!b->IsDropMoving()) break;
+    EXPECT_NEAR(b->Speed(), std::min(8.f, 5.f + 11.f * kFixedStep * static_cast<float>(steps)), 1e-4f) << steps;
+  }
+  EXPECT_FALSE(b->IsDropMoving());
+  EXPECT_EQ(b->Speed(), 0.f);
+  EXPECT_EQ(b->transform().Position(), w.Cell(4, 8).GetPosition()) << "snapped exactly onto its cell";
+}
+
+TEST(BlockMotion, ALandingBouncesAgainstTheFallOfItsCellAndComesBackToRest) {
+  struct Case {
+    EDirection drop;
+    engine::Vector3 bounce;
+  };
+  const Case cases[] = {
+      {EDirection::DOWN, {0.f, 0.15f, 0.f}},
+      {EDirection::UP, {0.f, -0.15f, 0.f}},
+      {EDirection::LEFT, {0.15f, 0.f, 0.f}},
+      {EDirection::RIGHT, {-0.15f, 0.f, 0.f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.drop));
+    TurnWorld w(PlainStage(Board(), 20));
+    ASSERT_GE(w.StepUntilWaiting(), 0);
+    ClearBlock(w, 4, 8);
+    GameTile& landing = w.Cell(4, 8);
+    landing.Setting(4, 8, ETileKind::END, c.drop);
+    GameBlock* b = w.Plain(4, 7);
+    const std::vector<engine::Vector3> path{landing.GetPosition()};
+    ASSERT_TRUE(b->Drop(&landing, &path));
+    w.Cell(4, 7).RemoveBlock(b);
+    ASSERT_GE(w.StepUntil([&] { return !b->IsDropMoving(); }, 60), 0);
+    engine::Vector3 farthest{};
+    for (int frame = 0; frame < 36; ++frame) {
+      w.StepFrames(1);
+      const engine::Vector3 offset = b->transform().Position() - landing.GetPosition();
+      if (offset.SqrMagnitude() > farthest.SqrMagnitude()) farthest = offset;
+    }
+    EXPECT_NEAR(farthest.x, c.bounce.x, 0.01f);
+    EXPECT_NEAR(farthest.y, c.bounce.y, 0.01f);
+    EXPECT_EQ(b->transform().Position(), landing.GetPosition()) << "back on its cell after 0.5 s";
+  }
+}
+
+TEST(BlockMotion, TheThirdBlockOfARefillStartsThreeSpacingsBehindItsStartCell) {
+  TurnWorld w(PlainStage(Board(), 20));
+  ASSERT_GE(w.StepUntilWaiting(), 0);
+  ClearBlock(w, 4, 0);  // the lane below is full: the block rests on the START cell itself
+  GameBlock* b = w.registry->GetGameBlockOrNull(EID::NORMAL);
+  ASSERT_NE(b, nullptr);
+  b->Init();
+  b->Setting(EColor::RED, EID::NORMAL, 1, 0);
+  b->SetProperty(nullptr);
+  GameTile& start = w.Cell(4, 0);
+  b->SetStartTile(&start, 3);
+  const float spacing = 0.8f * 1.15f;
+  const engine::Vector3 at = start.GetPosition();
+  EXPECT_EQ(b->Tile(), &start);
+  EXPECT_NEAR(b->transform().Position().y - at.y, 3.f * spacing, 1e-5f);
+  ASSERT_EQ(b->Destination().size(), 3u);
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_NEAR(b->Destination()[static_cast<std::size_t>(k)].y - at.y, static_cast<float>(2 - k) * spacing, 1e-5f);
+    EXPECT_FLOAT_EQ(b->Destination()[static_cast<std::size_t>(k)].x, at.x);
+  }
+  ASSERT_GE(w.StepUntil([&] { return !b->IsDropMoving(); }, 120), 0);
+  EXPECT_EQ(b->transform().Position(), at);
+}
+
+TEST(BlockMotion, ARefilledBlockFollowsItsLaneToTheLastFreeCell) {
+  TurnWorld w(PlainStage(Board(), 20));
+  ASSERT_GE(w.StepUntilWaiting(), 0);
+  ClearBlock(w, 4, 0);
+  ClearBlock(w, 4, 1);
+  GameBlock* b = w.registry->GetGameBlockOrNull(EID::NORMAL);
+  b->Init();
+  b->Setting(EColor::RED, EID::NORMAL, 1, 0);
+  b->SetProperty(nullptr);
+  b->SetStartTile(&w.Cell(4, 0), 1);
+  EXPECT_EQ(b->Tile(), &w.Cell(4, 1));
+  EXPECT_EQ(b->Destination().size(), 2u);
+}
+
+TEST(BlockMotion, ABlockInARailStepRefusesAFallAndKeepsItsCell) {
+  TurnWorld w(PlainStage(Board(), 20));
+  ASSERT_GE(w.StepUntilWaiting(), 0);
+  ClearBlock(w, 4, 8);
+  ClearBlock(w, 5, 8);
+  GameBlock* b = w.Plain(4, 7);
+  ASSERT_TRUE(b->Move(&w.Cell(4, 8)));
+  w.Cell(4, 7).RemoveBlock(b);
+  b->IsDropped = true;
+  const std::vector<engine::Vector3> path{w.Cell(5, 8).GetPosition()};
+  EXPECT_FALSE(b->Drop(&w.Cell(5, 8), &path));
+  EXPECT_FALSE(b->IsDropped);
+  EXPECT_EQ(b->Tile(), &w.Cell(4, 8));
+  EXPECT_FALSE(b->IsDropMoving());
+  w.StepFrames(7);  // the step takes 0.09 s
+  EXPECT_FALSE(b->IsMoving());
+  EXPECT_EQ(b->transform().Position(), w.Cell(4, 8).GetPosition());
+}
+
+TEST(BlockMotion, ATunnelHopFromNoDirectionWaitsForTheFallToEnd) {
+  TurnWorld w(PlainStage(Board(), 20));
+  ASSERT_GE(w.StepUntilWaiting(), 0);
+  for (int y : {7, 8}) ClearBlock(w, 4, y);
+  ClearBlock(w, 6, 8);
+  GameBlock* b = w.Plain(4, 6);
+  w.board->Drop();
+  ASSERT_FALSE(b->Destination().empty());
+  EXPECT_FALSE(b->EnterTunnel(&w.Cell(6, 8), EDirection::NONE, EDirection::NONE));
+  EXPECT_EQ(b->Tile(), &w.Cell(4, 8));
+}
+
+TEST(BlockMotion, AMergeFlightBacksAwayUntilATenthOfASecondThenLandsOnTheTappedBlockAt03) {
+  TurnWorld w(PlainStage(Board(), 20));
+  ASSERT_GE(w.StepUntilWaiting(), 0);
+  GameBlock* flying = w.Plain(2, 4);
+  GameBlock* target = w.Plain(4, 4);
+  const engine::Vector3 to = target->transform().Position();
+  flying->BlastCombineMove(target);
+  EXPECT_FALSE(w.registry->SetcombineMoveCount()) << "a flight runs";
+  float farthest = 0.f;
+  int farthestFrame = 0;
+  int landed = -1;
+  for (int frame = 1; frame <= 24 && landed < 0; ++frame) {
+    w.StepFrames(1);
+    const float d = (flying->transform().Position() - to).Magnitude();
+    if (d > farthest) {
+      farthest = d;
+      farthestFrame = frame;
+    }
+    if (flying->transform().Position() == to) landed = frame;
+  }
+  EXPECT_NEAR(farthest, 1.6f * 1.1f, 0.01f);
+  // The flight takes its first step when it starts, then one step per frame: after frame k it
+  // is at t = (k + 1) / 60.
+  EXPECT_EQ(farthestFrame, 5);  // t = 0.1 s
+  EXPECT_EQ(landed, 17);        // t = 0.3 s
+  w.StepFrames(1);
+  EXPECT_TRUE(w.registry->SetcombineMoveCount());
+}
+
+}  // namespace
+}  // namespace game::testing

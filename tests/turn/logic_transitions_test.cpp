@@ -1,0 +1,216 @@
+// The transitions of the play states, each from a settled board waiting for a tap: what makes
+// the loop go from one state to the next, and the states it passes through in order.
+
+#include <gtest/gtest.h>
+
+#include "turn/turn_world.h"
+
+namespace game::testing {
+namespace {
+
+using Trace = std::vector<std::string>;
+
+void ClearBlock(TurnWorld& w, int x, int y) {
+  GameBlock* b = w.Plain(x, y);
+  w.Cell(x, y).RemoveBlock(b);
+  b->Clear();
+}
+
+StageSpec Plain() { return {.blocks = WithCells(NoGroupPattern(), 'R', {{4, 6}, {4, 7}, {4, 8}})}; }
+
+StageSpec WithRainbowAt(int x, int y) {
+  StageSpec spec = Plain();
+  spec.blocks[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = 'c';
+  return spec;
+}
+
+StageSpec WithRelicOnAnEndCell() {
+  StageSpec spec = Plain();
+  spec.blocks[8][1] = '.';
+  spec.objects = {{1, 8, static_cast<int>(EID::DROP_RELIC1), 0, 6, 1}, {1, 8, static_cast<int>(EID::TARGET_RELIC), 0, 0, 0}};
+  spec.missions = {EncodeMission(static_cast<int>(EID::DROP_RELIC1), 0, 2), kEndlessMission[0]};
+  return spec;
+}
+
+struct Row {
+  const char* name;
+  StageSpec stage;
+  // Done on the board settled and waiting for its first tap.
+  std::function<void(TurnWorld&)> act;
+  // The states entered from the act on, up to the next wait for a tap (or the frame limit).
+  Trace trace;
+  std::function<void(TurnWorld&)> check = [](TurnWorld&) {};
+  int frames = 600;
+};
+
+std::vector<Row> Rows() {
+  return {
+      {"the victory state entered: on to the bonus", Plain(),
+       [](TurnWorld& w) {
+         w.stageRules->VictoryLogicShow = true;
+         w.logic->ChangeLogicStates_WaitUserInput();
+       },
+       {"WAITUSERINPUT", "BONUS_BOMB"},
+       [](TurnWorld& w) { EXPECT_FALSE(w.registry->IsSwapAble); }, 1},
+      {"specials left while they are set off: the bonus again", WithRainbowAt(0, 0),
+       [](TurnWorld& w) {
+         w.stageRules->VictoryPopupShow = true;
+         w.logic->ChangeLogicStates_WaitUserInput();
+       },
+       {"WAITUSERINPUT", "BONUS_BOMB"}, [](TurnWorld&) {}, 1},
+      {"none left: the clear result, and the loop only waits", Plain(),
+       [](TurnWorld& w) {
+         w.stageRules->VictoryPopupShow = true;
+         w.logic->ChangeLogicStates_WaitUserInput();
+       },
+       {"WAITUSERINPUT"}, [](TurnWorld& w) { EXPECT_TRUE(w.stageRules->GameClear); }, 30},
+      {"every mission done: the victory", Plain(),
+       [](TurnWorld& w) {
+         w.stageRules->preMissions[0]->count = 0;
+         w.logic->ChangeLogicStates_WaitUserInput();
+       },
+       {"WAITUSERINPUT", "VICTORY_BOMB"},
+       [](TurnWorld& w) {
+         EXPECT_TRUE(w.stageRules->VictoryLogicShow);
+         EXPECT_FALSE(w.registry->IsSwapAble);
+       },
+       30},
+      {"mission items still flying: the victory waits for the last one", Plain(),
+       [](TurnWorld& w) {
+         w.stageRules->preMissions[0]->count = 0;
+         StageManager::CollectAnimCount = 1;
+         w.logic->ChangeLogicStates_WaitUserInput();
+         w.StepFrames(30);
+         EXPECT_EQ(w.StateName(), "WAITUSERINPUT");
+         EXPECT_FALSE(w.registry->IsSwapAble) << "taps stay closed in between";
+         StageManager::CollectAnimCount = 0;
+       },
+       {"WAITUSERINPUT", "VICTORY_BOMB"}, [](TurnWorld&) {}, 1},
+      {"a tapped rainbow: the combination", WithRainbowAt(0, 0),
+       [](TurnWorld& w) { ASSERT_TRUE(w.Tap(0, 0)); },
+       {"COMBINE", "DROP", "OBSTACLE", "POP", "OBSTACLE", "DROP", "WAITUSERINPUT"},
+       [](TurnWorld& w) { EXPECT_EQ(w.stageRules->PreMoveCount, 19); }},
+      {"the pop finds a START cell to refill: the drop", Plain(),
+       [](TurnWorld& w) {
+         ClearBlock(w, 2, 0);
+         w.logic->ChangeLogicState(std::make_unique<LogicStates::PopLogic>());
+       },
+       {"POP", "DROP", "DROP", "WAITUSERINPUT"}, [](TurnWorld& w) { EXPECT_NE(w.Plain(2, 0), nullptr); }},
+      {"a block still falls after the pop: the pop again until it lands", Plain(),
+       [](TurnWorld& w) {
+         ClearBlock(w, 2, 8);
+         w.logic->ChangeLogicState(std::make_unique<LogicStates::PopLogic>());
+         GameBlock* falling = w.Plain(2, 7);
+         const std::vector<engine::Vector3> path{w.Cell(2, 8).GetPosition()};
+         ASSERT_TRUE(falling->Drop(&w.Cell(2, 8), &path));
+         w.Cell(2, 7).RemoveBlock(falling);
+       },
+       // The second pop finds the block falling in its Enter and goes to the drop.
+       {"POP", "POP", "DROP", "DROP", "WAITUSERINPUT"}, [](TurnWorld& w) { EXPECT_NE(w.Plain(2, 7), nullptr); }},
+      {"the drop state after the victory: the bonus, then on in the same visit", Plain(),
+       [](TurnWorld& w) {
+         w.stageRules->VictoryLogicShow = true;
+         w.logic->ChangeLogicState(std::make_unique<LogicStates::DropLogic>());
+       },
+       {"DROP", "BONUS_BOMB", "WAITUSERINPUT", "BONUS_BOMB"}, [](TurnWorld&) {}, 1},
+      {"the obstacle phase already ran: straight on to the drop and the wait", Plain(),
+       [](TurnWorld& w) {
+         LogicStates::ObstacleLogic::ObstacleActive = true;
+         w.logic->ChangeLogicState(std::make_unique<LogicStates::ObstacleLogic>());
+       },
+       {"OBSTACLE", "DROP", "WAITUSERINPUT"}, [](TurnWorld&) {}, 1},
+      {"the obstacle phase owed: it runs once, then the pop", Plain(),
+       [](TurnWorld& w) {
+         LogicStates::ObstacleLogic::ObstacleActive = false;
+         w.logic->ChangeLogicState(std::make_unique<LogicStates::ObstacleLogic>());
+         EXPECT_FALSE(w.registry->IsEndObstacleActive);
+       },
+       {"OBSTACLE", "POP", "OBSTACLE", "DROP", "WAITUSERINPUT"},
+       [](TurnWorld&) { EXPECT_TRUE(LogicStates::ObstacleLogic::ObstacleActive); }},
+      {"a camera move ends: the pop", Plain(),
+       [](TurnWorld& w) { w.board->mainCamera->Move(engine::Vector2{0.f, 0.f}, 1.f); },
+       {"POP", "OBSTACLE", "DROP", "WAITUSERINPUT"}},
+  };
+}
+
+TEST(LogicTransitions, EachChangeOfTheTableInOrder) {
+  for (const Row& row : Rows()) {
+    SCOPED_TRACE(row.name);
+    TurnWorld w(BuildStage(row.stage));
+    ASSERT_GE(w.StepUntilWaiting(), 0);
+    w.TakeTrace();
+    row.act(w);
+    if (::testing::Test::HasFatalFailure()) return;
+    w.StepUntil([&] { return w.IsWaiting() && !w.board->ShuffleOn && w.entered.size() > 1; }, row.frames);
+    EXPECT_EQ(w.TakeTrace(), row.trace);
+    row.check(w);
+  }
+}
+
+TEST(LogicTransitions, ARelicCollectedInTheDropStateStartsAFreshVisitInsideIt) {
+  TurnWorld w(BuildStage(WithRelicOnAnEndCell()));
+  ASSERT_GE(w.StepUntilWaiting(), 0);
+  EXPECT_EQ(w.TakeTrace(), (Trace{"MAPSETTING", "POP", "OBSTACLE", "DROP", "DROP", "DROP", "WAITUSERINPUT"}));
+  EXPECT_EQ(w.stageRules->preMissions[0]->count, 1);
+  EXPECT_NE(w.Plain(1, 8), nullptr) << "the column fell into the relic's place";
+}
+
+TEST(LogicTransitions, AStageOfSeveralSubMapsStartsWithTheCameraTourEachMoveEndingInThePop) {
+  StageSpec spec = Plain();
+  spec.mapSize = 22;
+  spec.multimapOrder = {0, 1, 11};
+  // The first sub-map's mission holds the window there: gold is left in it.
+  spec.objects = {{0, 1, static_cast<int>(EID::GOLD), 0, 6, 1}};
+  spec.missions = {EncodeMission(static_cast<int>(EID::GOLD), 0, 1), kEndlessMission[0]};
+  TurnWorld w(BuildStage(spec));
+  const engine::Transform& camera = w.board->mainCamera->transform();
+  w.StepFrames(1);
+  EXPECT_EQ(w.TakeTrace(), (Trace{"MAPSETTING"}));
+  EXPECT_FALSE(w.board->IsMultiCameraWorkEnd());
+  const engine::Vector2 start = w.board->GetTileStartPosition();
+  auto cameraOf = [&](int wx, int wy) {
+    return engine::Vector2{start.x + 0.8f * static_cast<float>(wx + 4), start.y + 0.8f * static_cast<float>(-2 - wy) - 0.25f};
+  };
+  auto near = [](engine::Vector2 a, engine::Vector2 b) { return (a - b).SqrMagnitude() < 1e-4f; };
+  EXPECT_TRUE(near(camera.Position().xy(), cameraOf(9, 9))) << "sub-map 11 at once";
+  w.StepFrames(57);
+  EXPECT_TRUE(near(camera.Position().xy(), cameraOf(9, 9))) << "held there for a second";
+  EXPECT_EQ(w.StateName(), "MAPSETTING");
+  ASSERT_GE(w.StepUntil([&] { return w.IsWaiting(); }), 0);
+  EXPECT_EQ(w.TakeTrace(), (Trace{"POP", "OBSTACLE", "DROP", "WAITUSERINPUT"}));
+  ASSERT_GE(w.StepUntil([&] { return !CameraWork::IsMoving && w.board->IsMultiCameraWorkEnd(); }), 0);
+  EXPECT_TRUE(near(camera.Position().xy(), cameraOf(0, 0)));
+  EXPECT_EQ(w.board->PreViewLeftTop(), (CellPosition{0, 0})) << "the tour leaves the window where it is";
+  w.StepFrames(2);
+  EXPECT_EQ(w.TakeTrace(), (Trace{"POP", "OBSTACLE", "DROP", "WAITUSERINPUT", "POP", "OBSTACLE", "DROP", "WAITUSERINPUT"}));
+  EXPECT_TRUE(w.registry->IsSwapAble);
+}
+
+TEST(LogicTransitions, OnTheLastSubMapADoneSubMapMissionNoLongerHoldsTheLoop) {
+  // The first mission (plain orange blocks) counts as done for every sub-map, so the wait moves
+  // the window on; on the last sub-map there is nowhere to go and taps must open.
+  StageSpec spec = Plain();
+  spec.mapSize = 21;
+  spec.multimapOrder = {0, 10};
+  TurnWorld w(BuildStage(spec));
+  ASSERT_GE(w.StepUntil([&] { return w.IsWaiting() && w.board->PreMapNumber() == 1 && !CameraWork::IsMoving; }), 0);
+  w.StepFrames(3);
+  EXPECT_EQ(w.board->PreViewLeftTop(), (CellPosition{9, 0}));
+  EXPECT_EQ(w.StateName(), "WAITUSERINPUT");
+  EXPECT_TRUE(w.registry->IsSwapAble);
+}
+
+TEST(LogicTransitions, AStoppedPlayLeavesNoStateAndThenStartsAgainWithTheStageStart) {
+  TurnWorld w(BuildStage(Plain()));
+  ASSERT_GE(w.StepUntilWaiting(), 0);
+  LogicStates::ObstacleLogic::ObstacleActive = false;
+  w.logic->Clear();
+  EXPECT_EQ(w.logic->Machine().GetCurrentState(), nullptr);
+  EXPECT_TRUE(w.StateName().empty());
+  EXPECT_TRUE(LogicStates::ObstacleLogic::ObstacleActive);
+  w.StepFrames(3);
+  EXPECT_EQ(w.logic->Machine().GetCurrentState(), nullptr);
+}
+
+}  // namespace
+}  // namespace game::testing
