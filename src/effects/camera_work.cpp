@@ -16,6 +16,10 @@ void CameraWork::Move(float x, float y, float duration) {
                       }});
 }
 
+void CameraWork::OnDestroy() {
+  if (move_) IsMoving = false;
+}
+
 void CameraWork::SetPosition(float x, float y) { transform().SetPosition({x, y, 0.f}); }
 
 }  // namespace game

@@ -27,6 +27,10 @@ class CameraWork : public engine::Component {
   // Puts the camera at (x, y, 0) at once; IsMoving is not touched.
   void SetPosition(float x, float y);
 
+  // A camera destroyed mid-move (play left during the start tour) takes its move with it; the
+  // flag would otherwise stay up and hold the next scene's turn loop for ever.
+  void OnDestroy() override;
+
  private:
   engine::TweenHandle move_;
 };

@@ -65,5 +65,17 @@ TEST_F(CameraWorkTest, MoveWithoutATurnLoopJustEnds) {
   EXPECT_FALSE(CameraWork::IsMoving);
 }
 
+
+TEST_F(CameraWorkTest, CameraGoneMidMoveLeavesNoMoveRunning) {
+  // Leaving play during the start tour destroys the camera; the next scene's turn loop and
+  // tour wait on the flag, so it must not stay up for a move that can no longer end.
+  camera.Move(7.2f, 0.f, 1.f);
+  world.RunFrames(10, 1.f / 60.f);
+  world.Destroy(&camera.gameObject());
+  world.RunFrames(70, 1.f / 60.f);
+  EXPECT_FALSE(CameraWork::IsMoving);
+  EXPECT_TRUE(movingWhenPopEntered.empty()) << "no pop state for a move that did not end";
+}
+
 }  // namespace
 }  // namespace game

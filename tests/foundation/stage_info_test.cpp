@@ -143,7 +143,7 @@ TEST(StageInfo, TimeBombTurnsFollowTheMoveCount) {
     int moves, turns;
   };
   const Case cases[] = {{4, 12}, {5, 7},   {7, 9},   {9, 11},  {10, 12}, {20, 13},
-                        {25, 14}, {30, 14}, {50, 16}, {60, 17}, {0, 11}};
+                        {25, 14}, {30, 14}, {50, 16}, {55, 16}, {60, 17}, {0, 11}};  // 55: -5 / 10 truncates to 0
   for (const Case& c : cases) {
     EXPECT_EQ(StageInfo::TimeBombTurns(c.moves), c.turns) << c.moves << " moves";
     for (const int bomb : {21, 22}) {
