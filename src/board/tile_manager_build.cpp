@@ -189,7 +189,8 @@ void TileManager::PlaceCells(const StageMapData& record) {
       obj->transform().SetLocalPosition(
           {tileStartPosition.x + x * tileSize.x, tileStartPosition.y - y * tileSize.y, 0.f});
       const std::size_t index = static_cast<std::size_t>(x + gridWidth * y);
-      int value = index < record.tiles.size() ? record.tiles[index] : static_cast<int>(ETileKind::VOID);
+      // A cell the file does not name is VOID and falls DOWN, as on a plain board.
+      int value = index < record.tiles.size() ? record.tiles[index] : EncodeTile(ETileKind::VOID, EDirection::DOWN);
       int direction = value >= 10 ? value / 10 : 0;
       int kind = value - 10 * direction;
       if (kind < 0 || kind > static_cast<int>(ETileKind::LADDER) || direction > 3) {
@@ -271,9 +272,10 @@ void TileManager::SettingBlock() {
 
 namespace {
 
-void LogEntry(int stage, std::size_t k, const StageObject& e, const std::string& problem) {
+void LogEntry(int stage, std::size_t k, const StageObject& e, const std::string& problem,
+              std::string_view fallback = "entry skipped") {
   engine::Log::Warning(StageName(stage) + ", object entry " + std::to_string(k) + " (" + KindText(e.id) + " at " +
-                       CellText({e.x, e.y}) + "): " + problem + "; entry skipped");
+                       CellText({e.x, e.y}) + "): " + problem + "; " + std::string(fallback));
 }
 
 }  // namespace
@@ -397,7 +399,8 @@ void PutOnCell(GameBlock* block, GameTile* cell, int stage, std::size_t k, const
   if (GameBlock* earlier = cell->GetBlockOrNULL(block->Property().depth); earlier && earlier != block) {
     LogEntry(stage, k, entry,
              "the cell already holds a " + KindText(static_cast<int>(earlier->ID())) +
-                 " on the same layer, which this entry replaces");
+                 " on the same layer, which this entry replaces",
+             "the earlier block leaves the board");
     cell->RemoveBlock(earlier);
     earlier->Clear();
   }
@@ -473,11 +476,23 @@ void TileManager::PlaceBigObject(const StageObject& entry, std::size_t k) {
     size = container->GetSize(entry.hp);
     if (entry.etc == 1 || entry.etc == 2) std::swap(size.x, size.y);
   }
+  const DataContainer* data = DataContainer::GetInstance();
+  const BlockProperty* record = data ? data->GetObstacleDataOrNULL(entry.id) : nullptr;
+  const EDepth partLayer = record ? record->depth : EDepth::NORMAL;
   for (int i = 0; i < size.x; ++i) {
     for (int j = 0; j < size.y; ++j) {
-      if (!GetTileOrNull(at + CellPosition{i, j})) {
+      const GameTile* covered = GetTileOrNull(at + CellPosition{i, j});
+      if (!covered) {
         LogEntry(buildStage, k, entry,
                  "its " + std::to_string(size.x) + " x " + std::to_string(size.y) + " footprint leaves the board");
+        return;
+      }
+      // Taking a part's cell from a big object placed earlier would leave that one with holes.
+      const GameBlock* taken = covered->GetBlockOrNULL(partLayer);
+      if (const auto other = taken ? GetBigObjectPartOrNull(taken) : std::nullopt) {
+        LogEntry(buildStage, k, entry,
+                 "its footprint overlaps the " + KindText(static_cast<int>(taken->ID())) + " at " +
+                     CellText(other->front()->Tile()->Matrix()));
         return;
       }
     }
@@ -498,8 +513,6 @@ void TileManager::PlaceBigObject(const StageObject& entry, std::size_t k) {
   }
   const EColor color = static_cast<EColor>(entry.color);
   big->Setting(color, at, size);
-  const DataContainer* data = DataContainer::GetInstance();
-  const BlockProperty* record = data ? data->GetObstacleDataOrNULL(entry.id) : nullptr;
   BigEntry registered{big, {}};
   for (int i = 0; i < size.x; ++i) {
     for (int j = 0; j < size.y; ++j) {

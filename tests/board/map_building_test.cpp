@@ -389,11 +389,24 @@ TEST(MapBuilding, BadEntriesAreSkippedWithALineNamingStageAndEntry) {
   w.Build(5);
   EXPECT_EQ(w.board->Tiles().size(), 81u) << "the rest of the board is built";
   EXPECT_EQ(w.Cell(8, 8).TileKind(), ETileKind::VOID) << "beyond a short tiles array";
+  EXPECT_EQ(w.Cell(8, 8).DropDirection(), EDirection::DOWN) << "a padded cell falls like a plain board";
+  EXPECT_FALSE(w.board->IsAnotherDirection()) << "every cell the file names falls DOWN";
   EXPECT_EQ(w.Cell(6, 7).TileKind(), ETileKind::NORMAL);
   EXPECT_EQ(w.board->PreViewLeftTop(), (CellPosition{0, 0}));
   EXPECT_EQ(w.Cell(1, 1).ExitTile(), nullptr);
-  EXPECT_TRUE(w.board->BigObjects().empty());
+  ASSERT_EQ(w.board->BigObjects().size(), 1u) << "only the big side that overlaps no other one";
+  const BigObject* kept = w.board->BigObjects().front();
+  EXPECT_EQ(kept->LeftTopPosition(), (CellPosition{1, 5}));
+  const auto parts = w.board->SerchBigBlocks(kept);
+  ASSERT_TRUE(parts);
+  ASSERT_EQ(parts->size(), 4u);
+  for (GameBlock* part : *parts) {
+    ASSERT_NE(part, nullptr) << "the earlier big side keeps every part";
+    EXPECT_EQ(part->Tile()->NormalBlock(), part);
+  }
+  EXPECT_NE(w.Cell(3, 7).NormalBlock()->ID(), EID::BIG_SIDE);
   EXPECT_EQ(w.Cell(4, 4).NormalBlock()->Color(), EColor::BLUE) << "a good entry after bad ones";
+  EXPECT_EQ(w.Cell(6, 2).NormalBlock()->Color(), EColor::GREEN) << "of two blocks on one layer the later stays";
   for (const char* line : {
            "Stage 5: tiles has 70 entries for 81 cells; the missing cells are left VOID",
            "Stage 5: multimapOrder names no sub-map of this board; play starts on sub-map 0",
@@ -401,6 +414,9 @@ TEST(MapBuilding, BadEntriesAreSkippedWithALineNamingStageAndEntry) {
            "Stage 5, object entry 1 (TUNNEL_ENTRANCE at (1, 1)): its other end (20, 20) is not on the board; entry skipped",
            "Stage 5, object entry 2 (BIG_SIDE at (8, 8)): its 2 x 2 footprint leaves the board; entry skipped",
            "Stage 5, object entry 3 (TABLET at (5, 5)): tablet variant 7 does not exist; entry skipped",
+           "Stage 5, object entry 6 (BIG_SIDE at (2, 6)): its footprint overlaps the BIG_SIDE at (1, 5); entry skipped",
+           "Stage 5, object entry 8 (NORMAL at (6, 2)): the cell already holds a NORMAL on the same layer, which this "
+           "entry replaces; the earlier block leaves the board",
        }) {
     EXPECT_TRUE(log.Contains(line)) << line;
   }
