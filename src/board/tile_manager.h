@@ -24,11 +24,13 @@
 namespace game {
 
 class BigObject;
+class BlockManager;
 class CameraWork;
 class GameBlock;
 class GameTile;
 class Gear;
 class Rail;
+class StageManager;
 class StageMapData;
 class Tablet;
 class TabletContainer;
@@ -180,6 +182,9 @@ class TileManager : public Singleton<TileManager> {
   void IndexLanes();
   engine::Routine GravityArrows();
   engine::Routine ShuffleBlockCoroutine();
+  // The refill's relic entry and the block of a special tile (tile_manager_refill.cpp).
+  void EnterRelic(StageManager& stage, BlockManager& registry);
+  GameBlock* SpecialTileBlock(StageManager& stage, BlockManager& registry, GameTile& start, int n);
   engine::Routine MultiCameraWork();
   // Where the camera looks at the window whose top-left cell is `corner`.
   engine::Vector2 CameraPositionOf(CellPosition corner) const;

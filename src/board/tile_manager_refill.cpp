@@ -1,9 +1,15 @@
-// The refill after each gravity pass, and the collection of drop relics that came to rest on a
-// relic-target cell. New blocks are drawn from the stage's spawn table; the special tiles' own
-// drop tables and the relics' entry are not part of this refill yet.
+// The refill after each gravity pass: relics entering at a free START cell, new blocks above
+// every START cell from the stage's spawn table or a special tile's drop table, and the
+// collection of relics that came to rest on a relic-target cell.
 
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "blocks/big_object.h"
 #include "blocks/game_block.h"
 #include "board/game_tile.h"
+#include "board/special_tile_item_list.h"
 #include "board/tile_manager.h"
 #include "engine/core/log.h"
 #include "engine/platform/random.h"
@@ -21,43 +27,149 @@ bool IsUncovered(const GameTile* cell) {
 
 bool IsDropRelic(EID id) { return id == EID::DROP_RELIC1 || id == EID::DROP_RELIC2; }
 
+bool IsOpenMission(const StageManager& stage, EID id) { return stage.IsMissionBeing(id) && !stage.IsMissionClear(id); }
+
+const BlockProperty* RecordOf(int id) {
+  const DataContainer* data = DataContainer::GetInstance();
+  return data ? data->GetObstacleDataOrNULL(id) : nullptr;
+}
+
+bool IsNormalLayer(int id) {
+  const BlockProperty* record = RecordOf(id);
+  return !record || record->depth == EDepth::NORMAL;
+}
+
+// Makes and enters one block of `info` above `start`, n cells behind it. Nothing when the
+// factory has no block of the kind.
+GameBlock* Enter(BlockManager& registry, GameTile& start, int n, const BlockInfo& info) {
+  GameBlock* block = registry.GetGameBlockOrNull(static_cast<EID>(info.ID));
+  if (!block) return nullptr;
+  block->Init();
+  block->Setting(static_cast<EColor>(info.color), static_cast<EID>(info.ID), info.HP, info.ETC);
+  block->SetProperty(RecordOf(info.ID));
+  block->SetStartTile(&start, n);
+  block->ApplySprite(0);
+  return block;
+}
+
+// The colour of a block drawn from the spawn table. A colour the table does not use is replaced
+// by one the table does use: drawing from the first k colours would bring colours into a stage
+// that spawns, say, only yellow, green and blue, and nothing at all when there is no colour.
+int PlainColor(const StageInfo& info, int drawn) {
+  const std::vector<int> colors = info.GetColors();
+  if (colors.empty() || std::find(colors.begin(), colors.end(), drawn) != colors.end()) return drawn;
+  return colors[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(colors.size())))];
+}
+
+GameBlock* PlainBlock(StageManager& stage, BlockManager& registry, GameTile& start, int n) {
+  const BlockInfoPtr info = stage.GetBlockInfo();
+  if (!info) return nullptr;
+  BlockInfo entered = *info;
+  if (info->ID == static_cast<int>(EID::GIFTBOX)) {
+    entered = BlockInfo(static_cast<int>(EID::GIFTBOX), static_cast<int>(EColor::NONE), 3, info->ETC);
+  } else {
+    entered.color = PlainColor(stage.GetStageInfo(), info->color);
+  }
+  GameBlock* block = Enter(registry, start, n, entered);
+  if (block) block->exceptionVector = {};
+  return block;
+}
+
+// A block of a kind that does not sit on the plain layer leaves its START cell open, so the
+// filling would never end. Said once per kind and source.
+void WarnOtherLayer(int id, const char* source, const char* fallback) {
+  static std::set<std::pair<int, const char*>> logged;
+  if (!logged.insert({id, source}).second) return;
+  std::string line("Refill: ");
+  line += std::string(source) + " gives " + std::string(EIDName(static_cast<EID>(id))) +
+          ", which does not sit on the plain layer; " + fallback;
+  engine::Log::Warning(line);
+}
+
+// Such a drop-table row gives the tile's base block instead.
+bool IsUsableRow(const BlockInfo& chosen) {
+  if (IsNormalLayer(chosen.ID)) return true;
+  WarnOtherLayer(chosen.ID, "a special-tile drop row", "the tile's base block enters instead");
+  return false;
+}
+
 }  // namespace
+
+GameBlock* TileManager::SpecialTileBlock(StageManager& stage, BlockManager& registry, GameTile& start, int n) {
+  const BlockInfoPtr base = stage.GetBlockInfo();
+  if (!base) return nullptr;
+  const SpecialTileItemList* lists = SpecialTileItemList::GetInstance();
+  const auto table = lists ? lists->GetSpecialItems(start.SpecialTileValue) : std::nullopt;
+  const bool relicTile = start.SpecialTileValue == 1 || start.SpecialTileValue == 2;
+  if (relicTile && !table) return Enter(registry, start, n, BlockInfo(base->ID, base->color, 1, 0));
+
+  BlockInfo chosen(static_cast<int>(EID::NONE), static_cast<int>(EColor::NONE), 1, 0);
+  if (table) {
+    const int r = engine::Random::Range(0, 100);
+    if (const SpecialItemStatus* row = SpecialTileItemList::Roll(*table, r, relicTile, _dropReclicCount)) {
+      chosen = *row->blockInfo;
+    }
+  }
+  chosen.color = SpecialTileItemList::ChosenColor(chosen, base->color);
+  const bool none = chosen.ID == static_cast<int>(EID::NONE) || !IsUsableRow(chosen);
+  BlockInfo result = (none || stage.IsStageClear()) ? *base : chosen;
+  const int relic3 = static_cast<int>(EID::DROP_RELIC3);
+  if (relicTile) {
+    if (stage.IsMissionClear(EID::DROP_RELIC3)) result = *base;
+    int missing = -1;
+    for (const MissionKindPtr& mission : stage.GetMissions()) {
+      if (mission->ID == relic3) missing = mission->count;  // the last mission of the kind
+    }
+    if (missing >= 0) {
+      const int limit = std::max(missing / 2, 1);
+      if (static_cast<int>(registry.GetBlocksToUseID(EID::DROP_RELIC3).size()) >= limit) {
+        _dropReclicCount = 0;
+        if (result.ID == relic3) result = *base;
+      }
+    } else if (result.ID == relic3) {
+      result = *base;
+    }
+    if (result.ID == relic3) _dropReclicCount = 0;
+    return Enter(registry, start, n, result);
+  }
+  GameBlock* block = Enter(registry, start, n, result);
+  if (block) block->AttachSpecialOverlay();
+  return block;
+}
+
+void TileManager::EnterRelic(StageManager& stage, BlockManager& registry) {
+  EID relic = EID::NONE;
+  if (IsOpenMission(stage, EID::DROP_RELIC1) && registry.RelicCoolTime1 < 1) relic = EID::DROP_RELIC1;
+  // DROP_RELIC2 wins; DROP_RELIC1 comes at a later refill.
+  if (IsOpenMission(stage, EID::DROP_RELIC2) && registry.RelicCoolTime2 < 1) relic = EID::DROP_RELIC2;
+  if (relic == EID::NONE) return;
+  std::vector<GameTile*> candidates;
+  for (GameTile* start : StartTiles()) {
+    if (start->IsCreateBlock() && !start->IsSpecialTile) candidates.push_back(start);
+  }
+  if (candidates.empty()) return;
+  GameTile* cell = candidates[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))];
+  const int id = static_cast<int>(relic);
+  if (!Enter(registry, *cell, 1, BlockInfo(id, static_cast<int>(EColor::NONE), 1, 0))) return;
+  (relic == EID::DROP_RELIC2 ? registry.RelicCoolTime2 : registry.RelicCoolTime1) = 2;
+}
 
 void TileManager::CreateBlock() {
   StageManager* stage = StageManager::GetInstance();
   BlockManager* registry = BlockManager::GetInstance();
   if (!stage || !registry) return;
-  const DataContainer* data = DataContainer::GetInstance();
-  // A cell takes at most as many blocks as the board has cells: a spawn entry whose block lands
-  // on another layer would otherwise leave the cell open for ever.
-  const int limit = static_cast<int>(tileGrid.size()) + 1;
+  EnterRelic(*stage, *registry);
   for (GameTile* start : StartTiles()) {
     int n = 0;
     while (start->IsCreateBlock()) {
-      if (++n > limit) {
-        engine::Log::Warning("Refill: START cell (" + std::to_string(start->Matrix().x) + ", " +
-                             std::to_string(start->Matrix().y) +
-                             ") stays open after as many blocks as the board has cells; its refill stops here");
+      ++n;
+      GameBlock* block = start->IsSpecialTile ? SpecialTileBlock(*stage, *registry, *start, n)
+                                              : PlainBlock(*stage, *registry, *start, n);
+      if (!block) break;
+      if (block->Property().depth != EDepth::NORMAL) {
+        WarnOtherLayer(static_cast<int>(block->ID()), "the spawn table", "the START cell's filling ends for that refill");
         break;
       }
-      const BlockInfoPtr info = stage->GetBlockInfo();
-      if (!info) break;
-      const auto kind = static_cast<EID>(info->ID);
-      GameBlock* block = registry->GetGameBlockOrNull(kind);
-      if (!block) break;
-      block->Init();
-      const int colors = stage->GetBlockColorCount();
-      EColor color = static_cast<EColor>(info->color);
-      if (colors > 0 && info->color >= colors) color = static_cast<EColor>(engine::Random::Range(0, colors));
-      if (kind == EID::GIFTBOX) {
-        block->Setting(EColor::NONE, EID::GIFTBOX, 3, info->ETC);
-      } else {
-        block->Setting(color, kind, info->HP, info->ETC);
-      }
-      block->SetProperty(data ? data->GetObstacleDataOrNULL(info->ID) : nullptr);
-      block->SetStartTile(start, n);
-      block->ApplySprite(0);
-      block->exceptionVector = {};
     }
   }
 }
@@ -84,6 +196,19 @@ bool TileManager::RelicRemove() {
       cell->RemoveBlock(normal);
       result = true;
       normal->Clear();
+    } else if (normal->ID() == EID::BIG_RELIC) {
+      // Only the big relic standing on this cell reports its collection; another big object
+      // that happens to be clear says nothing about this cell.
+      for (const BigEntry& entry : bigObjectDictionary) {
+        BigObject* big = entry.object.Get();
+        if (!big) continue;
+        const bool here = std::any_of(entry.parts.begin(), entry.parts.end(),
+                                      [cell](const engine::Handle<GameBlock>& part) { return part && part->Tile() == cell; });
+        if (!here) continue;
+        result = result || big->isClear;
+        big->Clear();
+        break;
+      }
     }
   }
   return result;

@@ -102,6 +102,8 @@ BlockInfoPtr StageInfo::PickBlock(float r, const std::function<int(int count)>& 
   return result;
 }
 
+std::vector<int> StageInfo::GetColors() const { return NormalColors(basicBlocks_); }
+
 int StageInfo::GetColorCount() const { return static_cast<int>(NormalColors(basicBlocks_).size()); }
 
 int StageInfo::TimeBombTurns(int moveCount) {

@@ -35,7 +35,8 @@ class StageInfo {
   // The same draw with its random numbers given: r in [0, total weight], and the colour index
   // drawn from [0, count) only when the chosen kind takes a colour of the table.
   BlockInfoPtr PickBlock(float r, const std::function<int(int count)>& drawColorIndex) const;
-  // Distinct colours among the NORMAL entries.
+  // Distinct colours among the NORMAL entries, in table order, and how many there are.
+  std::vector<int> GetColors() const;
   int GetColorCount() const;
 
   // The spawn table in insertion order.

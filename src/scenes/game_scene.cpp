@@ -1,6 +1,7 @@
 #include "scenes/game_scene.h"
 
 #include "blocks/tablet_container.h"
+#include "board/special_tile_item_list.h"
 #include "board/tile_manager.h"
 #include "effects/animation_manager.h"
 #include "effects/camera_work.h"
@@ -11,6 +12,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "foundation/data_container.h"
 #include "foundation/dynamic_object_pool.h"
+#include "foundation/player_data.h"
 #include "foundation/sprite_container.h"
 #include "turn/block_manager.h"
 #include "turn/logic_manager.h"
@@ -51,6 +53,11 @@ void BuildGameScene(engine::World& world) {
     world.DontDestroyOnLoad(holder);
     holder.AddComponent<DataContainer>().InitData(StageManager::StageNumber);
   }
+  if (!PlayerData::GetInstance()) {
+    engine::GameObject& holder = world.CreateObject("PlayerData");
+    world.DontDestroyOnLoad(holder);
+    holder.AddComponent<PlayerData>().LoadData();
+  }
   world.CreateObject("DynamicObjectPool").AddComponent<DynamicObjectPool>().LoadTemplates("settings/pool_GameScene");
   world.CreateObject(std::string(SpriteContainer::kObjectName))
       .AddComponent<SpriteContainer>()
@@ -60,6 +67,7 @@ void BuildGameScene(engine::World& world) {
   effects.AddComponent<AnimationManager>();
   effects.AddComponent<ParticleManager>();
   world.CreateObject("StageManager").AddComponent<StageManager>();
+  world.CreateObject("SpecialTileItemList").AddComponent<SpecialTileItemList>().LoadTables("settings/special_tile_items");
   world.CreateObject("BlockManager").AddComponent<BlockManager>();
   engine::GameObject& boardObject = world.CreateObject("TileManager");
   TileManager& board = boardObject.AddComponent<TileManager>();

@@ -89,6 +89,8 @@ int StageManager::GetBlockColorCount() const { return stageInfo.GetColorCount();
 
 void StageManager::Move() {
   PreMoveCount -= 1;
+  // The relic tiles' chance of a DROP_RELIC3 grows with the moves since the last one came in.
+  if (TileManager* board = TileManager::GetInstance()) board->SetDropRelicCount(board->GetDropRelicCount() + 1);
   SetUI();
 }
 
@@ -270,10 +272,21 @@ void StageManager::ContinueStage() {
     return;
   }
   player->SetGold(player->Gold() - price);
+  OpenTapsAgain(/*colliders=*/true);
   stageFailNumber += 1;
 }
 
-void StageManager::rewardContinue() { stageFailNumber += 1; }
+void StageManager::rewardContinue() {
+  OpenTapsAgain(/*colliders=*/false);
+  stageFailNumber += 1;
+}
+
+void StageManager::OpenTapsAgain(bool colliders) {
+  BlockManager* registry = BlockManager::GetInstance();
+  if (!registry) return;
+  registry->IsSwapAble = true;
+  if (colliders) registry->SetBlockCollider(true);
+}
 
 int StageManager::ItemCount(EUseItem item) const {
   const PlayerData* player = PlayerData::GetInstance();

@@ -128,6 +128,8 @@ class StageManager : public Singleton<StageManager> {
   void ShowCollectBlockAnim(int slot, EID id, EColor color, engine::Transform* startTransform, int value);
   void ShowMissionFail();
   int ItemCount(EUseItem item) const;
+  // After a continue: taps are taken again (and, after a paid one, every block's collider is on).
+  void OpenTapsAgain(bool colliders);
 };
 
 }  // namespace game
