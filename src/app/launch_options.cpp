@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "foundation/data_container.h"
+
 namespace lumora {
 namespace {
 
@@ -42,7 +44,8 @@ bool ParseWindowSize(const std::string& text, int& width, int& height) {
 
 const char* LaunchUsage() {
   return "usage: lumora [--headless] [--frames N | --seconds S] [--seed N] [--data-dir DIR]\n"
-         "              [--assets DIR] [--scene NAME] [--window WxH] [--screenshot FILE] [--help]\n"
+         "              [--assets DIR] [--scene NAME | --stage N [--auto]] [--window WxH]\n"
+         "              [--screenshot FILE] [--help]\n"
          "  --headless      run without a window, 1/60 s per frame as fast as the machine allows\n"
          "  --frames N      stop after N frames\n"
          "  --seconds S     stop after S seconds of game time\n"
@@ -51,7 +54,10 @@ const char* LaunchUsage() {
          "  --assets DIR    where the game's text resources are read from\n"
          "  --scene NAME    start this scene instead of the first one\n"
          "  --window WxH    the window's size in pixels (default 540x960)\n"
-         "  --screenshot FILE  save the last frame as a PNG (drawn offscreen where there is no display)\n";
+         "  --screenshot FILE  save the last frame as a PNG (drawn offscreen where there is no display)\n"
+         "  --stage N       start the play scene of stage N (1 to 2000)\n"
+         "  --auto          with --stage: the automatic player plays the stage to its end, declines\n"
+         "                  every continue and prints one line with the result\n";
 }
 
 ParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
@@ -91,6 +97,14 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
         return fail("--window needs WIDTHxHEIGHT with each side from " + std::to_string(kMinWindowSide) + " to " +
                     std::to_string(kMaxWindowSide) + " pixels, got '" + *v + "'");
       }
+    } else if (arg == "--stage") {
+      const std::string* v = value();
+      if (!v) return fail("--stage needs a stage number from 1 to 2000");
+      auto n = ParseNumber<int>(*v);
+      if (!n || *n < 1 || *n > game::kTotalStage) return fail("--stage needs a stage number from 1 to 2000, got '" + *v + "'");
+      options.stage = *n;
+    } else if (arg == "--auto") {
+      options.autoPlay = true;
     } else if (arg == "--data-dir" || arg == "--assets" || arg == "--scene" || arg == "--screenshot") {
       const std::string* v = value();
       if (!v || v->empty()) return fail(arg + " needs a value");
@@ -103,6 +117,8 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
     }
   }
   if (options.frames && options.seconds) return fail("--frames and --seconds cannot be used together");
+  if (options.stage && !options.scene.empty()) return fail("--stage and --scene cannot be used together");
+  if (options.autoPlay && !options.stage) return fail("--auto needs --stage N");
   return ParseResult{options, {}};
 }
 

@@ -24,6 +24,8 @@ struct LaunchOptions {
   int windowWidth = kDefaultWindowWidth;    // pixels
   int windowHeight = kDefaultWindowHeight;
   std::string screenshot;           // empty: none; else a PNG of the last frame
+  std::optional<int> stage;         // play this stage (1 to 2000) in the play scene
+  bool autoPlay = false;            // the automatic player plays the stage to its end
   bool help = false;
 };
 

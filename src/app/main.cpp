@@ -21,7 +21,10 @@
 #include "engine/render/atlas_table.h"
 #include "engine/resources/resources.h"
 #include "engine/settings/settings_store.h"
+#include "scenes/game_scene.h"
 #include "scenes/scene_registry.h"
+#include "turn/auto_stage_run.h"
+#include "turn/stage_manager.h"
 
 #if LUMORA_HAVE_SDL
 #include "engine/sdl/sdl_app.h"
@@ -93,7 +96,9 @@ int main(int argc, char** argv) {
 
   engine::World world;
   lumora::RegisterScenes(world);
-  const std::string scene = options.scene.empty() ? lumora::FirstSceneName() : options.scene;
+  const std::string scene = options.stage           ? game::kGameSceneName
+                            : options.scene.empty() ? lumora::FirstSceneName()
+                                                    : options.scene;
   if (!world.HasScene(scene)) return Refuse("--scene: there is no scene named '" + scene + "'");
   const bool wantsScreenshot = !options.screenshot.empty();
 #if LUMORA_HAVE_SDL
@@ -121,6 +126,20 @@ int main(int argc, char** argv) {
   if (options.frames) frameLimit = *options.frames;
   if (options.seconds) frameLimit = static_cast<long long>(std::ceil(*options.seconds / kFrameTime - 1e-9));
 
+  if (options.stage && options.autoPlay) {
+    // An hour of play at the most: a stage whose loop never settles still ends the run.
+    constexpr long long kAutoFrameLimit = 60LL * 60 * 60;
+    const game::StageRunResult result = game::PlayStageAutomatically(
+        world, scene, *options.stage, frameLimit < 0 ? kAutoFrameLimit : frameLimit);
+    std::printf("%s\n", game::FormatStageResult(result).c_str());
+    world.Quit();
+    if (!result.ended) {
+      std::fprintf(stderr, "lumora: stage %d did not end within %lld frames\n", *options.stage, result.frames);
+      return 1;
+    }
+    return 0;
+  }
+  if (options.stage) game::StageManager::StageNumber = *options.stage;
   world.LoadScene(scene);
 #if LUMORA_HAVE_SDL
   // A window where there is a display; frames drawn offscreen where there is none but they are

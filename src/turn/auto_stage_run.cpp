@@ -1,0 +1,52 @@
+#include "turn/auto_stage_run.h"
+
+#include "editor/editor_auto_mode_controll.h"
+#include "engine/core/world.h"
+#include "turn/stage_manager.h"
+
+namespace game {
+namespace {
+
+constexpr float kFrameTime = 1.f / 60.f;
+
+}  // namespace
+
+StageRunResult PlayStageAutomatically(engine::World& world, std::string_view playScene, int stage,
+                                      long long frameLimit) {
+  StageRunResult result;
+  result.stage = stage;
+  // The automatic player of a single stage, not a series over several stages.
+  const bool wasAuto = EditorAutoModeControll::_isAutoMode;
+  EditorAutoModeControll::_isAutoMode = true;
+  StageManager::StageNumber = stage;
+  world.LoadScene(playScene);
+  StageManager* rules = nullptr;
+  while (result.frames < frameLimit && !world.QuitRequested()) {
+    world.Step(kFrameTime);
+    ++result.frames;
+    rules = StageManager::GetInstance();
+    if (rules && (rules->VictoryLogicShow || rules->MissionFailShow)) {
+      result.ended = true;
+      result.cleared = rules->VictoryLogicShow;
+      break;
+    }
+  }
+  EditorAutoModeControll::_isAutoMode = wasAuto;
+  if (rules) {
+    // The clear result refreshes the score bar three times so that every star due is lit.
+    for (int i = 0; i < 3; ++i) rules->SetScoreUI();
+    result.movesLeft = rules->PreMoveCount;
+    result.score = rules->PreScore;
+    result.stars = rules->scoreLevel;
+  }
+  return result;
+}
+
+std::string FormatStageResult(const StageRunResult& result) {
+  const char* end = !result.ended ? "unfinished" : result.cleared ? "cleared" : "failed";
+  return "stage " + std::to_string(result.stage) + ": " + end + " moves_left=" + std::to_string(result.movesLeft) +
+         " score=" + std::to_string(result.score) + " stars=" + std::to_string(result.stars) +
+         " frames=" + std::to_string(result.frames);
+}
+
+}  // namespace game

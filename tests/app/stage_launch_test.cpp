@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct LaunchRun {
+  int status = -1;
+  std::string out;  // stdout only
+  std::string err;
+};
+
+LaunchRun Launch(const std::string& args, const fs::path& errFile) {
+  LaunchRun run;
+  const std::string command = std::string(LUMORA_LAUNCHER) + " " + args + " 2>" + errFile.string();
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return run;
+  char buffer[512];
+  while (std::fgets(buffer, sizeof buffer, pipe)) run.out += buffer;
+  const int raw = pclose(pipe);
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  FILE* err = std::fopen(errFile.c_str(), "r");
+  if (err) {
+    while (std::fgets(buffer, sizeof buffer, err)) run.err += buffer;
+    std::fclose(err);
+  }
+  return run;
+}
+
+struct StageLaunchTest : ::testing::Test {
+  fs::path root = fs::temp_directory_path() / ("lumora-stage-launch-" + std::to_string(::getpid()));
+  fs::path data = root / "data";
+  fs::path errFile = root / "stderr.txt";
+  void SetUp() override { fs::create_directories(data); }
+  void TearDown() override { fs::remove_all(root); }
+};
+
+TEST_F(StageLaunchTest, AStageOutsideTheGameOrNotANumberIsRefusedWithStatusTwo) {
+  struct Case {
+    std::string args;
+    std::string fragment;
+  };
+  const std::vector<Case> cases = {
+      {"--stage 0 --auto", "--stage needs a stage number from 1 to 2000, got '0'"},
+      {"--stage 2001 --auto", "got '2001'"},
+      {"--stage -3 --auto", "got '-3'"},
+      {"--stage seven --auto", "got 'seven'"},
+      {"--stage 1.5 --auto", "got '1.5'"},
+      {"--stage", "--stage needs a stage number"},
+      {"--auto", "--auto needs --stage N"},
+      {"--stage 3 --scene EmptyScene", "cannot be used together"},
+  };
+  for (const Case& c : cases) {
+    const LaunchRun run = Launch("--headless --data-dir " + data.string() + " " + c.args, errFile);
+    EXPECT_EQ(run.status, 2) << c.args;
+    EXPECT_NE(run.err.find(c.fragment), std::string::npos) << c.args << " -> " << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_TRUE(run.out.empty()) << run.out;
+    EXPECT_TRUE(fs::is_empty(data)) << c.args << " wrote into the data folder";
+  }
+}
+
+TEST_F(StageLaunchTest, TheAutomaticPlayerPrintsOneResultLineAndTheSameSeedPrintsTheSameLine) {
+  std::string first;
+  for (int run = 0; run < 2; ++run) {
+    const LaunchRun result = Launch("--headless --data-dir " + data.string() + " --stage 1 --auto --seed 12", errFile);
+    EXPECT_EQ(result.status, 0) << result.err;
+    char end[16] = {};
+    int moves = -1, score = -1, stars = -1, frames = -1, consumed = 0;
+    const int read = std::sscanf(result.out.c_str(), "stage 1: %15[a-z] moves_left=%d score=%d stars=%d frames=%d\n%n", end,
+                                 &moves, &score, &stars, &frames, &consumed);
+    EXPECT_EQ(read, 5) << result.out;
+    EXPECT_EQ(consumed, static_cast<int>(result.out.size())) << "one line and nothing else: " << result.out;
+    EXPECT_TRUE(std::string(end) == "cleared" || std::string(end) == "failed") << result.out;
+    EXPECT_GE(moves, 0);
+    EXPECT_GE(score, 0);
+    EXPECT_TRUE(stars >= 0 && stars <= 3) << result.out;
+    EXPECT_GT(frames, 0);
+    if (run == 0) first = result.out;
+    else EXPECT_EQ(result.out, first);
+  }
+}
+
+}  // namespace

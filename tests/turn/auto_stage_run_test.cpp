@@ -1,0 +1,64 @@
+#include "turn/auto_stage_run.h"
+
+#include <gtest/gtest.h>
+
+#include "turn/turn_world.h"
+
+namespace game::testing {
+namespace {
+
+int Red(int count) { return EncodeMission(static_cast<int>(EID::NORMAL), static_cast<int>(EColor::RED), count); }
+
+// The only group of the start board: four reds at the bottom of column 4.
+std::vector<std::string> FourReds() { return WithCells(NoGroupPattern(), 'R', {{4, 5}, {4, 6}, {4, 7}, {4, 8}}); }
+
+TEST(AutoStageRun, TheAutomaticPlayerClearsAStageWithTheMovesAndStarsOfThatMoment) {
+  struct Case {
+    int moves;
+    int movesLeft, stars;
+  };
+  // Four reds score 4 x 50 = 200: exactly the first star on a 1-move stage, none on a 3-move one.
+  for (const Case c : {Case{1, 0, 1}, Case{3, 2, 0}}) {
+    TurnWorld w(PlainStage(FourReds(), c.moves, {Red(4)}));
+    const StageRunResult result = PlayStageAutomatically(w.world, "GameScene", 1, 3600);
+    EXPECT_TRUE(result.ended);
+    EXPECT_TRUE(result.cleared);
+    EXPECT_EQ(result.movesLeft, c.movesLeft) << c.moves;
+    EXPECT_EQ(result.score, 200);
+    EXPECT_EQ(result.stars, c.stars) << c.moves;
+    EXPECT_EQ(FormatStageResult(result),
+              "stage 1: cleared moves_left=" + std::to_string(c.movesLeft) + " score=200 stars=" +
+                  std::to_string(c.stars) + " frames=" + std::to_string(result.frames));
+  }
+}
+
+TEST(AutoStageRun, OutOfMovesTheContinueIsDeclinedAndTheStageFails) {
+  TurnWorld w(PlainStage(FourReds(), 2));  // a mission no move can finish
+  const StageRunResult result = PlayStageAutomatically(w.world, "GameScene", 1, 3600);
+  EXPECT_TRUE(result.ended);
+  EXPECT_FALSE(result.cleared);
+  EXPECT_EQ(result.movesLeft, 0);
+  EXPECT_GE(result.score, 200);
+  EXPECT_EQ(FormatStageResult(result).rfind("stage 1: failed moves_left=0 score=", 0), 0u);
+  EXPECT_FALSE(EditorAutoModeControll::_isAutoMode) << "the automatic player is switched off again";
+}
+
+TEST(AutoStageRun, TheSameSeedPlaysTheSameStage) {
+  std::string lines[2];
+  for (std::string& line : lines) {
+    TurnWorld w(PlainStage({}, 6), /*seed=*/5);
+    line = FormatStageResult(PlayStageAutomatically(w.world, "GameScene", 1, 36000));
+  }
+  EXPECT_EQ(lines[0], lines[1]);
+}
+
+TEST(AutoStageRun, AStageThatDoesNotEndInTimeIsReportedUnfinished) {
+  TurnWorld w(PlainStage(FourReds(), 20));
+  const StageRunResult result = PlayStageAutomatically(w.world, "GameScene", 1, 10);
+  EXPECT_FALSE(result.ended);
+  EXPECT_EQ(result.frames, 10);
+  EXPECT_EQ(FormatStageResult(result).find("unfinished"), 9u);
+}
+
+}  // namespace
+}  // namespace game::testing
