@@ -3,15 +3,14 @@
 // kind, colour, hit points and extra value of the piece, its own copy of the kind's rules, its
 // cell and its drawing, and answers the protocol through which the board and the turn loop act.
 
-#include <deque>
 #include <vector>
 
 #include "blocks/block_property.h"
 #include "blocks/e_color.h"
 #include "blocks/eid.h"
 #include "board/e_direction.h"
-#include "engine/animation/sequence.h"
 #include "engine/animation/animation_curve.h"
+#include "engine/animation/tween.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
@@ -122,7 +121,7 @@ class GameBlock : public Block {
   bool IsDropMoving() const { return isDropMoving; }
   EID MasterItemKind() const { return masterID; }
   // The path points still to travel, the next first.
-  const std::deque<engine::Vector3>& Destination() const { return destination; }
+  const std::vector<engine::Vector3>& Destination() const { return destination; }
   float Speed() const { return speed; }
   bool IsTunnel() const { return isTunnel; }
   engine::Vector2 DragStartPosition() const { return dragStartPosition; }
@@ -156,8 +155,11 @@ class GameBlock : public Block {
 
   float speed = 0.f;
   float acc = 11.f;
-  std::deque<engine::Vector3> destination;
-  engine::SequenceHandle dropSequence;
+  std::vector<engine::Vector3> destination;  // a handful of points; kept capacity saves a fall its allocation
+  // The landing bounce, and the block's other running moves (rail step, glide, swap, fade),
+  // which a fall pauses and a Clear stops.
+  engine::TweenHandle dropSequence;
+  std::vector<engine::TweenHandle> valueTweens;
   engine::Vector3 bounceVector{0.f, 0.15f, 0.f};
   float bounceValue = 0.15f;
   bool isTunnel = false;
@@ -169,6 +171,7 @@ class GameBlock : public Block {
  private:
   void Land();
   void StopMotion();
+  void TrackTween(engine::TweenHandle tween);
   engine::Routine TunnelHop(engine::Handle<GameTile> exit, engine::Vector3 point);
   engine::Routine CombineFlight(engine::Handle<GameBlock> target);
 };

@@ -85,13 +85,13 @@ void GameBlock::FixedUpdate() {
       const engine::Vector3 at = transform().Position();
       if ((at - point).SqrMagnitude() > kJumpSqrDistance) {
         transform().SetPosition(point);
-        destination.pop_front();
+        destination.erase(destination.begin());
       } else {
         const engine::Vector3 moved = MoveTowards(at, point, step * speed);
         transform().SetPosition(moved);
         if ((moved - point).SqrMagnitude() < t.movingRange) {
           transform().SetPosition(point);
-          destination.pop_front();
+          destination.erase(destination.begin());
         }
       }
     }
@@ -104,11 +104,18 @@ void GameBlock::FixedUpdate() {
   }
 }
 
+void GameBlock::TrackTween(engine::TweenHandle tween) {
+  std::erase_if(valueTweens, [](const engine::TweenHandle& t) { return !t; });
+  valueTweens.push_back(std::move(tween));
+}
+
 void GameBlock::StopMotion() {
   if (engine::World* w = engine::World::CurrentOrNull()) {
-    if (gameObject().ActiveInHierarchy()) w->GetSystem<engine::TweenSystem>().KillTweensOf(&transform());
-    w->GetSystem<engine::TweenSystem>().Kill(dropSequence);
+    auto& tweens = w->GetSystem<engine::TweenSystem>();
+    for (const engine::TweenHandle& t : valueTweens) tweens.Kill(t);
+    tweens.Kill(dropSequence);
   }
+  valueTweens.clear();
   dropSequence.Reset();
   destination.clear();
   isTunnel = false;
@@ -118,7 +125,8 @@ void GameBlock::Land() {
   isDropMoving = false;
   GameTile* cell = Tile();
   if (cell) {
-    transform().SetPosition(cell->GetPosition() + exceptionVector);
+    const engine::Vector3 rest = cell->GetPosition() + exceptionVector;
+    transform().SetPosition(rest);
     switch (cell->DropDirection()) {
       case EDirection::UP: bounceVector = {0.f, -bounceValue, 0.f}; break;
       case EDirection::LEFT: bounceVector = {bounceValue, 0.f, 0.f}; break;
@@ -126,13 +134,19 @@ void GameBlock::Land() {
       case EDirection::DOWN: bounceVector = {0.f, bounceValue, 0.f}; break;
       default: break;
     }
+    // Out by the bounce in 0.3 s, back in 0.2 s, each leg straight, the whole time eased
+    // out-quartic: one value over the bounce's timeline, so that a landing costs one tween.
     auto& tweens = world().GetSystem<engine::TweenSystem>();
     tweens.Kill(dropSequence);
-    const engine::Vector3 rest = cell->GetPosition() + exceptionVector;
-    dropSequence = tweens.CreateSequence({.ease = engine::Ease::OutQuart, .onComplete = [this] { TweenMoveEnd(); }});
-    dropSequence->Append(tweens.Move(transform(), rest + bounceVector, kBounceOut, {.ease = engine::Ease::Linear}))
-        .Append(tweens.Move(transform(), rest, kBounceBack, {.ease = engine::Ease::Linear}))
-        .Append(tweens.Move(transform(), rest, 0.f, {.ease = engine::Ease::Linear}));
+    const engine::Vector3 bounce = bounceVector;
+    dropSequence = tweens.Value(
+        transform(), [] { return 0.f; },
+        [this, rest, bounce](float at) {
+          const float out = at < kBounceOut ? at / kBounceOut : 1.f - (at - kBounceOut) / kBounceBack;
+          transform().SetPosition(rest + bounce * out);
+        },
+        kBounceOut + kBounceBack, kBounceOut + kBounceBack,
+        {.ease = engine::Ease::OutQuart, .onComplete = [this] { TweenMoveEnd(); }});
   }
   speed = 0.f;
 }
@@ -145,9 +159,12 @@ bool GameBlock::Drop(GameTile* /*target*/, const std::vector<engine::Vector3>* /
 bool GameBlock::StartFall(GameTile* target, const std::vector<engine::Vector3>* path) {
   IsDropped = false;
   if (!target || target->NormalBlock() || isMoving) return false;
-  auto& tweens = world().GetSystem<engine::TweenSystem>();
-  tweens.PauseTweensOf(&transform());
-  tweens.Kill(dropSequence);
+  std::erase_if(valueTweens, [](const engine::TweenHandle& t) { return !t; });
+  if (dropSequence || !valueTweens.empty()) {
+    auto& tweens = world().GetSystem<engine::TweenSystem>();
+    for (const engine::TweenHandle& t : valueTweens) tweens.Pause(t);
+    tweens.Kill(dropSequence);
+  }
   tile.Reset();
   SetTile(target);
   if (path) {
@@ -190,13 +207,13 @@ bool GameBlock::StepTo(GameTile* target) {
   tile.Reset();
   SetTile(target);
   auto& tweens = world().GetSystem<engine::TweenSystem>();
-  tweens.Move(transform(), target->GetPosition(), kRailStep,
-              {.ease = engine::Ease::Linear, .onComplete = [this] { isMoving = false; }});
+  TrackTween(tweens.Move(transform(), target->GetPosition(), kRailStep,
+                         {.ease = engine::Ease::Linear, .onComplete = [this] { isMoving = false; }}));
   if (blockRenderer) {
     engine::Color c = blockRenderer->color;
     c.a = 0.5f;
     blockRenderer->color = c;
-    tweens.Fade(*blockRenderer, 1.f, kRailFadeIn, {.ease = engine::Ease::Linear});
+    TrackTween(tweens.Fade(*blockRenderer, 1.f, kRailFadeIn, {.ease = engine::Ease::Linear}));
   }
   return true;
 }
@@ -236,8 +253,9 @@ engine::Routine GameBlock::TunnelHop(engine::Handle<GameTile> exit, engine::Vect
 void GameBlock::MoveShuffle(GameTile* cell) {
   if (!cell) return;
   isMoving = true;
-  world().GetSystem<engine::TweenSystem>().Move(transform(), cell->GetPosition() + exceptionVector, kShuffleGlide,
-                                                {.ease = engine::Ease::Linear, .onComplete = [this] { isMoving = false; }});
+  TrackTween(world().GetSystem<engine::TweenSystem>().Move(
+      transform(), cell->GetPosition() + exceptionVector, kShuffleGlide,
+      {.ease = engine::Ease::Linear, .onComplete = [this] { isMoving = false; }}));
 }
 
 void GameBlock::Swap(GameTile* cell) {
@@ -251,12 +269,12 @@ void GameBlock::Swap(GameTile* cell) {
     trail->transform().SetLocalPosition({});
   }
   engine::Handle<GameTile> target(cell);
-  world().GetSystem<engine::TweenSystem>().Move(
+  TrackTween(world().GetSystem<engine::TweenSystem>().Move(
       transform(), to, Tuning().swapSpeed, {.onComplete = [this, target, trail] {
         SetTile(target.Get());
         if (BlockManager* r = BlockManager::GetInstance()) r->EndBlockSwap();
         if (DynamicObjectPool* p = DynamicObjectPool::GetInstance(); p && trail) p->PoolObject(trail.Get(), true);
-      }});
+      }}));
 }
 
 }  // namespace game

@@ -205,13 +205,12 @@ void GameTile::RegisterFloorPop() {
 bool GameTile::IsDroppedAble() const {
   const ETileKind kind = TileKind();
   if (kind == ETileKind::LADDER || kind == ETileKind::START || kind == ETileKind::VOID) return false;
-  const auto live = Blocks();
-  if (live.empty()) return true;
-  for (GameBlock* b : live) {
-    if (!b->Property().moveProperty.AnotherDrop) return false;
+  // Runs for every cell of every gravity pass: the handles are read in place.
+  for (const auto& h : blocks) {
+    if (h && !h->Property().moveProperty.AnotherDrop) return false;
   }
-  for (GameBlock* b : live) {
-    if (b->Property().depth == EDepth::NORMAL && !b->IsDropped) return false;
+  for (const auto& h : blocks) {
+    if (h && h->Property().depth == EDepth::NORMAL && !h->IsDropped) return false;
   }
   return true;
 }
@@ -219,8 +218,8 @@ bool GameTile::IsDroppedAble() const {
 bool GameTile::IsDropAbleBigRelicSupport(EDirection direction) const {
   GameBlock* normal = NormalBlock();
   if (!normal) return false;
-  for (GameBlock* b : Blocks()) {
-    if (!b->Property().moveProperty.AnotherDrop) return false;
+  for (const auto& h : blocks) {
+    if (h && !h->Property().moveProperty.AnotherDrop) return false;
   }
   if (!normal->Property().moveProperty.Drop) return false;
   GameTile* exit = ExitTile();
@@ -235,14 +234,9 @@ bool GameTile::IsDropAbleBigRelicSupport(EDirection direction) const {
 }
 
 bool GameTile::IsDropAble(EDirection direction) const {
+  // The support test holds every test of a plain block but the END cell's.
+  if (TileKind() == ETileKind::END || !IsDropAbleBigRelicSupport(direction)) return false;
   GameBlock* normal = NormalBlock();
-  if (!normal) return false;
-  for (GameBlock* b : Blocks()) {
-    if (!b->Property().moveProperty.AnotherDrop) return false;
-  }
-  if (!normal->Property().moveProperty.Drop) return false;
-  if (TileKind() == ETileKind::END) return false;
-  if (!IsDropAbleBigRelicSupport(direction)) return false;
   if (normal->ID() == EID::BIG_RELIC) {
     TileManager* board = TileManager::GetInstance();
     auto parts = board ? board->GetBigObjectPartOrNull(normal) : std::nullopt;

@@ -76,13 +76,15 @@ void GameTile::Drop() {
     return;
   }
   if (!GetConnectTileOrNull(dir) && !ExitTile()) return;
-  const std::vector<GameBlock*> standing = Blocks();
-  if (std::any_of(standing.begin(), standing.end(), [](const GameBlock* b) { return b->ID() == EID::BIG_RELIC; })) {
+  if (std::any_of(blocks.begin(), blocks.end(), [](const auto& h) { return h && h->ID() == EID::BIG_RELIC; })) {
     RelicFall(dir);
     return;
   }
-  for (GameBlock* b : standing) {
-    if (b->Property().depth != EDepth::NORMAL || !b->IsDropAble()) continue;
+  // A fall puts the block into its target's list, never into this one, and the step ends with
+  // the first block that leaves, so the list can be walked in place.
+  for (std::size_t i = 0; i < blocks.size(); ++i) {
+    GameBlock* b = blocks[i].Get();
+    if (!b || b->Property().depth != EDepth::NORMAL || !b->IsDropAble()) continue;
     std::vector<engine::Vector3> path;
     GameTile* target = WalkDropPath(*b, path);
     if (target == this) continue;

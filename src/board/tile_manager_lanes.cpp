@@ -151,6 +151,8 @@ GameTile* TileManager::GetNextTileOrNull(const GameTile* cell) const {
 }
 
 bool TileManager::CheckBarricade(int x, int y, EDirection direction) const {
+  // Asked for every cell of every fall; most boards have no barricade at all.
+  if (barricadesHorizontalObjs.empty() && barricadesVerticalObjs.empty()) return false;
   switch (direction) {
     case EDirection::UP: return HorizontalBarricadeOrNull({x, y}) != nullptr;
     case EDirection::DOWN: return HorizontalBarricadeOrNull({x, y + 1}) != nullptr;

@@ -13,18 +13,12 @@ namespace {
 
 constexpr float kFixedStep = 0.02f;
 
-void ClearBlock(TurnWorld& w, int x, int y) {
-  GameBlock* b = w.Plain(x, y);
-  w.Cell(x, y).RemoveBlock(b);
-  b->Clear();
-}
-
 std::vector<std::string> Board() { return WithCells(NoGroupPattern(), 'R', {{0, 6}, {0, 7}, {0, 8}}); }
 
 TEST(BlockMotion, AThreeCellFallStartsAt5GainsElevenPerSecondAndNeverPasses8) {
   TurnWorld w(PlainStage(Board(), 20));
   ASSERT_GE(w.StepUntilWaiting(), 0);
-  for (int y : {6, 7, 8}) ClearBlock(w, 4, y);
+  for (int y : {6, 7, 8}) w.ClearBlock(4, y);
   const engine::Handle<GameBlock> b(w.Plain(4, 5));
   w.board->Drop();
   ASSERT_EQ(b->Tile(), &w.Cell(4, 8));
@@ -56,7 +50,7 @@ TEST(BlockMotion, ALandingBouncesAgainstTheFallOfItsCellAndComesBackToRest) {
     SCOPED_TRACE(static_cast<int>(c.drop));
     TurnWorld w(PlainStage(Board(), 20));
     ASSERT_GE(w.StepUntilWaiting(), 0);
-    ClearBlock(w, 4, 8);
+    w.ClearBlock(4, 8);
     GameTile& landing = w.Cell(4, 8);
     landing.Setting(4, 8, ETileKind::END, c.drop);
     GameBlock* b = w.Plain(4, 7);
@@ -79,7 +73,7 @@ TEST(BlockMotion, ALandingBouncesAgainstTheFallOfItsCellAndComesBackToRest) {
 TEST(BlockMotion, TheThirdBlockOfARefillStartsThreeSpacingsBehindItsStartCell) {
   TurnWorld w(PlainStage(Board(), 20));
   ASSERT_GE(w.StepUntilWaiting(), 0);
-  ClearBlock(w, 4, 0);  // the lane below is full: the block rests on the START cell itself
+  w.ClearBlock(4, 0);  // the lane below is full: the block rests on the START cell itself
   GameBlock* b = w.registry->GetGameBlockOrNull(EID::NORMAL);
   ASSERT_NE(b, nullptr);
   b->Init();
@@ -103,8 +97,8 @@ TEST(BlockMotion, TheThirdBlockOfARefillStartsThreeSpacingsBehindItsStartCell) {
 TEST(BlockMotion, ARefilledBlockFollowsItsLaneToTheLastFreeCell) {
   TurnWorld w(PlainStage(Board(), 20));
   ASSERT_GE(w.StepUntilWaiting(), 0);
-  ClearBlock(w, 4, 0);
-  ClearBlock(w, 4, 1);
+  w.ClearBlock(4, 0);
+  w.ClearBlock(4, 1);
   GameBlock* b = w.registry->GetGameBlockOrNull(EID::NORMAL);
   b->Init();
   b->Setting(EColor::RED, EID::NORMAL, 1, 0);
@@ -117,8 +111,8 @@ TEST(BlockMotion, ARefilledBlockFollowsItsLaneToTheLastFreeCell) {
 TEST(BlockMotion, ABlockInARailStepRefusesAFallAndKeepsItsCell) {
   TurnWorld w(PlainStage(Board(), 20));
   ASSERT_GE(w.StepUntilWaiting(), 0);
-  ClearBlock(w, 4, 8);
-  ClearBlock(w, 5, 8);
+  w.ClearBlock(4, 8);
+  w.ClearBlock(5, 8);
   GameBlock* b = w.Plain(4, 7);
   ASSERT_TRUE(b->Move(&w.Cell(4, 8)));
   w.Cell(4, 7).RemoveBlock(b);
@@ -136,8 +130,8 @@ TEST(BlockMotion, ABlockInARailStepRefusesAFallAndKeepsItsCell) {
 TEST(BlockMotion, ATunnelHopFromNoDirectionWaitsForTheFallToEnd) {
   TurnWorld w(PlainStage(Board(), 20));
   ASSERT_GE(w.StepUntilWaiting(), 0);
-  for (int y : {7, 8}) ClearBlock(w, 4, y);
-  ClearBlock(w, 6, 8);
+  for (int y : {7, 8}) w.ClearBlock(4, y);
+  w.ClearBlock(6, 8);
   GameBlock* b = w.Plain(4, 6);
   w.board->Drop();
   ASSERT_FALSE(b->Destination().empty());

@@ -9,12 +9,6 @@
 namespace game::testing {
 namespace {
 
-void ClearBlock(TurnWorld& w, int x, int y) {
-  GameBlock* b = w.Plain(x, y);
-  w.Cell(x, y).RemoveBlock(b);
-  b->Clear();
-}
-
 std::vector<std::string> Board() { return WithCells(NoGroupPattern(), 'R', {{0, 6}, {0, 7}, {0, 8}}); }
 
 // The blocks of a column, by the row they stand on now.
@@ -29,8 +23,8 @@ std::map<int, engine::Handle<GameBlock>> Column(TurnWorld& w, int x) {
 TEST(Gravity, OnePassMovesEveryBlockAboveTheGapsAsFarAsItCanEachAlongItsOwnPath) {
   TurnWorld w(PlainStage(Board(), 20));
   ASSERT_GE(w.StepUntilWaiting(), 0);
-  ClearBlock(w, 4, 3);
-  ClearBlock(w, 4, 6);
+  w.ClearBlock(4, 3);
+  w.ClearBlock(4, 6);
   auto before = Column(w, 4);
   w.board->Drop();
   struct Case {
@@ -53,7 +47,7 @@ TEST(Gravity, AFallStopsAtABarricadeEvenAfterPassingEmptyCells) {
   spec.objects = {{4, 6, static_cast<int>(EID::BARRICADE), 0, 0, 0}};  // closes the top edge of (4, 6)
   TurnWorld w(BuildStage(spec));
   ASSERT_GE(w.StepUntilWaiting(), 0);
-  for (int y : {4, 5, 6, 7}) ClearBlock(w, 4, y);
+  for (int y : {4, 5, 6, 7}) w.ClearBlock(4, y);
   const engine::Handle<GameBlock> third(w.Plain(4, 3));
   const engine::Handle<GameBlock> bottom(w.Plain(4, 8));
   w.board->Drop();
@@ -68,7 +62,7 @@ TEST(Gravity, AnEndCellKeepsItsBlockWhateverLiesBelow) {
   spec.tiles = {{{4, 5}, {ETileKind::END, EDirection::DOWN}}};
   TurnWorld w(BuildStage(spec));
   ASSERT_GE(w.StepUntilWaiting(), 0);
-  ClearBlock(w, 4, 6);
+  w.ClearBlock(4, 6);
   const engine::Handle<GameBlock> resting(w.Plain(4, 5));
   w.board->Drop();
   EXPECT_EQ(resting->Tile(), &w.Cell(4, 5));
@@ -82,7 +76,7 @@ TEST(Gravity, ALadderCarriesAFallingBlockOnAndAddsNoPointToItsPath) {
   TurnWorld w(BuildStage(spec));
   ASSERT_GE(w.StepUntilWaiting(), 0);
   ASSERT_EQ(w.Plain(4, 5), nullptr);
-  ClearBlock(w, 4, 6);
+  w.ClearBlock(4, 6);
   const engine::Handle<GameBlock> above(w.Plain(4, 4));
   w.board->Drop();
   EXPECT_EQ(above->Tile(), &w.Cell(4, 6));
@@ -97,7 +91,7 @@ TEST(Gravity, ATunnelEntranceDropsIntoItsExitWhateverBarricadeLiesAtItsEdge) {
                   {2, 4, static_cast<int>(EID::BARRICADE), 0, 0, 0}};
   TurnWorld w(BuildStage(spec));
   ASSERT_GE(w.StepUntilWaiting(), 0);
-  ClearBlock(w, 6, 5);
+  w.ClearBlock(6, 5);
   const engine::Handle<GameBlock> entering(w.Plain(2, 3));
   const engine::Handle<GameBlock> belowEntrance(w.Plain(2, 4));
   w.board->Drop();
@@ -116,11 +110,11 @@ TEST(Gravity, ALaneJoiningAnotherOneAboveTheirEndCellFallsToo) {
   }
   TurnWorld w(BuildStage(spec));
   ASSERT_GE(w.StepUntilWaiting(), 0);
-  ClearBlock(w, 4, 3);
+  w.ClearBlock(4, 3);
   const engine::Handle<GameBlock> above(w.Plain(4, 2));
   w.board->Drop();
   EXPECT_EQ(above->Tile(), &w.Cell(4, 3));
-  ClearBlock(w, 3, 4);
+  w.ClearBlock(3, 4);
   const engine::Handle<GameBlock> turning(w.Plain(4, 4));
   const engine::Handle<GameBlock> straight(w.Plain(3, 3));
   w.board->Drop();

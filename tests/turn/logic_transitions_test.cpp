@@ -10,12 +10,6 @@ namespace {
 
 using Trace = std::vector<std::string>;
 
-void ClearBlock(TurnWorld& w, int x, int y) {
-  GameBlock* b = w.Plain(x, y);
-  w.Cell(x, y).RemoveBlock(b);
-  b->Clear();
-}
-
 StageSpec Plain() { return {.blocks = WithCells(NoGroupPattern(), 'R', {{4, 6}, {4, 7}, {4, 8}})}; }
 
 StageSpec WithRainbowAt(int x, int y) {
@@ -92,13 +86,13 @@ std::vector<Row> Rows() {
        [](TurnWorld& w) { EXPECT_EQ(w.stageRules->PreMoveCount, 19); }},
       {"the pop finds a START cell to refill: the drop", Plain(),
        [](TurnWorld& w) {
-         ClearBlock(w, 2, 0);
+         w.ClearBlock(2, 0);
          w.logic->ChangeLogicState(std::make_unique<LogicStates::PopLogic>());
        },
        {"POP", "DROP", "DROP", "WAITUSERINPUT"}, [](TurnWorld& w) { EXPECT_NE(w.Plain(2, 0), nullptr); }},
       {"a block still falls after the pop: the pop again until it lands", Plain(),
        [](TurnWorld& w) {
-         ClearBlock(w, 2, 8);
+         w.ClearBlock(2, 8);
          w.logic->ChangeLogicState(std::make_unique<LogicStates::PopLogic>());
          GameBlock* falling = w.Plain(2, 7);
          const std::vector<engine::Vector3> path{w.Cell(2, 8).GetPosition()};

@@ -174,6 +174,12 @@ class TurnWorld {
 
   GameTile& Cell(int x, int y) const { return *board->GetTileOrNull({x, y}); }
   GameBlock* Plain(int x, int y) const { return Cell(x, y).NormalBlock(); }
+  // Takes the plain block of that cell off the board, back to the pool.
+  void ClearBlock(int x, int y) const {
+    GameBlock* b = Plain(x, y);
+    Cell(x, y).RemoveBlock(b);
+    b->Clear();
+  }
   // A press and a release on the block of that cell, as a finger gives them.
   bool Tap(int x, int y) {
     const GameBlock* block = Plain(x, y);

@@ -148,7 +148,8 @@ void TweenSystem::KillTween(Tween& tween, bool complete) {
     if (complete && !tween.IsTargetGone()) tween.Complete();
     tween.End(tween.IsTargetGone());
   }
-  Collect();
+  // A killed tween reads as gone at once; it is freed with the others at the next animate
+  // phase, so killing many in one go (a whole board starting to fall) stays linear.
 }
 
 void TweenSystem::ForTarget(const void* id, const std::function<void(Tween&)>& action) {
