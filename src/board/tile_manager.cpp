@@ -181,12 +181,7 @@ void TileManager::TabletClear(Tablet* tablet) {
   if (it != tablets.end()) tablets.erase(it);
 }
 
-bool TileManager::IsPreViewTile(const GameTile* cell) const {
-  if (!cell) return false;
-  const CellPosition m = cell->Matrix();
-  const CellPosition w = preViewMap_leftTopTile_matrix;
-  return m.x >= w.x && m.x <= w.x + 8 && m.y >= w.y && m.y <= w.y + 8;
-}
+bool TileManager::IsPreViewTile(const GameTile* cell) const { return cell && IsInPreView(cell->Matrix()); }
 
 void TileManager::SetRailUnion() {
   std::vector<int> orders;

@@ -14,6 +14,7 @@
 #include "board/e_tile_kind.h"
 #include "board/rail_union.h"
 #include "blocks/e_color.h"
+#include "blocks/eid.h"
 #include "engine/core/game_object.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
@@ -123,6 +124,11 @@ class TileManager : public Singleton<TileManager> {
 
   // --- Visible window ---
   bool IsPreViewTile(const GameTile* cell) const;
+  // The window's cells of that kind; whether a tablet, or a big object of that kind, has its
+  // top-left cell in the window.
+  int GetPreViewTile(ETileKind kind) const;
+  bool IsTabletInPreViewTile() const;
+  bool IsBigObjInPreViewTile(EID id) const;
   bool IsMultiMap() const { return multimapOrder.size() > 1; }
   bool IsMultiCameraWorkEnd() const { return isMultiCameraWorkEnd; }
   CellPosition PreViewLeftTop() const { return preViewMap_leftTopTile_matrix; }
@@ -182,6 +188,7 @@ class TileManager : public Singleton<TileManager> {
   void IndexLanes();
   engine::Routine GravityArrows();
   engine::Routine ShuffleBlockCoroutine();
+  bool IsInPreView(CellPosition p) const;
   // The refill's relic entry and the block of a special tile (tile_manager_refill.cpp).
   void EnterRelic(StageManager& stage, BlockManager& registry);
   GameBlock* SpecialTileBlock(StageManager& stage, BlockManager& registry, GameTile& start, int n);

@@ -2,6 +2,12 @@
 // move on to the next sub-map. Each camera move ends by handing the turn loop its pop state.
 
 #include "board/tile_manager.h"
+
+#include <algorithm>
+
+#include "blocks/big_object.h"
+#include "blocks/tablet.h"
+#include "board/game_tile.h"
 #include "effects/camera_work.h"
 
 namespace game {
@@ -16,6 +22,28 @@ CellPosition CornerOf(int subMap) { return {(subMap / 10) * 9, (subMap % 10) * 9
 engine::Vector2 TileManager::CameraPositionOf(CellPosition corner) const {
   return {tileStartPosition.x + tileSize.x * static_cast<float>(corner.x + 4),
           tileStartPosition.y + tileSize.y * static_cast<float>(-2 - corner.y) - 0.25f};
+}
+
+bool TileManager::IsInPreView(CellPosition p) const {
+  const CellPosition w = preViewMap_leftTopTile_matrix;
+  return p.x >= w.x && p.x <= w.x + 8 && p.y >= w.y && p.y <= w.y + 8;
+}
+
+int TileManager::GetPreViewTile(ETileKind kind) const {
+  const auto cells = Tiles();
+  return static_cast<int>(
+      std::count_if(cells.begin(), cells.end(), [&](const GameTile* c) { return c->TileKind() == kind && IsPreViewTile(c); }));
+}
+
+bool TileManager::IsTabletInPreViewTile() const {
+  const auto all = Tablets();
+  return std::any_of(all.begin(), all.end(), [&](const Tablet* t) { return IsInPreView(t->LeftTopPosition()); });
+}
+
+bool TileManager::IsBigObjInPreViewTile(EID id) const {
+  const auto all = BigObjects();
+  return std::any_of(all.begin(), all.end(),
+                     [&](const BigObject* o) { return o->ID == id && IsInPreView(o->LeftTopPosition()); });
 }
 
 void TileManager::SetCameraPosition() {

@@ -191,6 +191,9 @@ bool StageManager::IsMissionClear(EID id) const {
 
 bool StageManager::IsMissionClearInPreMap() const {
   if (preMissions.empty()) return true;
+  const TileManager* board = TileManager::GetInstance();
+  const BlockManager* registry = BlockManager::GetInstance();
+  if (!board || !registry) return true;
   const EID first = static_cast<EID>(preMissions.front()->ID);
   switch (first) {
     case EID::GOLD:
@@ -198,12 +201,17 @@ bool StageManager::IsMissionClearInPreMap() const {
     case EID::GLASS_COLOR:
     case EID::CLAM:
     case EID::TURN_BOX: {
-      const TileManager* board = TileManager::GetInstance();
-      const BlockManager* registry = BlockManager::GetInstance();
-      if (!board || !registry) return true;
       const std::vector<GameBlock*> blocks = registry->GetBlocksToUseID(first);
       return std::none_of(blocks.begin(), blocks.end(), [&](const GameBlock* b) { return board->IsPreViewTile(b->Tile()); });
     }
+    case EID::JAM:
+      return board->GetPreViewTile(ETileKind::END) + board->GetPreViewTile(ETileKind::START) +
+                 board->GetPreViewTile(ETileKind::NORMAL) ==
+             registry->GetCountToUseIDandPreview(EID::JAM);
+    case EID::TABLET:
+      return !board->IsTabletInPreViewTile();
+    case EID::BIG_SIDE:
+      return !board->IsBigObjInPreViewTile(EID::BIG_SIDE);
     default:
       return true;
   }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "blocks/big_object.h"
 #include "blocks/game_block.h"
 #include "board/board_world.h"
 #include "foundation/mission_kind.h"
@@ -30,6 +31,38 @@ TEST(StageManager, ASubMapsMissionOfGoldIsDoneWhenNoGoldIsLeftInTheWindow) {
   gold->Clear();
   stage.preMissions = {std::make_shared<MissionKind>(static_cast<int>(EID::GOLD), 6, 3)};
   EXPECT_TRUE(stage.IsMissionClearInPreMap());
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// Board fixture 3 holds a tablet at (0, 0) and a big side object at (0, 5), both in the window.
+TEST(StageManager, ASubMapsMissionOfTabletsBigObjectsOrJamLooksAtTheWindow) {
+  testing::BoardWorld scene;
+  scene.Build(3);
+  // The big side object's own Setting gives it its kind; until that object is built, by hand.
+  for (BigObject* big : scene.board->BigObjects()) {
+    if (big->LeftTopPosition() == CellPosition{0, 5}) big->ID = EID::BIG_SIDE;
+  }
+  ASSERT_TRUE(scene.board->IsTabletInPreViewTile());
+  ASSERT_TRUE(scene.board->IsBigObjInPreViewTile(EID::BIG_SIDE));
+  EXPECT_FALSE(scene.board->IsBigObjInPreViewTile(EID::BIG_SIDE_COLOR));
+  struct Case {
+    EID first;
+    bool done;
+  };
+  for (const Case c : {Case{EID::TABLET, false}, Case{EID::BIG_SIDE, false}, Case{EID::JAM, false},
+                       Case{EID::BIG_SIDE_COLOR, true}}) {
+    scene.stage->preMissions = {std::make_shared<MissionKind>(static_cast<int>(c.first), 6, 3)};
+    EXPECT_EQ(scene.stage->IsMissionClearInPreMap(), c.done) << EIDName(c.first);
+  }
+  EXPECT_EQ(scene.board->GetPreViewTile(ETileKind::START) + scene.board->GetPreViewTile(ETileKind::END) +
+                scene.board->GetPreViewTile(ETileKind::NORMAL) + scene.board->GetPreViewTile(ETileKind::VOID) +
+                scene.board->GetPreViewTile(ETileKind::LADDER),
+            81);
 }
 
 }  // namespace
