@@ -3,7 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include <set>
+#include <tuple>
 
+#include "blocks/big_object.h"
 #include "blocks/game_block.h"
 #include "board/board_world.h"
 #include "board/special_tile_item_list.h"
@@ -251,6 +253,55 @@ TEST(Refill, ASpawnEntryOffThePlainLayerEndsTheFillingInsteadOfLoopingForEver) {
   w.scene->board->CreateBlock();
   EXPECT_EQ(w.StartBlock(1), nullptr);
   EXPECT_TRUE(log.Contains("does not sit on the plain layer"));
+}
+
+TEST(Refill, ASpecialTileRowOffThePlainLayerGivesTheBaseBlock) {
+  RefillStage stage;
+  stage.missions = {MissionOf(EID::GOLD, 5)};
+  stage.SpecialTile(2, 3);
+  RefillWorld w(stage);
+  w.Table(3, {Row(EID::GOLD, 100)});
+  engine::LogCapture log;
+  w.EmptyStart({2});
+  w.scene->board->CreateBlock();
+  ASSERT_NE(w.StartBlock(2), nullptr);
+  EXPECT_EQ(w.StartBlock(2)->ID(), EID::NORMAL);
+  EXPECT_TRUE(log.Contains("a special-tile drop row gives GOLD"));
+}
+
+TEST(Refill, ASpawnTableWithoutColoursKeepsTheDrawnColour) {
+  RefillStage stage;
+  stage.spawn = {EncodeSpawn(static_cast<int>(EID::BOX), static_cast<int>(EColor::NONE), 1)};
+  RefillWorld w(stage);
+  w.EmptyStart({0, 4});
+  w.scene->board->CreateBlock();
+  for (int x : {0, 4}) {
+    ASSERT_NE(w.StartBlock(x), nullptr);
+    EXPECT_EQ(w.StartBlock(x)->ID(), EID::BOX);
+    EXPECT_EQ(w.StartBlock(x)->Color(), EColor::NONE);
+  }
+}
+
+TEST(Refill, OnlyTheBigRelicOnATargetCellReportsItsCollection) {
+  // A big side object that happens to be clear says nothing about the big relic on the END row.
+  RefillStage stage;
+  stage.missions = {MissionOf(EID::BIG_RELIC, 1)};
+  for (const auto& [x, y, id] : {std::tuple{0, 2, EID::BIG_SIDE}, std::tuple{4, 7, EID::BIG_RELIC}}) {
+    stage.xy.push_back(EncodeCell(x, y));
+    stage.etcId.push_back(static_cast<int>(id));
+    stage.colorHp.push_back(601);
+  }
+  RefillWorld w(stage);
+  ASSERT_TRUE(w.scene->Cell(4, 8).IsRelicTarget);
+  ASSERT_EQ(w.scene->Cell(4, 8).NormalBlock()->ID(), EID::BIG_RELIC);
+  BigObject* side = nullptr;
+  BigObject* relic = nullptr;
+  for (BigObject* big : w.scene->board->BigObjects()) (big->LeftTopPosition() == CellPosition{0, 2} ? side : relic) = big;
+  ASSERT_TRUE(side && relic);
+  side->isClear = true;
+  EXPECT_FALSE(w.scene->board->RelicRemove());
+  relic->isClear = true;
+  EXPECT_TRUE(w.scene->board->RelicRemove());
 }
 
 TEST(Refill, AMovingRelicTileCountGrowsByOnePerMove) {
