@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "sdl/offscreen_app.h"
@@ -57,6 +59,56 @@ TEST(EventPump, ClosingTheWindowQuitsTheWorld) {
   EXPECT_TRUE(offscreen.world.QuitRequested());
   EXPECT_EQ(recorder.quits, 1) << "the game's quit handling ran (it saves the settings)";
   EXPECT_EQ(offscreen.world.time().frameCount, 1u) << "no frames after the close";
+}
+
+struct KeyWatcher : Component {
+  std::vector<Key> watched;
+  std::vector<Key> downs;
+  std::string typed;
+  void Update() override {
+    InputSystem& input = world().GetSystem<InputSystem>();
+    for (Key key : watched) {
+      if (input.GetKeyDown(key)) downs.push_back(key);
+    }
+    typed += input.InputString();
+  }
+};
+
+TEST(EventPump, KeysAndTextReachTheInputSystemWithEscapeAsTheBackKey) {
+  testing::OffscreenApp offscreen;
+  ASSERT_NE(offscreen.app, nullptr);
+  auto& watcher = offscreen.world.CreateObject("watcher").AddComponent<KeyWatcher>();
+  watcher.watched = {Key::Escape, Key::Enter, Key::Backspace, Key::Left};
+  struct Case {
+    SDL_Keycode sdl;
+    std::vector<Key> downs;
+  };
+  const std::vector<Case> cases = {
+      {SDLK_ESCAPE, {Key::Escape}},
+      {SDLK_AC_BACK, {Key::Escape}},  // a phone's back key
+      {SDLK_RETURN, {Key::Enter}},
+      {SDLK_KP_ENTER, {Key::Enter}},
+      {SDLK_BACKSPACE, {Key::Backspace}},
+      {SDLK_LEFT, {Key::Left}},
+      {SDLK_F5, {}},  // not a key the game reads
+  };
+  for (const Case& c : cases) {
+    watcher.downs.clear();
+    for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+      SDL_Event event{};
+      event.type = type;
+      event.key.keysym.sym = c.sdl;
+      SDL_PushEvent(&event);
+      offscreen.Frame();
+    }
+    EXPECT_EQ(watcher.downs, c.downs) << SDL_GetKeyName(c.sdl);
+  }
+  SDL_Event text{};
+  text.type = SDL_TEXTINPUT;
+  std::snprintf(text.text.text, sizeof text.text.text, "%s", "한글");
+  SDL_PushEvent(&text);
+  offscreen.Frame();
+  EXPECT_EQ(watcher.typed, "한글");
 }
 
 }  // namespace

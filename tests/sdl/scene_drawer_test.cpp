@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/input/box_collider_2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
@@ -125,6 +126,17 @@ TEST_F(SceneDrawerTest, ASpritesCentreShowsItsColourAndTint) {
     EXPECT_EQ(At(c.position.x + 0.15f, c.position.y), kBackground) << "a sprite stays within its size";
     world.Destroy(&sprite.gameObject());
   }
+}
+
+TEST_F(SceneDrawerTest, AnUnknownSpriteDrawsThePlaceholderAndIsLoggedOnce) {
+  LogCapture log;
+  AddSprite("NoSuchSprite", {0.f, 0.f}, {0.4f, 0.4f});
+  offscreen.Frame();
+  offscreen.Frame();
+  EXPECT_EQ(At(-0.1f, 0.1f), 0xFFFF00FFu) << "magenta, plain to see";
+  int lines = 0;
+  for (const std::string& line : log.Lines()) lines += line.find("'NoSuchSprite'") != std::string::npos;
+  EXPECT_EQ(lines, 1);
 }
 
 TEST_F(SceneDrawerTest, PivotFlipRotationAndScalePlaceTheSprite) {
