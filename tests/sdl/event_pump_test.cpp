@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/screen.h"
 #include "sdl/offscreen_app.h"
 
 namespace engine::sdl {
@@ -46,6 +47,18 @@ TEST(EventPump, FocusLossAndMinimisingPauseTheApplicationOnce) {
     offscreen.Frame();
     EXPECT_EQ(recorder.pauses, step.pausesAfter) << "after window event " << int(step.event);
   }
+}
+
+TEST(EventPump, AResizedWindowResizesTheScreenAndTheFrame) {
+  testing::OffscreenApp offscreen(120, 160);
+  ASSERT_NE(offscreen.app, nullptr);
+  offscreen.Frame();
+  SDL_SetWindowSize(offscreen.app->Window().Window(), 300, 200);
+  offscreen.Frame();
+  EXPECT_EQ(Screen::Width(), 300);
+  EXPECT_EQ(Screen::Height(), 200);
+  ASSERT_NE(offscreen.app->LastFrameOrNull(), nullptr);
+  EXPECT_EQ(offscreen.app->LastFrameOrNull()->w, 300);
 }
 
 TEST(EventPump, ClosingTheWindowQuitsTheWorld) {

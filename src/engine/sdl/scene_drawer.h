@@ -3,7 +3,8 @@
 // pivot, clipped by sprite masks), line renderers, text meshes and particles.
 //
 // Masks cut along the rectangle their sprite covers. A text mesh's line height in scene units
-// is characterSize × fontSize / 10 (font size 0 reads as 16).
+// is characterSize × fontSize / 10 (font size 0 reads as 16); texts and particles are not turned
+// with their object.
 
 #include <vector>
 

@@ -2,7 +2,8 @@
 // Draws the interface's draw list over the scene: images (whole, or filled horizontally,
 // vertically or radially), texts (wrapped at their rectangle; best fit asks the measurer the
 // render system installs) with their shadows and outlines, each cut at its clip, and the caret
-// of a focused input field.
+// of a focused input field. Images turn with their rectangle; texts are laid out upright in the
+// rectangle's screen bounds. Every font name draws with the one font of the FontLibrary.
 
 #include <unordered_set>
 #include <vector>
