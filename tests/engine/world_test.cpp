@@ -88,6 +88,24 @@ TEST_F(WorldTest, InactiveObjectGetsNoUpdatesAndKeepsItsState) {
   EXPECT_EQ(calls, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.OnDisable", "a.OnEnable"}));
 }
 
+TEST_F(WorldTest, ComponentsEnabledInAnyOrderStartInCreationOrderBeforeTheirFirstUpdate) {
+  World world;
+  GameObject& first = world.CreateObject("first");
+  GameObject& second = world.CreateObject("second");
+  first.SetActive(false);
+  second.SetActive(false);
+  auto& a = first.AddComponent<Lifecycle>();
+  auto& b = second.AddComponent<Lifecycle>();
+  world.Step(1.f / 60);
+  second.SetActive(true);
+  first.SetActive(true);
+  calls.clear();
+  world.Step(1.f / 60);
+  EXPECT_EQ(calls, (std::vector<std::string>{"first.Start", "second.Start"}));
+  EXPECT_EQ(a.updates, 1);
+  EXPECT_EQ(b.updates, 1);
+}
+
 TEST_F(WorldTest, ComponentOnInactiveParentAwakesOnlyWhenActivated) {
   World world;
   GameObject& parent = world.CreateObject("p");

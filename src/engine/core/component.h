@@ -51,9 +51,11 @@ class Component : public Trackable {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void FixedUpdate() {}
-  virtual void LateUpdate() {}
+  // The base versions only note that the component has nothing to do in that phase, so the
+  // world stops calling it there.
+  virtual void Update() { skipUpdate_ = true; }
+  virtual void FixedUpdate() { skipFixedUpdate_ = true; }
+  virtual void LateUpdate() { skipLateUpdate_ = true; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
@@ -81,7 +83,14 @@ class Component : public Trackable {
   bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool started_ = false;
   bool destroyPending_ = false;
+  bool skipUpdate_ = false;
+  bool skipFixedUpdate_ = false;
+  bool skipLateUpdate_ = false;
   std::size_t registryIndex_ = 0;
+  // Slots in the world's per-phase lists; npos once dropped from a list.
+  std::size_t updateIndex_ = 0;
+  std::size_t fixedUpdateIndex_ = 0;
+  std::size_t lateUpdateIndex_ = 0;
 };
 
 }  // namespace engine

@@ -120,16 +120,41 @@ GameObject* World::FindObject(std::string_view name) const {
 
 // --- Lifecycle ---------------------------------------------------------------------------
 
+namespace {
+constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
+
+void Enlist(std::vector<Component*>& list, std::size_t& slot, Component& c) {
+  slot = list.size();
+  list.push_back(&c);
+}
+
+bool Delist(std::vector<Component*>& list, std::size_t& slot, const Component& c) {
+  if (slot >= list.size() || list[slot] != &c) return false;
+  list[slot] = nullptr;
+  slot = kNoSlot;
+  return true;
+}
+
+// Drops the nulls of a phase list and tells each member its new slot.
+template <class SlotOf>
+void Compact(std::vector<Component*>& list, SlotOf slotOf) {
+  std::erase(list, nullptr);
+  for (std::size_t i = 0; i < list.size(); ++i) slotOf(*list[i]) = i;
+}
+}  // namespace
+
 void World::Register(Component& c) {
-  c.registryIndex_ = components_.size();
-  components_.push_back(&c);
+  Enlist(components_, c.registryIndex_, c);
+  Enlist(updaters_, c.updateIndex_, c);
+  Enlist(fixedUpdaters_, c.fixedUpdateIndex_, c);
+  Enlist(lateUpdaters_, c.lateUpdateIndex_, c);
 }
 
 void World::Unregister(Component& c) {
-  if (c.registryIndex_ < components_.size() && components_[c.registryIndex_] == &c) {
-    components_[c.registryIndex_] = nullptr;
-    registryHasHoles_ = true;
-  }
+  if (Delist(components_, c.registryIndex_, c)) registryHasHoles_ = true;
+  phaseListsHaveHoles_ |= Delist(updaters_, c.updateIndex_, c);
+  phaseListsHaveHoles_ |= Delist(fixedUpdaters_, c.fixedUpdateIndex_, c);
+  phaseListsHaveHoles_ |= Delist(lateUpdaters_, c.lateUpdateIndex_, c);
 }
 
 void World::ComponentActivated(Component& c) {
@@ -144,6 +169,7 @@ void World::ComponentActivated(Component& c) {
   }
   if (c.enabled_ && !c.enableCalled_ && !c.destroyPending_ && c.gameObject().ActiveInHierarchy()) {
     c.enableCalled_ = true;
+    if (!c.started_) startQueue_.emplace_back(&c);
     c.OnEnable();
   }
 }
@@ -292,11 +318,12 @@ void World::RunFixedSteps() {
     scheduler_.fixedStep += 1;
     time_.inFixedStep = true;
     time_.deltaTime = time_.fixedDeltaTime;
-    const std::size_t count = components_.size();
+    const std::size_t count = fixedUpdaters_.size();
     for (std::size_t i = 0; i < count; ++i) {
-      Component* c = components_[i];
-      if (!c || !c->started_ || c->destroyPending_ || !c->IsActiveAndEnabled()) continue;
+      Component* c = fixedUpdaters_[i];
+      if (!c || !c->started_ || c->destroyPending_ || !c->enableCalled_) continue;
       c->FixedUpdate();
+      if (c->skipFixedUpdate_) phaseListsHaveHoles_ |= Delist(fixedUpdaters_, c->fixedUpdateIndex_, *c);
     }
     scheduler_.ResumeFixedStep();
     time_.inFixedStep = false;
@@ -305,26 +332,39 @@ void World::RunFixedSteps() {
 }
 
 void World::RunUpdate() {
-  const std::size_t count = components_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
-    if (!c || c->started_ || c->destroyPending_ || !c->IsActiveAndEnabled()) continue;
-    c->started_ = true;
-    c->Start();
+  // Start, in creation order, everything enabled before this frame's Update began.
+  if (!startQueue_.empty()) {
+    std::vector<Component*> starting;
+    starting.reserve(startQueue_.size());
+    for (auto& handle : startQueue_) {
+      if (Component* c = handle.Get(); c && !c->started_) starting.push_back(c);
+    }
+    startQueue_.clear();
+    std::sort(starting.begin(), starting.end(),
+              [](const Component* a, const Component* b) { return a->registryIndex_ < b->registryIndex_; });
+    starting.erase(std::unique(starting.begin(), starting.end()), starting.end());
+    for (Component* c : starting) {
+      if (c->started_ || c->destroyPending_ || !c->enableCalled_) continue;  // a Start before it may have changed it
+      c->started_ = true;
+      c->Start();
+    }
   }
+  const std::size_t count = updaters_.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
-    if (!c || !c->started_ || c->destroyPending_ || !c->IsActiveAndEnabled()) continue;
+    Component* c = updaters_[i];
+    if (!c || !c->started_ || c->destroyPending_ || !c->enableCalled_) continue;
     c->Update();
+    if (c->skipUpdate_) phaseListsHaveHoles_ |= Delist(updaters_, c->updateIndex_, *c);
   }
 }
 
 void World::RunLateUpdate() {
-  const std::size_t count = components_.size();
+  const std::size_t count = lateUpdaters_.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
-    if (!c || !c->started_ || c->destroyPending_ || !c->IsActiveAndEnabled()) continue;
+    Component* c = lateUpdaters_[i];
+    if (!c || !c->started_ || c->destroyPending_ || !c->enableCalled_) continue;
     c->LateUpdate();
+    if (c->skipLateUpdate_) phaseListsHaveHoles_ |= Delist(lateUpdaters_, c->lateUpdateIndex_, *c);
   }
 }
 
@@ -385,9 +425,15 @@ void World::FlushDestroyed() {
     }
   }
   if (registryHasHoles_) {
-    std::erase(components_, nullptr);
-    for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->registryIndex_ = i;
+    Compact(components_, [](Component& c) -> std::size_t& { return c.registryIndex_; });
     registryHasHoles_ = false;
+  }
+  // Phase lists also lose members as components turn out to have nothing to do there.
+  if (phaseListsHaveHoles_) {
+    Compact(updaters_, [](Component& c) -> std::size_t& { return c.updateIndex_; });
+    Compact(fixedUpdaters_, [](Component& c) -> std::size_t& { return c.fixedUpdateIndex_; });
+    Compact(lateUpdaters_, [](Component& c) -> std::size_t& { return c.lateUpdateIndex_; });
+    phaseListsHaveHoles_ = false;
   }
 }
 

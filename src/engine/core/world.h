@@ -154,7 +154,15 @@ class World {
   std::unique_ptr<Scene> persistentScene_;
   std::unordered_map<std::string, TemplateFactory> templates_;
   std::unordered_map<std::string, SceneBuilder> sceneBuilders_;
-  std::vector<Component*> components_;  // registry in creation order; nulls compacted each frame
+  // The registry of every component, and the ones still to be called in each phase, all in
+  // creation order; nulls are compacted at the end of the frame.
+  std::vector<Component*> components_;
+  std::vector<Component*> updaters_;
+  std::vector<Component*> fixedUpdaters_;
+  std::vector<Component*> lateUpdaters_;
+  bool phaseListsHaveHoles_ = false;
+  // Components enabled but not yet started; started in creation order before the next Update.
+  std::vector<Handle<Component>> startQueue_;
   bool registryHasHoles_ = false;
   std::vector<Handle<GameObject>> pendingDestroy_;
   std::vector<Handle<Component>> pendingComponentDestroy_;
