@@ -163,6 +163,124 @@ TEST_F(RoutineTest, EndOfFrameResumesInTheSameFrame) {
   EXPECT_EQ(rec.trace, (std::vector<std::string>{"end-of-frame@2"}));
 }
 
+// Records the frame in which each kind of wait lets its routine go on.
+class Waiter : public Component {
+ public:
+  std::vector<std::string> trace;
+  bool flag = false;
+  RoutineHandle other;
+  int fixedSteps = 0;
+  int fixedStepsAtResume = -1;
+
+  void FixedUpdate() override { ++fixedSteps; }
+  void Note(const std::string& what) { trace.push_back(what + "@" + std::to_string(Time::FrameCount())); }
+  Routine Realtime(float s) {
+    co_await WaitForSecondsRealtime{s};
+    Note("realtime");
+  }
+  Routine FixedStep() {
+    co_await WaitForFixedUpdate{};
+    fixedStepsAtResume = fixedSteps;
+    Note("fixed");
+  }
+  Routine While() {
+    co_await WaitWhile{[this] { return !flag; }};
+    Note("while");
+  }
+  Routine TwoFrames() {
+    co_await NextFrame{};
+    co_await NextFrame{};
+    Note("other-ends");
+  }
+  Routine ForOther() {
+    co_await WaitForRoutine{other};
+    Note("waited");
+  }
+};
+
+struct WaitTest : ::testing::Test {
+  World world;
+  GameObject& object = world.CreateObject("waiter");
+  Waiter& w = object.AddComponent<Waiter>();
+  void SetUp() override { world.Step(0.f); }  // Start, so that fixed updates are counted from here
+};
+
+TEST_F(WaitTest, RealtimeSecondsIgnoreTheTimeScale) {
+  world.time().timeScale = 0.f;
+  w.StartCoroutine(w.Realtime(0.3f));
+  world.RunFrames(5, 0.1f);
+  EXPECT_EQ(w.trace, (std::vector<std::string>{"realtime@4"}));
+}
+
+TEST_F(WaitTest, FixedUpdateWaitResumesAfterTheNextFixedStep) {
+  w.StartCoroutine(w.FixedStep());
+  world.Step(0.01f);  // no fixed step in this frame
+  EXPECT_TRUE(w.trace.empty());
+  world.Step(0.01f);
+  EXPECT_EQ(w.trace, (std::vector<std::string>{"fixed@3"}));
+  EXPECT_EQ(w.fixedStepsAtResume, 1);  // right after the step's FixedUpdate
+}
+
+TEST_F(WaitTest, WaitWhileGoesOnInTheFirstFrameTheConditionIsFalse) {
+  w.StartCoroutine(w.While());
+  world.RunFrames(2);
+  EXPECT_TRUE(w.trace.empty());
+  w.flag = true;
+  world.Step(1.f / 60);
+  EXPECT_EQ(w.trace, (std::vector<std::string>{"while@4"}));
+}
+
+TEST_F(WaitTest, WaitForRoutineGoesOnWhenTheOtherRoutineEnds) {
+  Waiter& starter = world.CreateObject("starter").AddComponent<Waiter>();
+  w.other = starter.StartCoroutine(starter.TwoFrames());
+  w.StartCoroutine(w.ForOther());
+  world.RunFrames(4);
+  EXPECT_EQ(starter.trace, (std::vector<std::string>{"other-ends@3"}));
+  EXPECT_EQ(w.trace, (std::vector<std::string>{"waited@3"}));
+}
+
+TEST_F(WaitTest, WaitForRoutineGoesOnWhenTheOtherRoutineIsStopped) {
+  Waiter& starter = world.CreateObject("starter").AddComponent<Waiter>();
+  w.other = starter.StartCoroutine(starter.TwoFrames());
+  w.StartCoroutine(w.ForOther());
+  world.Step(1.f / 60);
+  starter.gameObject().SetActive(false);
+  world.Step(1.f / 60);
+  EXPECT_TRUE(starter.trace.empty());
+  EXPECT_EQ(w.trace, (std::vector<std::string>{"waited@2"}));
+}
+
+// Starts a routine from its own teardown, which must not outlive it.
+class StartsInTeardown : public Component {
+ public:
+  int* ticks = nullptr;
+  void OnDestroy() override { StartCoroutine(Tick()); }
+  Routine Tick() {
+    for (;;) {
+      co_await NextFrame{};
+      ++*ticks;
+    }
+  }
+};
+
+TEST(RoutineTeardown, ARoutineStartedInOnDestroyEndsWithItsComponent) {
+  for (bool wholeObject : {false, true}) {
+    World world;
+    int ticks = 0;
+    GameObject& o = world.CreateObject("o");
+    auto& c = o.AddComponent<StartsInTeardown>();
+    c.ticks = &ticks;
+    if (wholeObject) {
+      world.Destroy(&o);
+    } else {
+      world.Destroy(&c);
+    }
+    world.RunFrames(3);
+    EXPECT_EQ(world.scheduler().Count(), 0u) << (wholeObject ? "object" : "component");
+    EXPECT_EQ(ticks, 0);
+  }
+}
+
 TEST_F(RoutineTest, InvokeRunsOnceAfterTheDelayAndCancelDropsIt) {
   int calls = 0;
   rec.Invoke(0.5f, [&] { ++calls; });

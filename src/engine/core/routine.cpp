@@ -69,7 +69,7 @@ void WaitWhile::await_suspend(Routine::Handle h) {
 }
 
 bool WaitForRoutine::await_suspend(Routine::Handle h) const {
-  if (!h.promise().scheduler->IsRunning(routine)) return false;
+  if (!h.promise().scheduler->AddWaiter(routine, h.promise().self)) return false;
   Begin(h, WaitKind::Routine).routine = routine;
   return true;
 }
@@ -130,6 +130,13 @@ RoutineHandle Scheduler::StartNested(Routine routine, RoutineHandle parent) {
   }
   Resume(*task);
   return IsRunning(handle) ? handle : RoutineHandle{};
+}
+
+bool Scheduler::AddWaiter(RoutineHandle routine, RoutineHandle waiter) {
+  Task* task = Find(routine);
+  if (!task) return false;
+  task->waiters.push_back(waiter);
+  return true;
 }
 
 void Scheduler::Resume(Task& task) {

@@ -179,6 +179,8 @@ class Scheduler {
 
   // Used by the waits.
   RoutineHandle StartNested(Routine routine, RoutineHandle parent);
+  // False when `routine` is not running (the waiter goes straight on).
+  bool AddWaiter(RoutineHandle routine, RoutineHandle waiter);
 
  private:
   struct Task {

@@ -388,8 +388,9 @@ void World::DestroyNow(GameObject& object) {
         c.enableCalled_ = false;
         c.OnDisable();
       }
-      scheduler_.StopAll(&c);
       if (c.awoken_) c.OnDestroy();
+      // After OnDestroy: a routine it started must not outlive the component.
+      scheduler_.StopAll(&c);
       c.destroyPending_ = true;
     }
   }
@@ -410,9 +411,9 @@ void World::FlushDestroyed() {
         c->enableCalled_ = false;
         c->OnDisable();
       }
-      scheduler_.StopAll(c);
       if (c->awoken_) c->OnDestroy();
       if (!handle.Get()) continue;
+      scheduler_.StopAll(c);
       Unregister(*c);
       auto& list = c->owner_->components_;
       auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == c; });
