@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "engine/animation/animator_system.h"
-#include "engine/animation/timeline.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/core/tintable.h"
 #include "engine/core/world.h"
 

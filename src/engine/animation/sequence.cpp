@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/animation/timeline.h"
 #include "engine/animation/tween_system.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 
 namespace engine {
 

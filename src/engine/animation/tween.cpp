@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/animation/timeline.h"
 #include "engine/core/game_object.h"
+#include "engine/core/time.h"
 #include "engine/core/world.h"
 
 namespace engine {

@@ -8,12 +8,10 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
+#include "engine/core/time.h"
 
 namespace engine {
 namespace {
-
-// Frame times are float; their sums land a hair off a clip's exact length.
-constexpr float kSlack = 1e-5f;
 
 AudioSourceId NextId() {
   static AudioSourceId next = 0;
@@ -93,13 +91,13 @@ void AudioSource::Advance(float seconds) {
       time_ += played;
       if (loop) {
         if (clip->length > 0.f) time_ = std::fmod(time_, clip->length);
-      } else if (time_ + kSlack >= clip->length) {
+      } else if (time_ + kTimeSlack >= clip->length) {
         playing_ = false;
         time_ = 0.f;
       }
     }
     for (float& left : oneShotsLeft_) left -= played;
-    std::erase_if(oneShotsLeft_, [](float left) { return left <= kSlack; });
+    std::erase_if(oneShotsLeft_, [](float left) { return left <= kTimeSlack; });
   }
   const float effective = EffectiveVolume();
   if (effective != sentVolume_) {

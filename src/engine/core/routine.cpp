@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 
 namespace engine {
 
@@ -246,14 +247,12 @@ void Scheduler::ResumeWhere(Ready ready) {
 }
 
 void Scheduler::ResumeFrame() {
-  // Frame times are float: a wait of 0.3 s over three frames of 0.1 s must end on the third.
-  constexpr double kSlack = 1e-5;
   ResumeWhere([this](WaitState& wait) {
     if (wait.frame >= frame) return false;  // never in the frame the wait began
     switch (wait.kind) {
       case WaitKind::NextFrame: return true;
-      case WaitKind::Seconds: return time + kSlack >= wait.until;
-      case WaitKind::SecondsRealtime: return unscaledTime + kSlack >= wait.until;
+      case WaitKind::Seconds: return time + kTimeSlack >= wait.until;
+      case WaitKind::SecondsRealtime: return unscaledTime + kTimeSlack >= wait.until;
       case WaitKind::Until: return wait.predicate && wait.predicate();
       case WaitKind::While: return !wait.predicate || !wait.predicate();
       default: return false;

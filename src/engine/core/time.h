@@ -6,6 +6,10 @@
 
 namespace engine {
 
+// Float frame times that add up to a mark count as reaching it: a wait of 0.3 s over frames of
+// 0.1 s ends on the third. Every timeline of the engine compares with this slack.
+inline constexpr double kTimeSlack = 1e-5;
+
 struct TimeState {
   float deltaTime = 0.f;            // scaled, of the current frame (the fixed step inside FixedUpdate)
   float unscaledDeltaTime = 0.f;

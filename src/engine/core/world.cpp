@@ -307,13 +307,11 @@ void World::RunFrames(int frames, float deltaSeconds) {
 }
 
 void World::RunFixedSteps() {
-  // A little slack so that float frame times that add up to a step count as one.
-  constexpr double kSlack = 1e-6;
   const double step = time_.fixedDeltaTime;
   if (step <= 0.0) return;
   fixedAccumulator_ += time_.deltaTime;
   const float frameDelta = time_.deltaTime;
-  while (fixedAccumulator_ + kSlack >= step) {
+  while (fixedAccumulator_ + kTimeSlack >= step) {
     fixedAccumulator_ -= step;
     scheduler_.fixedStep += 1;
     time_.inFixedStep = true;

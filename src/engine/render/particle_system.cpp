@@ -4,13 +4,12 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/core/time.h"
 #include "engine/core/world.h"
 
 namespace engine {
 namespace {
 
-// Frame times are float; their sums land a hair off the exact instants.
-constexpr double kSlack = 1e-5;
 // Successive particles leave at the golden angle, which spreads them evenly without a random
 // stream (the game's seeded sequence must not depend on what effects are on screen).
 constexpr float kGoldenAngle = 2.39996323f;
@@ -75,7 +74,7 @@ void ParticleSystem::Simulate(float deltaSeconds) {
       p.velocity.y += pull;
       p.position += p.velocity * deltaSeconds;
     }
-    std::erase_if(particles_, [](const Particle& p) { return p.age + kSlack >= p.lifetime; });
+    std::erase_if(particles_, [](const Particle& p) { return p.age + kTimeSlack >= p.lifetime; });
     time_ += deltaSeconds;
     Emit();
   }
@@ -93,9 +92,9 @@ void ParticleSystem::Emit() {
     const double cycleStart = startDelay + static_cast<double>(cycle_) * duration;
     const double cycleEnd = cycleStart + duration;
     const double local = std::min(time_, cycleEnd) - cycleStart;
-    if (local + kSlack < 0.0) return;  // still in the start delay
+    if (local + kTimeSlack < 0.0) return;  // still in the start delay
     if (emissionRate > 0.f) {
-      const int due = static_cast<int>(std::floor(emissionRate * local + kSlack));
+      const int due = static_cast<int>(std::floor(emissionRate * local + kTimeSlack));
       while (emittedInCycle_ < due) {
         if (static_cast<int>(particles_.size()) >= maxParticles) {
           emittedInCycle_ = due;  // a full system drops what it cannot hold
@@ -106,11 +105,11 @@ void ParticleSystem::Emit() {
       }
     }
     for (std::size_t i = 0; i < bursts.size(); ++i) {
-      if (burstFired_[i] || bursts[i].time > local + kSlack) continue;
+      if (burstFired_[i] || bursts[i].time > local + kTimeSlack) continue;
       burstFired_[i] = true;
       for (int n = 0; n < bursts[i].count; ++n) Spawn(cycleStart + bursts[i].time);
     }
-    if (time_ + kSlack < cycleEnd) return;
+    if (time_ + kTimeSlack < cycleEnd) return;
     if (!looping) {
       emitting_ = false;
       return;
@@ -124,7 +123,7 @@ void ParticleSystem::Emit() {
 void ParticleSystem::Spawn(double bornAt) {
   if (static_cast<int>(particles_.size()) >= maxParticles) return;
   const float age = static_cast<float>(std::max(0.0, time_ - bornAt));
-  if (age + kSlack >= startLifetime) return;  // its whole life fell within this step
+  if (age + kTimeSlack >= startLifetime) return;  // its whole life fell within this step
   const float angle = static_cast<float>(spawnCount_++) * kGoldenAngle;
   Particle p;
   p.velocity = Vector3{std::cos(angle) * startSpeed, std::sin(angle) * startSpeed, 0.f};
