@@ -194,45 +194,36 @@ void Scheduler::Finish(Task& task, bool wakeWaiters) {
   }
 }
 
-void Scheduler::Stop(RoutineHandle handle) {
-  Task* task = Find(handle);
-  if (!task) return;
-  if (task->running) {
-    task->stopRequested = true;
+void Scheduler::StopTask(Task& task) {
+  if (task.running) {
+    task.stopRequested = true;
   } else {
-    Finish(*task, false);
+    Finish(task, false);
   }
+}
+
+template <class Match>
+void Scheduler::StopWhere(Match match) {
+  // By index: ending one routine may end or start others.
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    if (Task* task = slots_[i].task.get(); task && match(*task)) StopTask(*task);
+  }
+}
+
+void Scheduler::Stop(RoutineHandle handle) {
+  if (Task* task = Find(handle)) StopTask(*task);
 }
 
 void Scheduler::StopAll(const Component* owner) {
-  for (std::size_t i = 0; i < slots_.size(); ++i) {
-    Task* task = slots_[i].task.get();
-    if (!task || task->owner != owner) continue;
-    if (task->running) {
-      task->stopRequested = true;
-    } else {
-      Finish(*task, false);
-    }
-  }
+  StopWhere([owner](const Task& task) { return task.owner == owner; });
 }
 
 void Scheduler::StopDelayedCalls(const Component* owner) {
-  for (std::size_t i = 0; i < slots_.size(); ++i) {
-    Task* task = slots_[i].task.get();
-    if (!task || task->owner != owner || !task->isDelayedCall) continue;
-    if (task->running) {
-      task->stopRequested = true;
-    } else {
-      Finish(*task, false);
-    }
-  }
+  StopWhere([owner](const Task& task) { return task.owner == owner && task.isDelayedCall; });
 }
 
 void Scheduler::StopEverything() {
-  for (std::size_t i = 0; i < slots_.size(); ++i) {
-    Task* task = slots_[i].task.get();
-    if (task && !task->running) Finish(*task, false);
-  }
+  StopWhere([](const Task&) { return true; });
 }
 
 template <class Ready>

@@ -203,6 +203,10 @@ class Scheduler {
   RoutineHandle Allocate(Routine::Handle h, Component* owner);
   void Resume(Task& task);
   void Finish(Task& task, bool wakeWaiters);
+  // A running task ends at its next wait; any other ends now.
+  void StopTask(Task& task);
+  template <class Match>
+  void StopWhere(Match match);
   template <class Ready>
   void ResumeWhere(Ready ready);
 

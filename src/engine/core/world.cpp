@@ -19,16 +19,7 @@ World::~World() {
   current_ = this;
   scheduler_.StopEverything();
   // Teardown callbacks first, while every object still exists; then free.
-  for (Scene* scene : {activeScene_.get(), persistentScene_.get()}) {
-    std::vector<Handle<GameObject>> roots;
-    for (auto& root : scene->roots_) roots.emplace_back(root.get());
-    for (auto& root : roots) {
-      if (GameObject* o = root.Get()) {
-        o->destroyPending_ = true;
-        DestroyNow(*o);
-      }
-    }
-  }
+  for (Scene* scene : {activeScene_.get(), persistentScene_.get()}) DestroyRoots(*scene);
   scheduler_.StopEverything();
   activeScene_->roots_.clear();
   persistentScene_->roots_.clear();
@@ -226,16 +217,7 @@ std::shared_ptr<AsyncOperation> World::LoadSceneAsync(std::string_view name) {
 void World::UnloadActiveScene() {
   for (auto& system : systems_) system->OnSceneUnloading();
   // Teardown callbacks may create objects in the scene being left; those go too.
-  for (int round = 0; round < 8 && !activeScene_->roots_.empty(); ++round) {
-    std::vector<Handle<GameObject>> roots;
-    for (auto& root : activeScene_->roots_) roots.emplace_back(root.get());
-    for (auto& root : roots) {
-      if (GameObject* o = root.Get()) {
-        o->destroyPending_ = true;
-        DestroyNow(*o);
-      }
-    }
-  }
+  for (int round = 0; round < 8 && !activeScene_->roots_.empty(); ++round) DestroyRoots(*activeScene_);
   activeScene_->roots_.clear();
 }
 
@@ -396,6 +378,17 @@ void World::DestroyNow(GameObject& object) {
   auto& siblings = object.transform().SiblingList();
   auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& p) { return p.get() == &object; });
   if (it != siblings.end()) siblings.erase(it);
+}
+
+void World::DestroyRoots(Scene& scene) {
+  std::vector<Handle<GameObject>> roots;
+  for (auto& root : scene.roots_) roots.emplace_back(root.get());
+  for (auto& root : roots) {
+    if (GameObject* o = root.Get()) {
+      o->destroyPending_ = true;
+      DestroyNow(*o);
+    }
+  }
 }
 
 void World::FlushDestroyed() {

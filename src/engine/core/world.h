@@ -140,6 +140,8 @@ class World {
   void RunLateUpdate();
   void FlushDestroyed();
   void DestroyNow(GameObject& object);
+  // Teardown callbacks and freeing for every root the scene holds now.
+  void DestroyRoots(Scene& scene);
   void ApplySceneChange();
   void BuildScene(const std::string& name);
   void UnloadActiveScene();
