@@ -1,50 +1,21 @@
 #include "engine/ui/input_field.h"
 
+#include <algorithm>
+
+#include "engine/core/utf8.h"
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
 
 namespace engine {
-namespace {
-// Byte length of the UTF-8 sequence that starts with `lead`.
-std::size_t SequenceLength(unsigned char lead) {
-  if (lead < 0x80) return 1;
-  if ((lead & 0xE0) == 0xC0) return 2;
-  if ((lead & 0xF0) == 0xE0) return 3;
-  if ((lead & 0xF8) == 0xF0) return 4;
-  return 1;
-}
 
-int CountCharacters(const std::string& s) {
-  int count = 0;
-  for (std::size_t i = 0; i < s.size(); i += SequenceLength(static_cast<unsigned char>(s[i]))) ++count;
-  return count;
-}
-
-// The first `limit` characters of `s`.
-std::string FirstCharacters(const std::string& s, int limit) {
-  std::size_t i = 0;
-  for (int n = 0; n < limit && i < s.size(); ++n) i += SequenceLength(static_cast<unsigned char>(s[i]));
-  return s.substr(0, std::min(i, s.size()));
-}
-
-void RemoveLastCharacter(std::string& s) {
-  std::size_t end = s.size();
-  while (end > 0) {
-    --end;
-    if ((static_cast<unsigned char>(s[end]) & 0xC0) != 0x80) break;
-  }
-  s.erase(end);
-}
-}  // namespace
-
-int InputField::CaretPosition() const { return CountCharacters(text_); }
+int InputField::CaretPosition() const { return Utf8Length(text_); }
 
 void InputField::SetText(std::string text) { Assign(std::move(text), true); }
 
 void InputField::SetTextWithoutNotify(std::string text) { Assign(std::move(text), false); }
 
 void InputField::Assign(std::string text, bool notify) {
-  if (characterLimit > 0 && CountCharacters(text) > characterLimit) text = FirstCharacters(text, characterLimit);
+  if (characterLimit > 0 && Utf8Length(text) > characterLimit) text = std::string(Utf8Prefix(text, characterLimit));
   if (text == text_) return;
   text_ = std::move(text);
   ShowText();
@@ -57,7 +28,7 @@ void InputField::ShowText() {
 
 bool InputField::Accepts(char32_t c, const std::string& current) const {
   if (c < 0x20 || c == 0x7F) return false;
-  if (characterLimit > 0 && CountCharacters(current) >= characterLimit) return false;
+  if (characterLimit > 0 && Utf8Length(current) >= characterLimit) return false;
   const bool digit = c >= '0' && c <= '9';
   switch (contentType) {
     case ContentType::Standard: return true;
@@ -102,13 +73,13 @@ void InputField::Update() {
   std::string typed = text_;
   const std::string& chars = input->InputString();
   for (std::size_t i = 0; i < chars.size();) {
-    const std::size_t length = std::min(SequenceLength(static_cast<unsigned char>(chars[i])), chars.size() - i);
+    const std::size_t length = std::min(Utf8SequenceLength(static_cast<unsigned char>(chars[i])), chars.size() - i);
     // Every multi-byte character is printable text and no digit, sign or point.
     const char32_t c = length == 1 ? static_cast<unsigned char>(chars[i]) : 0x80;
     if (Accepts(c, typed)) typed.append(chars, i, length);
     i += length;
   }
-  if (input->GetKeyDown(Key::Backspace)) RemoveLastCharacter(typed);
+  if (input->GetKeyDown(Key::Backspace)) Utf8RemoveLast(typed);
   SetText(std::move(typed));
   if (input->GetKeyDown(Key::Enter)) DeactivateInputField();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/utf8.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
@@ -10,12 +11,6 @@ namespace {
 TextMeasurer& InstalledMeasurer() {
   static TextMeasurer measurer;
   return measurer;
-}
-
-int CodePoints(std::string_view s) {
-  int count = 0;
-  for (unsigned char c : s) count += (c & 0xC0) != 0x80 ? 1 : 0;
-  return count;
 }
 
 Vector2 Estimate(const TextMeasureRequest& request) {
@@ -29,7 +24,7 @@ Vector2 Estimate(const TextMeasureRequest& request) {
   std::string_view rest = request.text;
   while (true) {
     const std::size_t end = rest.find('\n');
-    const int chars = CodePoints(rest.substr(0, end));
+    const int chars = Utf8Length(rest.substr(0, end));
     if (perRow > 0) {
       rows += std::max(1, (chars + perRow - 1) / perRow);
       widest = std::max(widest, std::min(chars, perRow));
