@@ -139,7 +139,8 @@ int main(int argc, char** argv) {
     }
     return 0;
   }
-  if (options.stage) game::StageManager::StageNumber = *options.stage;
+  // The play scene opened without --stage plays the first stage.
+  if (scene == game::kGameSceneName) game::StageManager::StageNumber = options.stage.value_or(1);
   world.LoadScene(scene);
 #if LUMORA_HAVE_SDL
   // A window where there is a display; frames drawn offscreen where there is none but they are

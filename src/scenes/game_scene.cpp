@@ -9,6 +9,7 @@
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_library.h"
+#include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
 #include "foundation/data_container.h"
 #include "foundation/dynamic_object_pool.h"
@@ -24,6 +25,10 @@ namespace {
 
 // The camera shows a whole 9 x 9 window in a portrait screen, the window in its lower part.
 constexpr float kCameraHalfHeight = 6.5f;
+// Board pieces show only inside the visible window: nine cells of 0.8 units square, whose centre
+// sits this far below the camera wherever the camera stands over the board.
+constexpr float kWindowSide = 9 * 0.8f;
+constexpr float kWindowBelowCamera = 1.35f;
 
 void AddSprite(engine::GameObject& obj, const char* sprite, int order) {
   auto& renderer = obj.AddComponent<engine::SpriteRenderer>();
@@ -43,6 +48,10 @@ void BuildGameScene(engine::World& world) {
   camera.transform().SetPosition({0.f, 0.f, -10.f});
   camera.AddComponent<engine::Camera>().orthographicSize = kCameraHalfHeight;
   CameraWork& cameraWork = camera.AddComponent<CameraWork>();
+  engine::GameObject& windowMask = world.CreateObject("BoardMask", &camera.transform());
+  windowMask.transform().SetLocalPosition({0.f, -kWindowBelowCamera, 10.f});
+  windowMask.AddComponent<engine::SpriteMask>().sprite =
+      std::make_shared<engine::Sprite>(engine::Sprite{.name = "BoardMask", .size = {kWindowSide, kWindowSide}});
 
   // The pool's copies go under these, by name.
   for (const char* parent : {"Tiles", "Blocks", "BoardObjects", "Effects", "ScoreTexts"}) world.CreateObject(parent);

@@ -11,13 +11,13 @@ constexpr const char* kEmptyScene = "EmptyScene";
 }
 
 void RegisterScenes(engine::World& world) {
-  // Until the game's own scenes exist the launcher opens an empty one.
   world.RegisterScene(kEmptyScene, [](engine::World&) {});
   game::RegisterBoardTemplates(world);
   game::RegisterTurnTemplates(world);
   world.RegisterScene(game::kGameSceneName, game::BuildGameScene);
 }
 
-const char* FirstSceneName() { return kEmptyScene; }
+// Until the title and the world map exist a plain start opens the play scene.
+const char* FirstSceneName() { return game::kGameSceneName; }
 
 }  // namespace lumora

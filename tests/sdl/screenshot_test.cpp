@@ -57,6 +57,30 @@ TEST_F(ScreenshotTest, WritesAPngOfTheLastFrameAtTheWindowSize) {
   }
 }
 
+// The play scene's frame shows the board: most of the visible window's pixels are not the
+// camera's background, which fills the top corner above the board.
+TEST_F(ScreenshotTest, TheStageFrameShowsItsBoardInsideTheWindow) {
+  const fs::path shot = folder / "stage.png";
+  std::string output;
+  ASSERT_EQ(Launch("--stage 1 --frames 180" + Data() + " --screenshot " + shot.string(), &output), 0) << output;
+  engine::sdl::SurfacePtr loaded(IMG_Load(shot.c_str()));
+  ASSERT_NE(loaded, nullptr) << IMG_GetError();
+  engine::sdl::SurfacePtr image(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  ASSERT_NE(image, nullptr);
+  auto pixel = [&](int x, int y) { return static_cast<const Uint32*>(image->pixels)[y * image->pitch / 4 + x]; };
+  const Uint32 background = pixel(2, 2);
+  int board = 0;
+  int total = 0;
+  // The window spans the width of the 540 x 960 frame, in its lower part.
+  for (int y = 330; y < 840; y += 7) {
+    for (int x = 10; x < 530; x += 7) {
+      ++total;
+      if (pixel(x, y) != background) ++board;
+    }
+  }
+  EXPECT_GT(board, total / 2) << board << " of " << total << " sampled pixels show the board";
+}
+
 TEST_F(ScreenshotTest, AnUnwritablePlaceIsRefusedBeforeTheRun) {
   for (const std::string& target : std::vector<std::string>{"/nonexistent/lumora/shot.png", folder.string()}) {
     std::string output;
