@@ -24,8 +24,8 @@ std::vector<std::string> Names(const UiDrawList& list) {
   return names;
 }
 
-Image& AddImage(World& world, const std::string& name, Transform& parent, const testing::RectSpec& spec = {}) {
-  return AddRect(world, name, &parent, spec).gameObject().AddComponent<Image>();
+Image& AddImage(World& world, const std::string& name, Transform& parent, const testing::RectPlacement& layout = {}) {
+  return AddRect(world, name, &parent, layout).gameObject().AddComponent<Image>();
 }
 
 TEST(UiDrawList, ListsVisibleGraphicsBackToFront) {

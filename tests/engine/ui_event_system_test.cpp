@@ -21,7 +21,7 @@ namespace {
 
 using testing::AddCanvas;
 using testing::AddRect;
-using testing::RectSpec;
+using testing::RectPlacement;
 using Journal = std::vector<std::string>;
 
 constexpr float kFrame = 1.f / 60.f;
@@ -76,8 +76,8 @@ struct UiRig {
     eye.transform().SetPosition({0.f, 0.f, -10.f});
     return eye.AddComponent<Camera>();
   }
-  Button& MakeButton(const std::string& name, Transform& parent, const RectSpec& spec) {
-    RectTransform& rect = AddRect(world, name, &parent, spec);
+  Button& MakeButton(const std::string& name, Transform& parent, const RectPlacement& layout) {
+    RectTransform& rect = AddRect(world, name, &parent, layout);
     rect.gameObject().AddComponent<Image>();
     Button& button = rect.gameObject().AddComponent<Button>();
     button.onClick.AddListener([this, name] { ++clicks[name]; });

@@ -13,7 +13,7 @@
 
 namespace engine::testing {
 
-struct RectSpec {
+struct RectPlacement {
   Vector2 anchorMin{0.5f, 0.5f};
   Vector2 anchorMax{0.5f, 0.5f};
   Vector2 pivot{0.5f, 0.5f};
@@ -21,14 +21,14 @@ struct RectSpec {
   Vector2 sizeDelta{100.f, 100.f};
 };
 
-inline RectTransform& AddRect(World& world, const std::string& name, Transform* parent, const RectSpec& spec) {
+inline RectTransform& AddRect(World& world, const std::string& name, Transform* parent, const RectPlacement& layout) {
   GameObject& object = world.CreateObject(name, parent);
   RectTransform& rect = object.AddComponent<RectTransform>();
-  rect.SetAnchorMin(spec.anchorMin);
-  rect.SetAnchorMax(spec.anchorMax);
-  rect.SetPivot(spec.pivot);
-  rect.SetSizeDelta(spec.sizeDelta);
-  rect.SetAnchoredPosition(spec.anchoredPosition);
+  rect.SetAnchorMin(layout.anchorMin);
+  rect.SetAnchorMax(layout.anchorMax);
+  rect.SetPivot(layout.pivot);
+  rect.SetSizeDelta(layout.sizeDelta);
+  rect.SetAnchoredPosition(layout.anchoredPosition);
   return rect;
 }
 

@@ -15,7 +15,7 @@ namespace {
 using testing::AddCanvas;
 using testing::AddRect;
 using testing::ExpectRectNear;
-using testing::RectSpec;
+using testing::RectPlacement;
 
 struct Scaling {
   Vector2 referenceResolution;
@@ -27,7 +27,7 @@ struct RectCase {
   int screenWidth;
   int screenHeight;
   std::optional<Scaling> scaler;
-  RectSpec spec;
+  RectPlacement layout;
   Rect canvasRect;
   Rect screenRect;
 };
@@ -48,7 +48,7 @@ TEST_P(RectLayout, ComputesCanvasAndScreenRects) {
     scaler.matchWidthOrHeight = c.scaler->match;
     Canvas::ForceUpdateCanvases(world);
   }
-  RectTransform& rect = AddRect(world, "Panel", &canvas.transform(), c.spec);
+  RectTransform& rect = AddRect(world, "Panel", &canvas.transform(), c.layout);
 
   ExpectRectNear(rect.CanvasRect(), c.canvasRect);
   ExpectRectNear(rect.ScreenRect(), c.screenRect);

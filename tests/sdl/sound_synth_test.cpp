@@ -25,12 +25,12 @@ TEST(SoundSynth, SynthesisedClipsLastTheirNotesAndStartAndEndQuietly) {
   };
   constexpr int kRate = 44100;
   for (const auto& c : cases) {
-    SoundSpec spec;
-    spec.wave = c.wave;
-    spec.notes = c.notes;
-    spec.noteSeconds = c.seconds;
-    spec.volume = c.volume;
-    const std::vector<std::int16_t> pcm = Synthesize(spec, kRate, 2);
+    SoundRecipe recipe;
+    recipe.wave = c.wave;
+    recipe.notes = c.notes;
+    recipe.noteSeconds = c.seconds;
+    recipe.volume = c.volume;
+    const std::vector<std::int16_t> pcm = Synthesize(recipe, kRate, 2);
     const auto framesPerNote = static_cast<std::size_t>(c.seconds * kRate);
     ASSERT_EQ(pcm.size(), framesPerNote * c.notes.size() * 2);
     int peak = 0;
@@ -40,7 +40,7 @@ TEST(SoundSynth, SynthesisedClipsLastTheirNotesAndStartAndEndQuietly) {
     EXPECT_LT(std::abs(pcm.front()), 0.1 * 32767) << "no click at the start";
     EXPECT_LT(std::abs(pcm.back()), 0.01 * 32767) << "no click at the end";
     EXPECT_EQ(pcm[100], pcm[101]) << "both channels carry the same sample";
-    EXPECT_EQ(Synthesize(spec, kRate, 2), pcm) << "every run makes the same clip";
+    EXPECT_EQ(Synthesize(recipe, kRate, 2), pcm) << "every run makes the same clip";
   }
 }
 

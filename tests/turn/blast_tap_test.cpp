@@ -8,7 +8,7 @@
 namespace game::testing {
 namespace {
 
-StageSpec TrioAndSpecials() {
+StageLayout TrioAndSpecials() {
   std::vector<std::string> rows = WithCells(NoGroupPattern(), 'R', {{4, 6}, {4, 7}, {4, 8}});
   rows[0][0] = 'h';            // a lone rocket
   rows[0][7] = 'h';            // a rocket linked to a bomb

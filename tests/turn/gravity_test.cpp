@@ -43,9 +43,9 @@ TEST(Gravity, OnePassMovesEveryBlockAboveTheGapsAsFarAsItCanEachAlongItsOwnPath)
 }
 
 TEST(Gravity, AFallStopsAtABarricadeEvenAfterPassingEmptyCells) {
-  StageSpec spec{.blocks = Board()};
-  spec.objects = {{4, 6, static_cast<int>(EID::BARRICADE), 0, 0, 0}};  // closes the top edge of (4, 6)
-  TurnWorld w(BuildStage(spec));
+  StageLayout layout{.blocks = Board()};
+  layout.objects = {{4, 6, static_cast<int>(EID::BARRICADE), 0, 0, 0}};  // closes the top edge of (4, 6)
+  TurnWorld w(BuildStage(layout));
   ASSERT_GE(w.StepUntilWaiting(), 0);
   for (int y : {4, 5, 6, 7}) w.ClearBlock(4, y);
   const engine::Handle<GameBlock> third(w.Plain(4, 3));
@@ -58,9 +58,9 @@ TEST(Gravity, AFallStopsAtABarricadeEvenAfterPassingEmptyCells) {
 }
 
 TEST(Gravity, AnEndCellKeepsItsBlockWhateverLiesBelow) {
-  StageSpec spec{.blocks = Board()};
-  spec.tiles = {{{4, 5}, {ETileKind::END, EDirection::DOWN}}};
-  TurnWorld w(BuildStage(spec));
+  StageLayout layout{.blocks = Board()};
+  layout.tiles = {{{4, 5}, {ETileKind::END, EDirection::DOWN}}};
+  TurnWorld w(BuildStage(layout));
   ASSERT_GE(w.StepUntilWaiting(), 0);
   w.ClearBlock(4, 6);
   const engine::Handle<GameBlock> resting(w.Plain(4, 5));
@@ -70,10 +70,10 @@ TEST(Gravity, AnEndCellKeepsItsBlockWhateverLiesBelow) {
 }
 
 TEST(Gravity, ALadderCarriesAFallingBlockOnAndAddsNoPointToItsPath) {
-  StageSpec spec{.blocks = Board()};
-  spec.blocks[5][4] = '.';
-  spec.tiles = {{{4, 5}, {ETileKind::LADDER, EDirection::DOWN}}};
-  TurnWorld w(BuildStage(spec));
+  StageLayout layout{.blocks = Board()};
+  layout.blocks[5][4] = '.';
+  layout.tiles = {{{4, 5}, {ETileKind::LADDER, EDirection::DOWN}}};
+  TurnWorld w(BuildStage(layout));
   ASSERT_GE(w.StepUntilWaiting(), 0);
   ASSERT_EQ(w.Plain(4, 5), nullptr);
   w.ClearBlock(4, 6);
@@ -85,11 +85,11 @@ TEST(Gravity, ALadderCarriesAFallingBlockOnAndAddsNoPointToItsPath) {
 }
 
 TEST(Gravity, ATunnelEntranceDropsIntoItsExitWhateverBarricadeLiesAtItsEdge) {
-  StageSpec spec{.blocks = Board()};
-  spec.objects = {{2, 3, static_cast<int>(EID::TUNNEL_ENTRANCE), 605, 0, 0},
+  StageLayout layout{.blocks = Board()};
+  layout.objects = {{2, 3, static_cast<int>(EID::TUNNEL_ENTRANCE), 605, 0, 0},
                   {6, 5, static_cast<int>(EID::TUNNEL_EXIT), 203, 0, 0},
                   {2, 4, static_cast<int>(EID::BARRICADE), 0, 0, 0}};
-  TurnWorld w(BuildStage(spec));
+  TurnWorld w(BuildStage(layout));
   ASSERT_GE(w.StepUntilWaiting(), 0);
   w.ClearBlock(6, 5);
   const engine::Handle<GameBlock> entering(w.Plain(2, 3));
@@ -102,13 +102,13 @@ TEST(Gravity, ATunnelEntranceDropsIntoItsExitWhateverBarricadeLiesAtItsEdge) {
 
 TEST(Gravity, ALaneJoiningAnotherOneAboveTheirEndCellFallsToo) {
   // Column 4 turns left at row 4 into column 3; its cells below are holes.
-  StageSpec spec{.blocks = Board()};
-  spec.tiles = {{{4, 4}, {ETileKind::NORMAL, EDirection::LEFT}}};
+  StageLayout layout{.blocks = Board()};
+  layout.tiles = {{{4, 4}, {ETileKind::NORMAL, EDirection::LEFT}}};
   for (int y = 5; y < 9; ++y) {
-    spec.tiles.push_back({{4, y}, {ETileKind::VOID, EDirection::DOWN}});
-    spec.blocks[static_cast<std::size_t>(y)][4] = '.';
+    layout.tiles.push_back({{4, y}, {ETileKind::VOID, EDirection::DOWN}});
+    layout.blocks[static_cast<std::size_t>(y)][4] = '.';
   }
-  TurnWorld w(BuildStage(spec));
+  TurnWorld w(BuildStage(layout));
   ASSERT_GE(w.StepUntilWaiting(), 0);
   w.ClearBlock(4, 3);
   const engine::Handle<GameBlock> above(w.Plain(4, 2));

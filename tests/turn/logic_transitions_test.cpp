@@ -10,25 +10,25 @@ namespace {
 
 using Trace = std::vector<std::string>;
 
-StageSpec Plain() { return {.blocks = WithCells(NoGroupPattern(), 'R', {{4, 6}, {4, 7}, {4, 8}})}; }
+StageLayout Plain() { return {.blocks = WithCells(NoGroupPattern(), 'R', {{4, 6}, {4, 7}, {4, 8}})}; }
 
-StageSpec WithRainbowAt(int x, int y) {
-  StageSpec spec = Plain();
-  spec.blocks[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = 'c';
-  return spec;
+StageLayout WithRainbowAt(int x, int y) {
+  StageLayout layout = Plain();
+  layout.blocks[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = 'c';
+  return layout;
 }
 
-StageSpec WithRelicOnAnEndCell() {
-  StageSpec spec = Plain();
-  spec.blocks[8][1] = '.';
-  spec.objects = {{1, 8, static_cast<int>(EID::DROP_RELIC1), 0, 6, 1}, {1, 8, static_cast<int>(EID::TARGET_RELIC), 0, 0, 0}};
-  spec.missions = {EncodeMission(static_cast<int>(EID::DROP_RELIC1), 0, 2), kEndlessMission[0]};
-  return spec;
+StageLayout WithRelicOnAnEndCell() {
+  StageLayout layout = Plain();
+  layout.blocks[8][1] = '.';
+  layout.objects = {{1, 8, static_cast<int>(EID::DROP_RELIC1), 0, 6, 1}, {1, 8, static_cast<int>(EID::TARGET_RELIC), 0, 0, 0}};
+  layout.missions = {EncodeMission(static_cast<int>(EID::DROP_RELIC1), 0, 2), kEndlessMission[0]};
+  return layout;
 }
 
 struct Row {
   const char* name;
-  StageSpec stage;
+  StageLayout stage;
   // Done on the board settled and waiting for its first tap.
   std::function<void(TurnWorld&)> act;
   // The states entered from the act on, up to the next wait for a tap (or the frame limit).
@@ -150,13 +150,13 @@ TEST(LogicTransitions, ARelicCollectedInTheDropStateStartsAFreshVisitInsideIt) {
 }
 
 TEST(LogicTransitions, AStageOfSeveralSubMapsStartsWithTheCameraTourEachMoveEndingInThePop) {
-  StageSpec spec = Plain();
-  spec.mapSize = 22;
-  spec.multimapOrder = {0, 1, 11};
+  StageLayout layout = Plain();
+  layout.mapSize = 22;
+  layout.multimapOrder = {0, 1, 11};
   // The first sub-map's mission holds the window there: gold is left in it.
-  spec.objects = {{0, 1, static_cast<int>(EID::GOLD), 0, 6, 1}};
-  spec.missions = {EncodeMission(static_cast<int>(EID::GOLD), 0, 1), kEndlessMission[0]};
-  TurnWorld w(BuildStage(spec));
+  layout.objects = {{0, 1, static_cast<int>(EID::GOLD), 0, 6, 1}};
+  layout.missions = {EncodeMission(static_cast<int>(EID::GOLD), 0, 1), kEndlessMission[0]};
+  TurnWorld w(BuildStage(layout));
   const engine::Transform& camera = w.board->mainCamera->transform();
   w.StepFrames(1);
   EXPECT_EQ(w.TakeTrace(), (Trace{"MAPSETTING"}));
@@ -183,10 +183,10 @@ TEST(LogicTransitions, AStageOfSeveralSubMapsStartsWithTheCameraTourEachMoveEndi
 TEST(LogicTransitions, OnTheLastSubMapADoneSubMapMissionNoLongerHoldsTheLoop) {
   // The first mission (plain orange blocks) counts as done for every sub-map, so the wait moves
   // the window on; on the last sub-map there is nowhere to go and taps must open.
-  StageSpec spec = Plain();
-  spec.mapSize = 21;
-  spec.multimapOrder = {0, 10};
-  TurnWorld w(BuildStage(spec));
+  StageLayout layout = Plain();
+  layout.mapSize = 21;
+  layout.multimapOrder = {0, 10};
+  TurnWorld w(BuildStage(layout));
   ASSERT_GE(w.StepUntil([&] { return w.IsWaiting() && w.board->PreMapNumber() == 1 && !CameraWork::IsMoving; }), 0);
   w.StepFrames(3);
   EXPECT_EQ(w.board->PreViewLeftTop(), (CellPosition{9, 0}));

@@ -50,7 +50,7 @@ inline const std::vector<int> kEndlessMission{EncodeMission(0, static_cast<int>(
 
 // A stage of one or more 9 x 9 sub-maps falling DOWN from a top row of START cells to a bottom
 // row of END cells, with the blocks named cell by cell.
-struct StageSpec {
+struct StageLayout {
   // One string per row: R Y G B P O a plain block of that colour; h v b a horizontal or vertical
   // rocket or a bomb; c a red rainbow; '.' (or a short row) the random fill.
   std::vector<std::string> blocks{};
@@ -64,23 +64,23 @@ struct StageSpec {
   std::vector<int> multimapOrder{0};
 };
 
-inline StageMapData BuildStage(const StageSpec& spec) {
+inline StageMapData BuildStage(const StageLayout& layout) {
   StageMapData stage;
   stage.stageNum = 1;
-  stage.moveCount = spec.moves;
-  stage.mapSize = spec.mapSize;
-  stage.multimapOrder = spec.multimapOrder;
-  for (int c = 0; c < spec.colorCount; ++c) stage.basicBlocks.push_back(EncodeSpawn(0, c, 100));
+  stage.moveCount = layout.moves;
+  stage.mapSize = layout.mapSize;
+  stage.multimapOrder = layout.multimapOrder;
+  for (int c = 0; c < layout.colorCount; ++c) stage.basicBlocks.push_back(EncodeSpawn(0, c, 100));
   const int width = stage.Width();
   const int height = stage.Height();
   for (int y = 0; y < height; ++y) {
     const ETileKind kind = y % 9 == 0 ? ETileKind::START : y % 9 == 8 ? ETileKind::END : ETileKind::NORMAL;
     for (int x = 0; x < width; ++x) stage.tiles.push_back(EncodeTile(kind, EDirection::DOWN));
   }
-  for (const auto& [at, code] : spec.tiles) {
+  for (const auto& [at, code] : layout.tiles) {
     stage.tiles[static_cast<std::size_t>(at.x + width * at.y)] = EncodeTile(code.kind, code.dropDirection);
   }
-  stage.missions = spec.missions;
+  stage.missions = layout.missions;
   const std::string palette = "RYGBPO";
   const std::string specials = ".hvb.c";  // indexed by EID
   auto add = [&](const StageObject& o) {
@@ -88,9 +88,9 @@ inline StageMapData BuildStage(const StageSpec& spec) {
     stage.object_EtcID.push_back(o.EtcID());
     stage.object_ColorHp.push_back(o.ColorHp());
   };
-  for (int y = 0; y < static_cast<int>(spec.blocks.size()); ++y) {
-    for (int x = 0; x < static_cast<int>(spec.blocks[y].size()); ++x) {
-      const char c = spec.blocks[y][x];
+  for (int y = 0; y < static_cast<int>(layout.blocks.size()); ++y) {
+    for (int x = 0; x < static_cast<int>(layout.blocks[y].size()); ++x) {
+      const char c = layout.blocks[y][x];
       if (const auto colour = palette.find(c); colour != std::string::npos) {
         add({x, y, 0, 0, static_cast<int>(colour), 1});
       } else if (const auto kind = specials.find(c); c != '.' && kind != std::string::npos) {
@@ -98,7 +98,7 @@ inline StageMapData BuildStage(const StageSpec& spec) {
       }
     }
   }
-  for (const StageObject& o : spec.objects) add(o);
+  for (const StageObject& o : layout.objects) add(o);
   return stage;
 }
 

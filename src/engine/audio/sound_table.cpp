@@ -20,31 +20,31 @@ std::optional<Waveform> ParseWave(std::string_view text) {
   return std::nullopt;
 }
 
-std::optional<SoundSpec> ReadClip(const std::string& name, const nlohmann::json& value, std::string_view source) {
+std::optional<SoundRecipe> ReadClip(const std::string& name, const nlohmann::json& value, std::string_view source) {
   auto bad = [&](std::string_view field, std::string_view why) {
     Log::Error("sound: " + std::string(source) + " clip '" + name + "': " + std::string(field) + " " +
                std::string(why) + "; the clip plays nothing");
     return std::nullopt;
   };
   if (!value.is_object()) return bad("the clip", "is not an object");
-  SoundSpec spec;
-  spec.name = name;
+  SoundRecipe recipe;
+  recipe.name = name;
   auto wave = value.find("wave");
   if (wave == value.end() || !wave->is_string() || !ParseWave(wave->get<std::string>())) {
     return bad("wave", "must be sine, square, triangle, saw or noise");
   }
-  spec.wave = *ParseWave(wave->get<std::string>());
+  recipe.wave = *ParseWave(wave->get<std::string>());
 
   auto notes = value.find("notes");
   if (notes == value.end() || !notes->is_array() || notes->empty() || notes->size() > 64) {
     return bad("notes", "must be a list of 1 to 64 pitches in Hz");
   }
-  spec.notes.clear();
+  recipe.notes.clear();
   for (const auto& note : *notes) {
     if (!note.is_number() || note.get<float>() < 20.f || note.get<float>() > 12000.f) {
       return bad("notes", "must be pitches from 20 to 12000 Hz");
     }
-    spec.notes.push_back(note.get<float>());
+    recipe.notes.push_back(note.get<float>());
   }
   auto number = [&](const char* field, float lo, float hi, float& out) -> bool {
     auto it = value.find(field);
@@ -53,10 +53,10 @@ std::optional<SoundSpec> ReadClip(const std::string& name, const nlohmann::json&
     out = it->get<float>();
     return true;
   };
-  if (!number("noteSeconds", 0.005f, 4.f, spec.noteSeconds)) return bad("noteSeconds", "must be 0.005 to 4");
-  if (!number("glide", 0.125f, 8.f, spec.glide)) return bad("glide", "must be 0.125 to 8");
-  if (!number("volume", 0.f, 1.f, spec.volume)) return bad("volume", "must be 0 to 1");
-  return spec;
+  if (!number("noteSeconds", 0.005f, 4.f, recipe.noteSeconds)) return bad("noteSeconds", "must be 0.005 to 4");
+  if (!number("glide", 0.125f, 8.f, recipe.glide)) return bad("glide", "must be 0.125 to 8");
+  if (!number("volume", 0.f, 1.f, recipe.volume)) return bad("volume", "must be 0 to 1");
+  return recipe;
 }
 
 }  // namespace
@@ -69,10 +69,10 @@ SoundTable SoundTable::Parse(std::string_view json, std::string_view sourceName)
     return table;
   }
   for (const auto& [name, value] : root["clips"].items()) {
-    auto spec = ReadClip(name, value, sourceName);
-    if (!spec) continue;
+    auto recipe = ReadClip(name, value, sourceName);
+    if (!recipe) continue;
     table.index_[name] = table.clips_.size();
-    table.clips_.push_back(std::move(*spec));
+    table.clips_.push_back(std::move(*recipe));
   }
   return table;
 }
@@ -88,10 +88,10 @@ SoundTable SoundTable::Load() {
 }
 
 void SoundTable::AddToClipLibrary() const {
-  for (const SoundSpec& spec : clips_) AudioClipLibrary::Add(AudioClip{spec.name, spec.Seconds()});
+  for (const SoundRecipe& recipe : clips_) AudioClipLibrary::Add(AudioClip{recipe.name, recipe.Seconds()});
 }
 
-const SoundSpec* SoundTable::FindOrNull(std::string_view name) const {
+const SoundRecipe* SoundTable::FindOrNull(std::string_view name) const {
   auto it = index_.find(std::string(name));
   return it == index_.end() ? nullptr : &clips_[it->second];
 }

@@ -16,7 +16,7 @@ namespace engine {
 
 enum class Waveform { Sine, Square, Triangle, Saw, Noise };
 
-struct SoundSpec {
+struct SoundRecipe {
   std::string name;
   Waveform wave = Waveform::Sine;
   std::vector<float> notes{440.f};  // Hz, played one after another
@@ -34,13 +34,13 @@ class SoundTable {
   // "settings/sounds" under Resources' root; empty (and logged) when missing.
   static SoundTable Load();
 
-  const SoundSpec* FindOrNull(std::string_view name) const;
+  const SoundRecipe* FindOrNull(std::string_view name) const;
   // Adds every clip to the audio clip library with its length.
   void AddToClipLibrary() const;
-  const std::vector<SoundSpec>& Clips() const { return clips_; }
+  const std::vector<SoundRecipe>& Clips() const { return clips_; }
 
  private:
-  std::vector<SoundSpec> clips_;
+  std::vector<SoundRecipe> clips_;
   std::unordered_map<std::string, std::size_t> index_;
 };
 

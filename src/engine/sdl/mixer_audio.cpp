@@ -36,12 +36,12 @@ std::unique_ptr<MixerAudio> MixerAudio::Open(const SoundTable& sounds, bool sile
   audio->opened_ = true;
   Mix_AllocateChannels(kMixChannels);
   audio->owner_.assign(kMixChannels, kNobody);
-  for (const SoundSpec& spec : sounds.Clips()) {
-    Clip& clip = audio->chunks_[spec.name];
-    clip.samples = Synthesize(spec, kRate, kChannels);
+  for (const SoundRecipe& recipe : sounds.Clips()) {
+    Clip& clip = audio->chunks_[recipe.name];
+    clip.samples = Synthesize(recipe, kRate, kChannels);
     clip.chunk.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip.samples.data()),
                                        static_cast<Uint32>(clip.samples.size() * sizeof(std::int16_t))));
-    if (!clip.chunk) Log::Error("sound: cannot make the clip '" + spec.name + "': " + Mix_GetError());
+    if (!clip.chunk) Log::Error("sound: cannot make the clip '" + recipe.name + "': " + Mix_GetError());
   }
   return audio;
 }
