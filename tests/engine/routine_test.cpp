@@ -281,6 +281,62 @@ TEST(RoutineTeardown, ARoutineStartedInOnDestroyEndsWithItsComponent) {
   }
 }
 
+// A nested routine that stops its parent (by hiding its object or by the parent's handle): both
+// end, and the nested one still runs to its next wait with its parents' locals in reach.
+class StopsFromInside : public Component {
+ public:
+  std::vector<std::string> trace;
+  RoutineHandle parent;
+  bool byHandle = false;
+  bool throughMiddle = false;
+
+  Routine Parent() {
+    const std::vector<std::string> cells{"a", "b", "c"};
+    if (throughMiddle) {
+      co_await Middle(cells);
+    } else {
+      co_await Child(cells);
+    }
+    trace.push_back("parent goes on");
+  }
+  Routine Middle(const std::vector<std::string>& cells) {
+    const std::vector<std::string> copy = cells;
+    co_await Child(copy);
+    trace.push_back("middle goes on");
+  }
+  Routine Child(const std::vector<std::string>& cells) {
+    co_await NextFrame{};
+    if (byHandle) {
+      StopCoroutine(parent);
+    } else {
+      gameObject().SetActive(false);
+    }
+    trace.push_back("still sees " + cells.back());
+    co_await NextFrame{};
+    trace.push_back("never");
+  }
+};
+
+TEST(RoutineNesting, StoppedParentsOutliveTheNestedRoutineStillRunning) {
+  struct Case {
+    const char* name;
+    bool byHandle;
+    bool throughMiddle;
+  };
+  for (const Case& c : {Case{"object hidden", false, false}, Case{"parent stopped by handle", true, false},
+                        Case{"object hidden two levels down", false, true},
+                        Case{"parent stopped two levels down", true, true}}) {
+    World world;
+    auto& r = world.CreateObject("o").AddComponent<StopsFromInside>();
+    r.byHandle = c.byHandle;
+    r.throughMiddle = c.throughMiddle;
+    r.parent = r.StartCoroutine(r.Parent());
+    world.RunFrames(3);
+    EXPECT_EQ(r.trace, (std::vector<std::string>{"still sees c"})) << c.name;
+    EXPECT_EQ(world.scheduler().Count(), 0u) << c.name;
+  }
+}
+
 TEST_F(RoutineTest, InvokeRunsOnceAfterTheDelayAndCancelDropsIt) {
   int calls = 0;
   rec.Invoke(0.5f, [&] { ++calls; });

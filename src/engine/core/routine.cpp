@@ -156,11 +156,21 @@ void Scheduler::Resume(Task& task) {
   }
 }
 
+RoutineHandle Scheduler::RunningNested(const Task& task) const {
+  const Task* parent = &task;
+  for (const Task* t = Find(task.nestedChild); t && t->nestedIn == parent->self; parent = t, t = Find(t->nestedChild)) {
+    if (t->running) return t->self;
+  }
+  return {};
+}
+
 void Scheduler::Finish(Task& task, bool wakeWaiters) {
   RoutineHandle self = task.self;
   std::vector<RoutineHandle> waiters = std::move(task.waiters);
   RoutineHandle nestedIn = task.nestedIn;
-  Routine::Handle handle = task.handle;
+  const RoutineHandle heir = RunningNested(task);
+  std::vector<Routine::Handle> frames{task.handle};
+  frames.insert(frames.end(), task.heldFrames.begin(), task.heldFrames.end());
 
   // Free the slot first so that nothing started from a destructor can see a half-ended task.
   Slot& slot = slots_[self.slot];
@@ -177,7 +187,11 @@ void Scheduler::Finish(Task& task, bool wakeWaiters) {
       Finish(*child, false);
     }
   }
-  handle.destroy();
+  if (Task* running = Find(heir)) {
+    running->heldFrames.insert(running->heldFrames.end(), frames.begin(), frames.end());
+  } else {
+    for (Routine::Handle frame : frames) frame.destroy();
+  }
   if (Task* parent = Find(nestedIn); parent && parent->nestedChild == self) parent->nestedChild = {};
 
   for (RoutineHandle waiter : waiters) {

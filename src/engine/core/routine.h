@@ -190,6 +190,9 @@ class Scheduler {
     RoutineHandle nestedIn;          // the routine this one is nested in, if any
     RoutineHandle nestedChild;       // the nested routine this one is waiting for, if any
     std::vector<RoutineHandle> waiters;
+    // Frames of stopped routines this one was nested in, freed after its own: until its next wait
+    // it may still use their locals.
+    std::vector<Routine::Handle> heldFrames;
     bool running = false;
     bool stopRequested = false;
     bool isDelayedCall = false;
@@ -200,6 +203,8 @@ class Scheduler {
   };
 
   Task* Find(RoutineHandle handle) const;
+  // The routine nested (at any depth) in this one that is on the stack right now, if any.
+  RoutineHandle RunningNested(const Task& task) const;
   RoutineHandle Allocate(Routine::Handle h, Component* owner);
   void Resume(Task& task);
   void Finish(Task& task, bool wakeWaiters);
