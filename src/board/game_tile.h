@@ -127,6 +127,8 @@ class GameTile : public engine::Component {
   bool isSwap = false;
 
   std::vector<engine::Handle<GameBlock>> blocks;
+  // The path of the latest fall from here, kept so that a fall allocates nothing once warm.
+  std::vector<engine::Vector3> dropPath;
   std::array<engine::Handle<GameTile>, 8> connectTiles{};
   engine::Handle<GameTile> tunnelExitGameTile;
   engine::Handle<GameTile> tunnelEntranceGameTile;

@@ -67,8 +67,14 @@ GameTile* GameTile::WalkDropPath(GameBlock& block, std::vector<engine::Vector3>&
 }
 
 void GameTile::Drop() {
-  if (!NormalBlock() || !IsDropAble(EDirection::NONE)) return;
+  const GameBlock* normal = NormalBlock();
+  if (!normal) return;
   EDirection dir = DropDirection();
+  // For any block but a big relic the test toward the drop direction holds every test of the
+  // one toward no direction, so a plain fall runs only the first.
+  if (isSideDrop || normal->ID() == EID::BIG_RELIC) {
+    if (!IsDropAble(EDirection::NONE)) return;
+  }
   if (isSideDrop) {
     dir = sideDropDirection;
     isSideDrop = false;
@@ -85,10 +91,10 @@ void GameTile::Drop() {
   for (std::size_t i = 0; i < blocks.size(); ++i) {
     GameBlock* b = blocks[i].Get();
     if (!b || b->Property().depth != EDepth::NORMAL || !b->IsDropAble()) continue;
-    std::vector<engine::Vector3> path;
-    GameTile* target = WalkDropPath(*b, path);
+    dropPath.clear();
+    GameTile* target = WalkDropPath(*b, dropPath);
     if (target == this) continue;
-    if (b->Drop(target, &path)) {
+    if (b->Drop(target, &dropPath)) {
       RemoveBlock(b);
       return;
     }
