@@ -106,6 +106,19 @@ TEST_F(WorldTest, ComponentsEnabledInAnyOrderStartInCreationOrderBeforeTheirFirs
   EXPECT_EQ(b.updates, 1);
 }
 
+// The world drops a component from a phase once the base version of that phase's callback runs;
+// an override that called the base version would drop itself, so the base versions are private.
+class NoFrameCallbacks : public Component {};
+template <class T>
+concept CanCallUpdate = requires(T& t) { t.T::Update(); };
+template <class T>
+concept CanCallFixedUpdate = requires(T& t) { t.T::FixedUpdate(); };
+template <class T>
+concept CanCallLateUpdate = requires(T& t) { t.T::LateUpdate(); };
+static_assert(CanCallUpdate<Lifecycle> && CanCallFixedUpdate<Lifecycle>, "an override stays callable");
+static_assert(!CanCallUpdate<NoFrameCallbacks> && !CanCallFixedUpdate<NoFrameCallbacks> &&
+              !CanCallLateUpdate<NoFrameCallbacks>);
+
 TEST_F(WorldTest, ComponentOnInactiveParentAwakesOnlyWhenActivated) {
   World world;
   GameObject& parent = world.CreateObject("p");

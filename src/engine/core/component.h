@@ -51,11 +51,7 @@ class Component : public Trackable {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  // The base versions only note that the component has nothing to do in that phase, so the
-  // world stops calling it there.
-  virtual void Update() { skipUpdate_ = true; }
-  virtual void FixedUpdate() { skipFixedUpdate_ = true; }
-  virtual void LateUpdate() { skipLateUpdate_ = true; }
+  // Update, FixedUpdate and LateUpdate: overridden in public by the components that have them.
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
@@ -76,6 +72,12 @@ class Component : public Trackable {
  private:
   friend class GameObject;
   friend class World;
+
+  // The base versions only note that the component has nothing to do in that phase, so the world
+  // stops calling it there. Private, so that an override cannot call them (and drop itself too).
+  virtual void Update() { skipUpdate_ = true; }
+  virtual void FixedUpdate() { skipFixedUpdate_ = true; }
+  virtual void LateUpdate() { skipLateUpdate_ = true; }
 
   GameObject* owner_ = nullptr;
   bool enabled_ = true;
