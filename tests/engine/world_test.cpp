@@ -119,6 +119,57 @@ static_assert(CanCallUpdate<Lifecycle> && CanCallFixedUpdate<Lifecycle>, "an ove
 static_assert(!CanCallUpdate<NoFrameCallbacks> && !CanCallFixedUpdate<NoFrameCallbacks> &&
               !CanCallLateUpdate<NoFrameCallbacks>);
 
+// Notes each part of the frame it takes part in.
+struct PhaseSystem : WorldSystem {
+  void OnInput() override { gCalls->push_back("input"); }
+  void OnAnimate() override { gCalls->push_back("animate"); }
+  void OnRender() override { gCalls->push_back("render"); }
+};
+class PhaseProbe : public Component {
+ public:
+  GameObject* victim = nullptr;
+  void Start() override {
+    StartCoroutine(Note<WaitForFixedUpdate>("fixed-step wait"));
+    StartCoroutine(Note<NextFrame>("next-frame wait"));
+  }
+  void FixedUpdate() override { gCalls->push_back("FixedUpdate"); }
+  void Update() override {
+    gCalls->push_back("Update");
+    if (Time::FrameCount() != 2) return;
+    StartCoroutine(Note<WaitForEndOfFrame>("end-of-frame wait"));
+    world().Destroy(victim);
+    world().LoadScene("Next");
+  }
+  void LateUpdate() override { gCalls->push_back("LateUpdate"); }
+  template <class Wait>
+  Routine Note(std::string what) {
+    co_await Wait{};
+    gCalls->push_back(what);
+  }
+};
+class NotesDestroy : public Component {
+ public:
+  void OnDestroy() override { gCalls->push_back("OnDestroy"); }
+};
+
+TEST_F(WorldTest, AFrameRunsItsPartsInOrder) {
+  World world;
+  world.GetSystem<PhaseSystem>();
+  world.RegisterScene("Next", [](World&) { gCalls->push_back("scene built"); });
+  GameObject& probeObject = world.CreateObject("probe");
+  world.DontDestroyOnLoad(probeObject);
+  auto& probe = probeObject.AddComponent<PhaseProbe>();
+  probe.victim = &world.CreateObject("victim");
+  world.DontDestroyOnLoad(*probe.victim);
+  probe.victim->AddComponent<NotesDestroy>();
+  world.Step(0.02f);
+  calls.clear();
+  world.Step(0.02f);  // one fixed step
+  EXPECT_EQ(calls, (std::vector<std::string>{"input", "FixedUpdate", "fixed-step wait", "Update", "next-frame wait",
+                                             "animate", "LateUpdate", "render", "end-of-frame wait", "OnDestroy",
+                                             "scene built"}));
+}
+
 TEST_F(WorldTest, ComponentOnInactiveParentAwakesOnlyWhenActivated) {
   World world;
   GameObject& parent = world.CreateObject("p");
