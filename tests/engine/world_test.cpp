@@ -223,6 +223,37 @@ TEST_F(WorldTest, RecycleEmptiesOldHandlesButKeepsTheObject) {
   EXPECT_TRUE(Handle<GameObject>(&o));
 }
 
+TEST_F(WorldTest, RecyclingAnObjectMarkedForDestructionStillDestroysIt) {
+  for (bool componentOnly : {false, true}) {
+    World world;
+    GameObject& o = world.CreateObject("pooled");
+    auto& c = o.AddComponent<Lifecycle>();
+    if (componentOnly) {
+      world.Destroy(&c);
+    } else {
+      world.Destroy(&o);
+    }
+    o.Recycle();
+    world.Step(1.f / 60);
+    EXPECT_EQ(calls.back(), "pooled.OnDestroy") << (componentOnly ? "component" : "object");
+    EXPECT_EQ(world.ObjectCount(), componentOnly ? 1u : 0u);
+    if (componentOnly) {
+      EXPECT_TRUE(o.Components().empty());
+    }
+    calls.clear();
+  }
+}
+
+TEST_F(WorldTest, AnObjectRecycledBeforeItsFirstFrameStillStarts) {
+  World world;
+  GameObject& o = world.CreateObject("pooled");
+  auto& c = o.AddComponent<Lifecycle>();
+  o.Recycle();
+  world.Step(1.f / 60);
+  EXPECT_EQ(calls.back(), "pooled.Start");
+  EXPECT_EQ(c.updates, 1);
+}
+
 TEST_F(WorldTest, FixedStepsFollowTheAccumulatedFrameTime) {
   struct Case {
     std::vector<float> frames;

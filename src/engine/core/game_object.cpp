@@ -66,7 +66,14 @@ void GameObject::RefreshActive(bool parentActive) {
 
 void GameObject::Recycle() {
   BumpIncarnation();
-  for (auto& c : components_) c->BumpIncarnation();
+  // What the world was asked to do before the recycle still happens: the requests held the old
+  // handles.
+  if (destroyPending_) world_->pendingDestroy_.emplace_back(this);
+  for (auto& c : components_) {
+    c->BumpIncarnation();
+    if (c->destroyPending_) world_->pendingComponentDestroy_.emplace_back(c.get());
+    if (c->enableCalled_ && !c->started_) world_->startQueue_.emplace_back(c.get());
+  }
   for (int i = 0; i < transform_.ChildCount(); ++i) transform_.GetChild(i)->gameObject().Recycle();
 }
 
