@@ -37,6 +37,8 @@ class Component : public Trackable {
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
   bool IsActiveAndEnabled() const;
+  // True between World::Destroy of this component (or its teardown) and its end.
+  bool IsDestroyPending() const { return destroyPending_; }
 
   // Routines. Starting one on an inactive object logs an error and returns an empty handle.
   RoutineHandle StartCoroutine(Routine routine);

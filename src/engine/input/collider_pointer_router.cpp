@@ -1,6 +1,5 @@
 #include "engine/input/collider_pointer_router.h"
 
-#include <algorithm>
 #include <tuple>
 #include <vector>
 
@@ -13,17 +12,10 @@
 namespace engine {
 namespace {
 
-// Destroy() on a component leaves it in place until the end of the frame; only the object's
-// live list tells it apart.
-bool IsLive(const Component& component) {
-  const auto live = component.gameObject().GetComponents<Component>();
-  return std::find(live.begin(), live.end(), &component) != live.end();
-}
-
 bool Receives(const BoxCollider2D* collider) {
   if (!collider || !collider->Enabled()) return false;
   const GameObject& object = collider->gameObject();
-  return object.ActiveInHierarchy() && !object.IsDestroyPending() && IsLive(*collider);
+  return object.ActiveInHierarchy() && !object.IsDestroyPending() && !collider->IsDestroyPending();
 }
 
 // Every component of the collider's object, as long as the collider may still receive: a
