@@ -215,7 +215,6 @@ std::shared_ptr<AsyncOperation> World::LoadSceneAsync(std::string_view name) {
 }
 
 void World::UnloadActiveScene() {
-  for (auto& system : systems_) system->OnSceneUnloading();
   // Teardown callbacks may create objects in the scene being left; those go too.
   for (int round = 0; round < 8 && !activeScene_->roots_.empty(); ++round) DestroyRoots(*activeScene_);
   activeScene_->roots_.clear();

@@ -29,8 +29,6 @@ class WorldSystem {
   virtual void OnInput() {}
   virtual void OnAnimate() {}
   virtual void OnRender() {}
-  // The active scene is about to be replaced; its objects still exist.
-  virtual void OnSceneUnloading() {}
 };
 
 using TemplateFactory = std::function<void(GameObject&)>;
