@@ -48,10 +48,10 @@ StageMapData MakeStage(int cols, int rows) {
         stage.object_EtcID.push_back(etcId);
         stage.object_ColorHp.push_back(colorHp);
       };
-      add(2, 3, 0, 201);    // a plain block of a fixed colour
-      add(4, 4, 1, 1);      // a rocket
-      add(6, 2, 33, 0);     // a barricade
-      add(1, 6, 3, 1);      // a bomb with its overlay
+      add(2, 3, 0, 201);  // a plain block of a fixed colour
+      add(4, 4, 1, 1);    // a rocket
+      add(6, 2, 33, 0);   // a barricade
+      add(1, 6, 3, 1);    // a bomb with its overlay
     }
   }
   return stage;
@@ -65,8 +65,8 @@ class BoardBench {
     world.CreateObject("BoardPieces");
     pool = &world.CreateObject("DynamicObjectPool").AddComponent<DynamicObjectPool>();
     PoolTemplateList templates;
-    templates._objectPrefabs = {"GameTile", "NormalBlock", "ObstacleBlock", "CircleBombDummy", "RainbowDummy",
-                                "BarricadeObj", "Arrow", "TimeBombText"};
+    templates._objectPrefabs = {"GameTile",     "NormalBlock",  "ObstacleBlock", "CircleBombDummy",
+                                "RainbowDummy", "BarricadeObj", "Arrow",         "TimeBombText"};
     templates._objectParents.assign(templates._objectPrefabs.size(), "BoardPieces");
     templates._defaultBufferAmount = 0;
     pool->SetTemplates(templates);
@@ -80,7 +80,8 @@ class BoardBench {
       for (int c = 0; c <= 6; ++c) {
         HpColorMatrix& colour = row.colors.emplace_back();
         colour.color = static_cast<EColor>(c);
-        colour.hp.push_back(engine::SpriteLibrary::Add({.name = "bench_" + std::to_string(id) + "_" + std::to_string(c)}));
+        colour.hp.push_back(
+            engine::SpriteLibrary::Add({.name = "bench_" + std::to_string(id) + "_" + std::to_string(c)}));
       }
     }
     stage_ = &world.CreateObject("StageManager").AddComponent<StageManager>();
@@ -108,7 +109,8 @@ class BoardBench {
     world.Step(1.f / 60.f);
     registry->Init();
     std::vector<engine::GameObject*> fresh;
-    for (int i = pool->PooledCount("GameTile"); i < cells_; ++i) fresh.push_back(pool->GetObjectForType("GameTile", false));
+    for (int i = pool->PooledCount("GameTile"); i < cells_; ++i)
+      fresh.push_back(pool->GetObjectForType("GameTile", false));
     for (engine::GameObject* cell : fresh) pool->PoolObject(cell, true);
   }
 
@@ -134,10 +136,14 @@ void BuildBoard(benchmark::State& state, int cols, int rows) {
   state.counters["cells"] = static_cast<double>(cols * rows * 81);
 }
 
-void BM_BuildBoard3x3SubMaps(benchmark::State& state) { BuildBoard(state, 3, 3); }
+void BM_BuildBoard3x3SubMaps(benchmark::State& state) {
+  BuildBoard(state, 3, 3);
+}
 BENCHMARK(BM_BuildBoard3x3SubMaps)->Unit(benchmark::kMillisecond);
 
-void BM_BuildBoardSingle9x9(benchmark::State& state) { BuildBoard(state, 1, 1); }
+void BM_BuildBoardSingle9x9(benchmark::State& state) {
+  BuildBoard(state, 1, 1);
+}
 BENCHMARK(BM_BuildBoardSingle9x9)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

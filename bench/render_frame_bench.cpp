@@ -78,10 +78,14 @@ void RenderBoardFrame(benchmark::State& state, bool software) {
   state.counters["sprites"] = static_cast<double>(kBoard * kBoard * 2);
 }
 
-void BM_RenderFullBoardSoftwareOffscreen(benchmark::State& state) { RenderBoardFrame(state, true); }
+void BM_RenderFullBoardSoftwareOffscreen(benchmark::State& state) {
+  RenderBoardFrame(state, true);
+}
 BENCHMARK(BM_RenderFullBoardSoftwareOffscreen)->Unit(benchmark::kMillisecond);
 
-void BM_RenderFullBoardAccelerated(benchmark::State& state) { RenderBoardFrame(state, false); }
+void BM_RenderFullBoardAccelerated(benchmark::State& state) {
+  RenderBoardFrame(state, false);
+}
 BENCHMARK(BM_RenderFullBoardAccelerated)->Unit(benchmark::kMillisecond);
 
 }  // namespace

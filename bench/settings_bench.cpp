@@ -14,8 +14,7 @@ namespace {
 class BenchFolder {
  public:
   BenchFolder() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "lumora-bench-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "lumora-bench-XXXXXX").string();
     path_ = ::mkdtemp(pattern.data()) ? pattern : std::string("lumora-bench");
   }
   ~BenchFolder() {

@@ -101,7 +101,8 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
       const std::string* v = value();
       if (!v) return fail("--stage needs a stage number from 1 to 2000");
       auto n = ParseNumber<int>(*v);
-      if (!n || *n < 1 || *n > game::kTotalStage) return fail("--stage needs a stage number from 1 to 2000, got '" + *v + "'");
+      if (!n || *n < 1 || *n > game::kTotalStage)
+        return fail("--stage needs a stage number from 1 to 2000, got '" + *v + "'");
       options.stage = *n;
     } else if (arg == "--auto") {
       options.autoPlay = true;

@@ -15,17 +15,17 @@ inline constexpr int kMaxWindowSide = 8192;
 
 struct LaunchOptions {
   bool headless = false;
-  std::optional<int> frames;        // stop after this many frames
-  std::optional<double> seconds;    // or after this much game time
+  std::optional<int> frames;      // stop after this many frames
+  std::optional<double> seconds;  // or after this much game time
   std::optional<std::uint64_t> seed;
-  std::string dataDir;              // empty: the user's data folder
-  std::string assetsDir;            // empty: the assets the game was built with
-  std::string scene;                // empty: the first scene
-  int windowWidth = kDefaultWindowWidth;    // pixels
+  std::string dataDir;                    // empty: the user's data folder
+  std::string assetsDir;                  // empty: the assets the game was built with
+  std::string scene;                      // empty: the first scene
+  int windowWidth = kDefaultWindowWidth;  // pixels
   int windowHeight = kDefaultWindowHeight;
-  std::string screenshot;           // empty: none; else a PNG of the last frame
-  std::optional<int> stage;         // play this stage (1 to 2000) in the play scene
-  bool autoPlay = false;            // the automatic player plays the stage to its end
+  std::string screenshot;    // empty: none; else a PNG of the last frame
+  std::optional<int> stage;  // play this stage (1 to 2000) in the play scene
+  bool autoPlay = false;     // the automatic player plays the stage to its end
   bool help = false;
 };
 

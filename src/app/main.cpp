@@ -79,7 +79,8 @@ int main(int argc, char** argv) {
 
   // Every value is checked before anything is written.
   const fs::path assets = options.assetsDir.empty() ? fs::path(LUMORA_DEFAULT_ASSETS) : fs::path(options.assetsDir);
-  if (!IsUsableFolder(assets, R_OK | X_OK)) return Refuse("--assets: '" + assets.string() + "' is not a readable folder");
+  if (!IsUsableFolder(assets, R_OK | X_OK))
+    return Refuse("--assets: '" + assets.string() + "' is not a readable folder");
   const bool customData = !options.dataDir.empty();
   const fs::path dataDir = customData ? fs::path(options.dataDir) : DefaultDataDir();
   if (customData && !IsUsableFolder(dataDir, R_OK | W_OK | X_OK)) {
@@ -129,8 +130,8 @@ int main(int argc, char** argv) {
   if (options.stage && options.autoPlay) {
     // An hour of play at the most: a stage whose loop never settles still ends the run.
     constexpr long long kAutoFrameLimit = 60LL * 60 * 60;
-    const game::StageRunResult result = game::PlayStageAutomatically(
-        world, scene, *options.stage, frameLimit < 0 ? kAutoFrameLimit : frameLimit);
+    const game::StageRunResult result =
+        game::PlayStageAutomatically(world, scene, *options.stage, frameLimit < 0 ? kAutoFrameLimit : frameLimit);
     std::printf("%s\n", game::FormatStageResult(result).c_str());
     world.Quit();
     if (!result.ended) {

@@ -44,8 +44,14 @@ class BlockProperty {
     BlockProperty p;
     p.depth = EDepth::NORMAL;
     p.moveProperty = {.Swap = true, .Drop = true, .AnotherDrop = true, .AnotherSwap = true};
-    p.popProperty = {.SidePop = false, .SideBombPop = false, .ColorPop = true, .BombPop = true,
-                     .Break = true, .AnotherPop = true, .SideColorPop = false, .AntiBomb = false};
+    p.popProperty = {.SidePop = false,
+                     .SideBombPop = false,
+                     .ColorPop = true,
+                     .BombPop = true,
+                     .Break = true,
+                     .AnotherPop = true,
+                     .SideColorPop = false,
+                     .AntiBomb = false};
     return p;
   }
 };

@@ -18,7 +18,9 @@ enum class EColor : std::int32_t {
 };
 
 // Stage files and tables carry colours as numbers 0 to 6.
-constexpr bool IsEColorValue(int value) { return value >= 0 && value <= static_cast<int>(EColor::NONE); }
+constexpr bool IsEColorValue(int value) {
+  return value >= 0 && value <= static_cast<int>(EColor::NONE);
+}
 // The member of that exact (case-sensitive) name, or nothing.
 std::optional<EColor> EColorFromName(std::string_view name);
 

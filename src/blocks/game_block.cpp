@@ -17,10 +17,18 @@ namespace {
 constexpr int kRows = 27;  // rows of the largest board; orders count down from its top row
 constexpr int kMaxLaneWalk = 1000;
 
-bool IsLineRocket(EID id) { return id == EID::HORIZONTAL || id == EID::VERTICAL; }
-bool HasDummy(EID id) { return id == EID::RHOMBUS || id == EID::COLOR_BOMB; }
-bool IsTimeBomb(EID id) { return id == EID::TIMEBOMB_ICE || id == EID::TIMEBOMB_LAVA; }
-bool IsCoverOrder(EID id) { return id == EID::GOLD || id == EID::BANDAGE || id == EID::IRONBLOCKBLIND; }
+bool IsLineRocket(EID id) {
+  return id == EID::HORIZONTAL || id == EID::VERTICAL;
+}
+bool HasDummy(EID id) {
+  return id == EID::RHOMBUS || id == EID::COLOR_BOMB;
+}
+bool IsTimeBomb(EID id) {
+  return id == EID::TIMEBOMB_ICE || id == EID::TIMEBOMB_LAVA;
+}
+bool IsCoverOrder(EID id) {
+  return id == EID::GOLD || id == EID::BANDAGE || id == EID::IRONBLOCKBLIND;
+}
 
 }  // namespace
 
@@ -33,7 +41,9 @@ bool GameBlock::OnDamagedCell() const {
   return cell && cell->IsDamagedThisTurn();
 }
 
-bool GameBlock::IsProtected() const { return OnDamagedCell() && isInvicibility; }
+bool GameBlock::IsProtected() const {
+  return OnDamagedCell() && isInvicibility;
+}
 
 void GameBlock::Init() {
   if (!blockRenderer) blockRenderer = gameObject().GetComponent<engine::SpriteRenderer>();
@@ -97,13 +107,14 @@ void GameBlock::BasePop() {
   if (IsProtected()) return;
   if (StageManager* stage = StageManager::GetInstance()) stage->AddScore(50);
   GameTile* cell = Tile();
-  if (cell && property.depth == EDepth::NORMAL &&
-      (id == EID::NORMAL || IsTimeBomb(id) || id == EID::CHAMELEON)) {
+  if (cell && property.depth == EDepth::NORMAL && (id == EID::NORMAL || IsTimeBomb(id) || id == EID::CHAMELEON)) {
     cell->RegisterSidePop(color);
   }
 }
 
-void GameBlock::Pop(bool /*showParticle*/) { BasePop(); }
+void GameBlock::Pop(bool /*showParticle*/) {
+  BasePop();
+}
 
 void GameBlock::BaseAttacked(int damage) {
   GameTile* cell = Tile();
@@ -111,7 +122,9 @@ void GameBlock::BaseAttacked(int damage) {
   hp = std::max(0, hp - damage);
 }
 
-void GameBlock::Attacked(int damage, bool /*showParticle*/) { BaseAttacked(damage); }
+void GameBlock::Attacked(int damage, bool /*showParticle*/) {
+  BaseAttacked(damage);
+}
 
 void GameBlock::BaseBombPop() {
   if (IsMasterBlock || IsBombed) return;
@@ -120,7 +133,9 @@ void GameBlock::BaseBombPop() {
   Attacked(1, true);
 }
 
-void GameBlock::BombPop() { BaseBombPop(); }
+void GameBlock::BombPop() {
+  BaseBombPop();
+}
 
 bool GameBlock::DropCheck(GameTile* target) {
   return target && !target->NormalBlock() && !isMoving;
@@ -185,9 +200,13 @@ void GameBlock::ApplyRowOrder(bool on, bool dummyOrder) {
   }
 }
 
-void GameBlock::SetHighlight(bool on) { ApplyRowOrder(on, false); }
+void GameBlock::SetHighlight(bool on) {
+  ApplyRowOrder(on, false);
+}
 
-void GameBlock::ChangeSortingOrder(bool on) { ApplyRowOrder(on, true); }
+void GameBlock::ChangeSortingOrder(bool on) {
+  ApplyRowOrder(on, true);
+}
 
 void GameBlock::SetPosition(GameTile* cell) {
   if (cell || !Tile()) return;

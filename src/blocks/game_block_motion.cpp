@@ -53,11 +53,16 @@ DropTuning Tuning() {
 // One cell against a direction: the side a block falling that way comes from.
 engine::Vector3 Behind(EDirection d, engine::Vector2 cell) {
   switch (d) {
-    case EDirection::UP: return {0.f, -cell.y, 0.f};
-    case EDirection::LEFT: return {cell.x, 0.f, 0.f};
-    case EDirection::RIGHT: return {-cell.x, 0.f, 0.f};
-    case EDirection::DOWN: return {0.f, cell.y, 0.f};
-    default: return {};
+    case EDirection::UP:
+      return {0.f, -cell.y, 0.f};
+    case EDirection::LEFT:
+      return {cell.x, 0.f, 0.f};
+    case EDirection::RIGHT:
+      return {-cell.x, 0.f, 0.f};
+    case EDirection::DOWN:
+      return {0.f, cell.y, 0.f};
+    default:
+      return {};
   }
 }
 
@@ -128,11 +133,20 @@ void GameBlock::Land() {
     const engine::Vector3 rest = cell->GetPosition() + exceptionVector;
     transform().SetPosition(rest);
     switch (cell->DropDirection()) {
-      case EDirection::UP: bounceVector = {0.f, -bounceValue, 0.f}; break;
-      case EDirection::LEFT: bounceVector = {bounceValue, 0.f, 0.f}; break;
-      case EDirection::RIGHT: bounceVector = {-bounceValue, 0.f, 0.f}; break;
-      case EDirection::DOWN: bounceVector = {0.f, bounceValue, 0.f}; break;
-      default: break;
+      case EDirection::UP:
+        bounceVector = {0.f, -bounceValue, 0.f};
+        break;
+      case EDirection::LEFT:
+        bounceVector = {bounceValue, 0.f, 0.f};
+        break;
+      case EDirection::RIGHT:
+        bounceVector = {-bounceValue, 0.f, 0.f};
+        break;
+      case EDirection::DOWN:
+        bounceVector = {0.f, bounceValue, 0.f};
+        break;
+      default:
+        break;
     }
     // Out by the bounce in 0.3 s, back in 0.2 s, each leg straight, the whole time eased
     // out-quartic: one value over the bounce's timeline, so that a landing costs one tween.

@@ -22,21 +22,27 @@ constexpr float kFlightEnd = 0.3f;
 
 EID SpecialOf(EItem item, EID unchanged) {
   switch (item) {
-    case EItem::HORIZONTAL_BOMB: return EID::HORIZONTAL;
-    case EItem::VERTICAL_BOMB: return EID::VERTICAL;
-    case EItem::RHOMBUS_BOMB: return EID::RHOMBUS;
-    case EItem::X_BOMB: return EID::X;
-    case EItem::COLOR_BOMB: return EID::COLOR_BOMB;
-    case EItem::FISH: return EID::FISH;
-    default: return unchanged;
+    case EItem::HORIZONTAL_BOMB:
+      return EID::HORIZONTAL;
+    case EItem::VERTICAL_BOMB:
+      return EID::VERTICAL;
+    case EItem::RHOMBUS_BOMB:
+      return EID::RHOMBUS;
+    case EItem::X_BOMB:
+      return EID::X;
+    case EItem::COLOR_BOMB:
+      return EID::COLOR_BOMB;
+    case EItem::FISH:
+      return EID::FISH;
+    default:
+      return unchanged;
   }
 }
 
 // Two legs with flat tangents: each eases in and out.
 engine::AnimationCurve FlightCurve(float from, float to) {
-  return engine::AnimationCurve({{0.f, from, 0.f, 0.f},
-                                 {kFlightBack, from + 0.1f * (from - to), 0.f, 0.f},
-                                 {kFlightEnd, to, 0.f, 0.f}});
+  return engine::AnimationCurve(
+      {{0.f, from, 0.f, 0.f}, {kFlightBack, from + 0.1f * (from - to), 0.f, 0.f}, {kFlightEnd, to, 0.f, 0.f}});
 }
 
 }  // namespace
@@ -112,7 +118,8 @@ void GameBlock::AttachSpecialOverlay() {
   if (!overlay) return;
   overlay->transform().SetParent(&transform(), false);
   overlay->transform().SetPosition(transform().Position());
-  if (auto* dummy = overlay->GetComponent<DummyObject>()) dummy->SetDummySprite(blockRenderer ? blockRenderer->sprite : nullptr);
+  if (auto* dummy = overlay->GetComponent<DummyObject>())
+    dummy->SetDummySprite(blockRenderer ? blockRenderer->sprite : nullptr);
   if (blockRenderer) blockRenderer->sprite = nullptr;
 }
 

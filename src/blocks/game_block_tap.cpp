@@ -10,7 +10,9 @@
 
 namespace game {
 
-void GameBlock::OnMouseDown() { dragStartPosition = world().GetSystem<engine::InputSystem>().MousePosition(); }
+void GameBlock::OnMouseDown() {
+  dragStartPosition = world().GetSystem<engine::InputSystem>().MousePosition();
+}
 
 void GameBlock::OnMouseUp() {
   if (!isMouseDown) return;

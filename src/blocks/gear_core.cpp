@@ -4,8 +4,12 @@
 
 namespace game {
 
-void GearCore::SettingGear(Gear* _gear) { gear = _gear; }
+void GearCore::SettingGear(Gear* _gear) {
+  gear = _gear;
+}
 
-Gear* GearCore::GetGear() const { return gear.Get(); }
+Gear* GearCore::GetGear() const {
+  return gear.Get();
+}
 
 }  // namespace game

@@ -47,8 +47,8 @@ void IronBlockBlindBlock::LinkCheck() {
   LinkCreate();
 }
 
-engine::GameObject* IronBlockBlindBlock::AddDecoration(const char* spriteName, engine::Vector2 offset,
-                                                       int sortingValue, bool mirrored) {
+engine::GameObject* IronBlockBlindBlock::AddDecoration(const char* spriteName, engine::Vector2 offset, int sortingValue,
+                                                       bool mirrored) {
   DynamicObjectPool* pool = DynamicObjectPool::GetInstance();
   engine::GameObject* deco = pool ? pool->GetObjectForType("IronBlockBlindDeco", false) : nullptr;
   if (!deco) return nullptr;

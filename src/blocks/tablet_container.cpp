@@ -1,9 +1,8 @@
 #include "blocks/tablet_container.h"
 
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
 #include "engine/render/sprite_library.h"
@@ -27,7 +26,8 @@ struct TabletTables {
     const bool read = ReadEachEntry(json, "variants", file, problem, [&](JsonFields& entry) {
       std::string sprite;
       TabletVariant variant;
-      if (!entry.Text("sprite", sprite) || !entry.Int("columns", variant.size.x) || !entry.Int("rows", variant.size.y)) {
+      if (!entry.Text("sprite", sprite) || !entry.Int("columns", variant.size.x) ||
+          !entry.Int("rows", variant.size.y)) {
         return false;
       }
       if (variant.size.x < 1 || variant.size.y < 1 || variant.size.x > 27 || variant.size.y > 27) {
@@ -49,7 +49,8 @@ struct TabletTables {
 }  // namespace
 
 bool TabletContainer::LoadTables(std::string_view settingsPath) {
-  auto tables = ResourceLoader<TabletTables>::LoadResource(settingsPath, "the board has no tablet variant", IfMissing::Log);
+  auto tables =
+      ResourceLoader<TabletTables>::LoadResource(settingsPath, "the board has no tablet variant", IfMissing::Log);
   sprites.clear();
   size.clear();
   if (!tables) return false;

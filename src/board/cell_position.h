@@ -21,15 +21,24 @@ struct CellPosition {
   // The step of one cell toward `direction`; (0, 0) for NONE and any value outside 0 to 7.
   static constexpr CellPosition Step(EDirection direction) {
     switch (direction) {
-      case EDirection::UP: return {0, -1};
-      case EDirection::LEFT: return {-1, 0};
-      case EDirection::RIGHT: return {1, 0};
-      case EDirection::DOWN: return {0, 1};
-      case EDirection::UP_LEFT: return {-1, -1};
-      case EDirection::UP_RIGHT: return {1, -1};
-      case EDirection::DOWN_LEFT: return {-1, 1};
-      case EDirection::DOWN_RIGHT: return {1, 1};
-      default: return {0, 0};
+      case EDirection::UP:
+        return {0, -1};
+      case EDirection::LEFT:
+        return {-1, 0};
+      case EDirection::RIGHT:
+        return {1, 0};
+      case EDirection::DOWN:
+        return {0, 1};
+      case EDirection::UP_LEFT:
+        return {-1, -1};
+      case EDirection::UP_RIGHT:
+        return {1, -1};
+      case EDirection::DOWN_LEFT:
+        return {-1, 1};
+      case EDirection::DOWN_RIGHT:
+        return {1, 1};
+      default:
+        return {0, 0};
     }
   }
 };

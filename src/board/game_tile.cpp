@@ -21,7 +21,9 @@ bool IsPassedOver(const GameTile* cell) {
 
 }  // namespace
 
-engine::Vector3 GameTile::GetPosition() const { return transform().Position(); }
+engine::Vector3 GameTile::GetPosition() const {
+  return transform().Position();
+}
 
 GameTile* GameTile::LandingTileOrNull(EDirection direction) const {
   // Bounded by the board size so a loop of LADDER and VOID cells ends.
@@ -131,7 +133,9 @@ GameBlock* GameTile::GetBlockOrNULL(EDepth depth) const {
   return nullptr;
 }
 
-GameBlock* GameTile::NormalBlock() const { return GetBlockOrNULL(EDepth::NORMAL); }
+GameBlock* GameTile::NormalBlock() const {
+  return GetBlockOrNULL(EDepth::NORMAL);
+}
 
 GameBlock* GameTile::GetTopBlockOrNull() const {
   GameBlock* top = nullptr;
@@ -260,8 +264,7 @@ bool GameTile::IsDropAble(EDirection direction) const {
     }
     if (!lowLeft || !lowRight || !lowLeft->Tile() || !lowRight->Tile()) return false;
     if (supporting >= 2) return lowLeft->Tile()->Matrix().y == lowRight->Tile()->Matrix().y;
-    return this != lowLeft->Tile() && this != lowRight->Tile() &&
-           Matrix().y <= lowRight->Tile()->Matrix().y - 2;
+    return this != lowLeft->Tile() && this != lowRight->Tile() && Matrix().y <= lowRight->Tile()->Matrix().y - 2;
   }
   return true;
 }

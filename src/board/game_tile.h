@@ -5,7 +5,6 @@
 #include <array>
 #include <vector>
 
-
 #include "blocks/e_color.h"
 #include "blocks/e_depth.h"
 #include "board/cell_position.h"
@@ -21,7 +20,6 @@
 namespace game {
 
 class GameBlock;
-
 
 class GameTile : public engine::Component {
  public:

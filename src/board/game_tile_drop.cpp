@@ -41,7 +41,8 @@ bool GameTile::IsCreateBlock() const {
     if (!b) continue;
     if (b->Property().depth == EDepth::NORMAL) return false;
     const EID id = b->ID();
-    if (id == EID::JAIL || id == EID::ICE || id == EID::RELIC_IN_INVISIBLE_BOX || id == EID::INVISIBLE_BOX) return false;
+    if (id == EID::JAIL || id == EID::ICE || id == EID::RELIC_IN_INVISIBLE_BOX || id == EID::INVISIBLE_BOX)
+      return false;
   }
   return true;
 }

@@ -14,9 +14,18 @@ namespace {
 using D = EDirection;
 // Entry side and exit side of rail kinds 1 to 12.
 constexpr std::array<std::pair<D, D>, 12> kRailSides{{
-    {D::RIGHT, D::LEFT}, {D::LEFT, D::RIGHT}, {D::DOWN, D::UP}, {D::UP, D::DOWN},
-    {D::RIGHT, D::DOWN}, {D::DOWN, D::LEFT}, {D::DOWN, D::RIGHT}, {D::LEFT, D::DOWN},
-    {D::UP, D::RIGHT}, {D::LEFT, D::UP}, {D::RIGHT, D::UP}, {D::UP, D::LEFT},
+    {D::RIGHT, D::LEFT},
+    {D::LEFT, D::RIGHT},
+    {D::DOWN, D::UP},
+    {D::UP, D::DOWN},
+    {D::RIGHT, D::DOWN},
+    {D::DOWN, D::LEFT},
+    {D::DOWN, D::RIGHT},
+    {D::LEFT, D::DOWN},
+    {D::UP, D::RIGHT},
+    {D::LEFT, D::UP},
+    {D::RIGHT, D::UP},
+    {D::UP, D::LEFT},
 }};
 
 }  // namespace

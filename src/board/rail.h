@@ -13,10 +13,10 @@ namespace game {
 class GameTile;
 
 struct RailProperty {
-  int power = 0;         // steps per move
+  int power = 0;  // steps per move
   bool isRemove = false;
-  int order = 0;         // the chain number
-  int railKind = 0;      // 1 to 12
+  int order = 0;     // the chain number
+  int railKind = 0;  // 1 to 12
 };
 
 struct RailOnMatrix {

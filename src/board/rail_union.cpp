@@ -6,7 +6,9 @@
 
 namespace game {
 
-void RailUnion::AddRail(Rail* rail) { rails.emplace_back(rail); }
+void RailUnion::AddRail(Rail* rail) {
+  rails.emplace_back(rail);
+}
 
 std::vector<Rail*> RailUnion::Rails() const {
   std::vector<Rail*> live;
@@ -55,4 +57,3 @@ void RailUnion::ConnectRail() {
 }
 
 }  // namespace game
-

@@ -80,8 +80,8 @@ int SpecialTileItemList::Chance(const SpecialItemStatus& row, bool relicTile, in
   return row.persent + kGrowth[dropRelicCount];
 }
 
-const SpecialItemStatus* SpecialTileItemList::Roll(const std::vector<SpecialItemStatusPtr>& rows, int r,
-                                                   bool relicTile, int dropRelicCount) {
+const SpecialItemStatus* SpecialTileItemList::Roll(const std::vector<SpecialItemStatusPtr>& rows, int r, bool relicTile,
+                                                   int dropRelicCount) {
   for (const SpecialItemStatusPtr& row : rows) {
     if (!row || !row->blockInfo) continue;
     r -= Chance(*row, relicTile, dropRelicCount);

@@ -55,14 +55,30 @@ bool TileManager::IsAbleToMatchWhenSwap() const {
   return registry && registry->BlastHintCheck() != nullptr;
 }
 
-std::vector<GameTile*> TileManager::Tiles() const { return Live(tileDictionary); }
-std::vector<GameTile*> TileManager::StartTiles() const { return Live(startTiles); }
-std::vector<GameTile*> TileManager::EndTiles() const { return Live(endTiles); }
-std::vector<Tablet*> TileManager::Tablets() const { return Live(tablets); }
-std::vector<Gear*> TileManager::Gears() const { return Live(gears); }
-std::vector<Rail*> TileManager::Rails() const { return Live(rails); }
-std::vector<engine::GameObject*> TileManager::Tunnels() const { return Live(tunnels); }
-std::vector<engine::GameObject*> TileManager::EtcObjects() const { return Live(etcObjects); }
+std::vector<GameTile*> TileManager::Tiles() const {
+  return Live(tileDictionary);
+}
+std::vector<GameTile*> TileManager::StartTiles() const {
+  return Live(startTiles);
+}
+std::vector<GameTile*> TileManager::EndTiles() const {
+  return Live(endTiles);
+}
+std::vector<Tablet*> TileManager::Tablets() const {
+  return Live(tablets);
+}
+std::vector<Gear*> TileManager::Gears() const {
+  return Live(gears);
+}
+std::vector<Rail*> TileManager::Rails() const {
+  return Live(rails);
+}
+std::vector<engine::GameObject*> TileManager::Tunnels() const {
+  return Live(tunnels);
+}
+std::vector<engine::GameObject*> TileManager::EtcObjects() const {
+  return Live(etcObjects);
+}
 
 engine::GameObject* TileManager::HorizontalBarricadeOrNull(CellPosition p) const {
   auto it = barricadesHorizontalObjs.find(p);
@@ -181,7 +197,9 @@ void TileManager::TabletClear(Tablet* tablet) {
   if (it != tablets.end()) tablets.erase(it);
 }
 
-bool TileManager::IsPreViewTile(const GameTile* cell) const { return cell && IsInPreView(cell->Matrix()); }
+bool TileManager::IsPreViewTile(const GameTile* cell) const {
+  return cell && IsInPreView(cell->Matrix());
+}
 
 void TileManager::SetRailUnion() {
   std::vector<int> orders;

@@ -9,12 +9,12 @@
 #include <utility>
 #include <vector>
 
+#include "blocks/e_color.h"
+#include "blocks/eid.h"
 #include "board/cell_position.h"
 #include "board/e_direction.h"
 #include "board/e_tile_kind.h"
 #include "board/rail_union.h"
-#include "blocks/e_color.h"
-#include "blocks/eid.h"
 #include "engine/core/game_object.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"

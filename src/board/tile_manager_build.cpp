@@ -78,10 +78,14 @@ bool TakesPlainColour(EID id) {
 
 float MarkerAngle(EDirection d) {
   switch (d) {
-    case EDirection::UP: return 180.f;
-    case EDirection::LEFT: return 270.f;
-    case EDirection::RIGHT: return 90.f;
-    default: return 0.f;
+    case EDirection::UP:
+      return 180.f;
+    case EDirection::LEFT:
+      return 270.f;
+    case EDirection::RIGHT:
+      return 90.f;
+    default:
+      return 0.f;
   }
 }
 
@@ -89,10 +93,14 @@ float MarkerAngle(EDirection d) {
 // the downstream side (a negative side puts it upstream), `vertical` for the up and down rows.
 engine::Vector3 MarkerOffset(EDirection d, float side, float vertical) {
   switch (d) {
-    case EDirection::UP: return {0.f, vertical, 0.f};
-    case EDirection::LEFT: return {-side, 0.f, 0.f};
-    case EDirection::RIGHT: return {side, 0.f, 0.f};
-    default: return {0.f, -vertical, 0.f};
+    case EDirection::UP:
+      return {0.f, vertical, 0.f};
+    case EDirection::LEFT:
+      return {-side, 0.f, 0.f};
+    case EDirection::RIGHT:
+      return {side, 0.f, 0.f};
+    default:
+      return {0.f, -vertical, 0.f};
   }
 }
 
@@ -102,9 +110,8 @@ bool CanDrawPlainBlock(const StageInfo& info) {
   float total = 0.f;
   for (const auto& [entry, weight] : table) total += weight;
   if (total <= 0.f) return !table.empty() && table.front().first->ID == static_cast<int>(EID::NORMAL);
-  return std::any_of(table.begin(), table.end(), [](const auto& e) {
-    return e.first->ID == static_cast<int>(EID::NORMAL) && e.second > 0.f;
-  });
+  return std::any_of(table.begin(), table.end(),
+                     [](const auto& e) { return e.first->ID == static_cast<int>(EID::NORMAL) && e.second > 0.f; });
 }
 
 }  // namespace
@@ -143,12 +150,13 @@ void TileManager::SettingTile() {
       if (id >= 0 && id / 10 < cols && id % 10 < rows) {
         multimapOrder.push_back(id);
       } else {
-        engine::Log::Warning(StageName(buildStage) + ": multimapOrder[" + std::to_string(i) + "] = " +
-                             std::to_string(id) + " is no sub-map of this board; skipped");
+        engine::Log::Warning(StageName(buildStage) + ": multimapOrder[" + std::to_string(i) +
+                             "] = " + std::to_string(id) + " is no sub-map of this board; skipped");
       }
     }
     if (multimapOrder.empty()) {
-      engine::Log::Warning(StageName(buildStage) + ": multimapOrder names no sub-map of this board; play starts on sub-map 0");
+      engine::Log::Warning(StageName(buildStage) +
+                           ": multimapOrder names no sub-map of this board; play starts on sub-map 0");
       multimapOrder.push_back(0);
     }
     if (multimapOrder.size() == 1) {
@@ -262,7 +270,8 @@ void TileManager::SettingBlock() {
     LogicStates::ObstacleLogic::LavaCount = 0;
     for (const GameBlock* b : registry->GetBlocksToUseID(EID::LAVA)) LogicStates::ObstacleLogic::LavaCount += b->HP();
     LogicStates::ObstacleLogic::BandageCount = 0;
-    for (const GameBlock* b : registry->GetBlocksToUseID(EID::BANDAGE)) LogicStates::ObstacleLogic::BandageCount += b->HP();
+    for (const GameBlock* b : registry->GetBlocksToUseID(EID::BANDAGE))
+      LogicStates::ObstacleLogic::BandageCount += b->HP();
   }
   SetRailUnion();
   for (GameBlock* b : blindBlocks) {
@@ -293,8 +302,8 @@ void TileManager::PlaceObject(const StageObject& entry, std::size_t k, std::vect
     excluded.push_back(at);
   } else if (id == EID::TABLET || (registry && registry->IsBigBlock(id))) {
     PlaceBigObject(entry, k);
-  } else if (id == EID::TARGET_RELIC || id == EID::BARRICADE || id == EID::TUNNEL_ENTRANCE ||
-             id == EID::TUNNEL_EXIT || id == EID::RAIL || id == EID::SPECIAL_TILE) {
+  } else if (id == EID::TARGET_RELIC || id == EID::BARRICADE || id == EID::TUNNEL_ENTRANCE || id == EID::TUNNEL_EXIT ||
+             id == EID::RAIL || id == EID::SPECIAL_TILE) {
     PlaceMarker(entry, k);
   } else {
     PlaceBlock(entry, k, excluded, blindBlocks);
@@ -376,10 +385,21 @@ void TileManager::PlaceMarker(const StageObject& entry, std::size_t k) {
       engine::Vector3 p = GetTilePosition(at.x, at.y);
       float angle = 0.f;
       switch (drop) {
-        case EDirection::UP: p.y = p.y - tileSize.y + 0.1f; angle = 180.f; break;
-        case EDirection::LEFT: p.x = p.x + tileSize.x - 0.1f; angle = 270.f; break;
-        case EDirection::RIGHT: p.x = p.x - tileSize.x + 0.1f; angle = 90.f; break;
-        default: p.y = p.y + tileSize.y - 0.1f; break;
+        case EDirection::UP:
+          p.y = p.y - tileSize.y + 0.1f;
+          angle = 180.f;
+          break;
+        case EDirection::LEFT:
+          p.x = p.x + tileSize.x - 0.1f;
+          angle = 270.f;
+          break;
+        case EDirection::RIGHT:
+          p.x = p.x - tileSize.x + 0.1f;
+          angle = 90.f;
+          break;
+        default:
+          p.y = p.y + tileSize.y - 0.1f;
+          break;
       }
       marker->transform().SetPosition(p);
       marker->transform().SetLocalEulerAngles({0.f, 0.f, angle});
@@ -533,10 +553,17 @@ void TileManager::PlaceBigObject(const StageObject& entry, std::size_t k) {
     tablet->SetSprite(container->GetSprite(entry.hp));
     float angle = 0.f;
     switch (entry.etc) {
-      case 0: angle = 180.f; break;
-      case 1: angle = 90.f; break;
-      case 2: angle = 270.f; break;
-      default: break;
+      case 0:
+        angle = 180.f;
+        break;
+      case 1:
+        angle = 90.f;
+        break;
+      case 2:
+        angle = 270.f;
+        break;
+      default:
+        break;
     }
     obj->transform().SetLocalEulerAngles({0.f, 0.f, angle});
     obj->transform().SetLocalPosition({-0.4f + 0.4f * size.x, 0.4f - 0.4f * size.y, 0.f});
@@ -572,8 +599,9 @@ void TileManager::RandomFill(const std::vector<CellPosition>& excluded) {
   if (!stage || !registry) return;
   const StageInfo& info = stage->GetStageInfo();
   if (!CanDrawPlainBlock(info)) {
-    engine::Log::Warning(StageName(buildStage) +
-                         ": the spawn table has no NORMAL entry that can be drawn; the random fill leaves its cells empty");
+    engine::Log::Warning(
+        StageName(buildStage) +
+        ": the spawn table has no NORMAL entry that can be drawn; the random fill leaves its cells empty");
     return;
   }
   const DataContainer* data = DataContainer::GetInstance();

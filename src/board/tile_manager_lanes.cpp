@@ -26,10 +26,14 @@ bool IsOpposite(EDirection a, EDirection b) {
 
 float ArrowAngle(EDirection d) {
   switch (d) {
-    case EDirection::UP: return 180.f;
-    case EDirection::LEFT: return 270.f;
-    case EDirection::RIGHT: return 90.f;
-    default: return 0.f;
+    case EDirection::UP:
+      return 180.f;
+    case EDirection::LEFT:
+      return 270.f;
+    case EDirection::RIGHT:
+      return 90.f;
+    default:
+      return 0.f;
   }
 }
 
@@ -154,14 +158,20 @@ bool TileManager::CheckBarricade(int x, int y, EDirection direction) const {
   // Asked for every cell of every fall; most boards have no barricade at all.
   if (barricadesHorizontalObjs.empty() && barricadesVerticalObjs.empty()) return false;
   switch (direction) {
-    case EDirection::UP: return HorizontalBarricadeOrNull({x, y}) != nullptr;
-    case EDirection::DOWN: return HorizontalBarricadeOrNull({x, y + 1}) != nullptr;
-    case EDirection::RIGHT: return VerticalBarricadeOrNull({x + 1, y}) != nullptr;
-    default: return VerticalBarricadeOrNull({x, y}) != nullptr;
+    case EDirection::UP:
+      return HorizontalBarricadeOrNull({x, y}) != nullptr;
+    case EDirection::DOWN:
+      return HorizontalBarricadeOrNull({x, y + 1}) != nullptr;
+    case EDirection::RIGHT:
+      return VerticalBarricadeOrNull({x + 1, y}) != nullptr;
+    default:
+      return VerticalBarricadeOrNull({x, y}) != nullptr;
   }
 }
 
-void TileManager::ShowGravity() { StartCoroutine(GravityArrows()); }
+void TileManager::ShowGravity() {
+  StartCoroutine(GravityArrows());
+}
 
 engine::Routine TileManager::GravityArrows() {
   std::vector<engine::Handle<GameTile>> cells(startTiles.begin(), startTiles.end());

@@ -25,9 +25,13 @@ bool IsUncovered(const GameTile* cell) {
   return !top || top->ID() == EID::GOLD;
 }
 
-bool IsDropRelic(EID id) { return id == EID::DROP_RELIC1 || id == EID::DROP_RELIC2; }
+bool IsDropRelic(EID id) {
+  return id == EID::DROP_RELIC1 || id == EID::DROP_RELIC2;
+}
 
-bool IsOpenMission(const StageManager& stage, EID id) { return stage.IsMissionBeing(id) && !stage.IsMissionClear(id); }
+bool IsOpenMission(const StageManager& stage, EID id) {
+  return stage.IsMissionBeing(id) && !stage.IsMissionClear(id);
+}
 
 const BlockProperty* RecordOf(int id) {
   const DataContainer* data = DataContainer::GetInstance();
@@ -167,7 +171,8 @@ void TileManager::CreateBlock() {
                                               : PlainBlock(*stage, *registry, *start, n);
       if (!block) break;
       if (block->Property().depth != EDepth::NORMAL) {
-        WarnOtherLayer(static_cast<int>(block->ID()), "the spawn table", "the START cell's filling ends for that refill");
+        WarnOtherLayer(static_cast<int>(block->ID()), "the spawn table",
+                       "the START cell's filling ends for that refill");
         break;
       }
     }
@@ -202,8 +207,9 @@ bool TileManager::RelicRemove() {
       for (const BigEntry& entry : bigObjectDictionary) {
         BigObject* big = entry.object.Get();
         if (!big) continue;
-        const bool here = std::any_of(entry.parts.begin(), entry.parts.end(),
-                                      [cell](const engine::Handle<GameBlock>& part) { return part && part->Tile() == cell; });
+        const bool here =
+            std::any_of(entry.parts.begin(), entry.parts.end(),
+                        [cell](const engine::Handle<GameBlock>& part) { return part && part->Tile() == cell; });
         if (!here) continue;
         result = result || big->isClear;
         big->Clear();

@@ -22,7 +22,9 @@ constexpr int kShuffleTries = 51;
 
 }  // namespace
 
-void TileManager::SetShuffleTile() { StartCoroutine(ShuffleBlockCoroutine()); }
+void TileManager::SetShuffleTile() {
+  StartCoroutine(ShuffleBlockCoroutine());
+}
 
 engine::Routine TileManager::ShuffleBlockCoroutine() {
   ShuffleOn = true;

@@ -1,13 +1,12 @@
 // The visible window over the sub-maps of a board: the camera's tour at stage start and the
 // move on to the next sub-map. Each camera move ends by handing the turn loop its pop state.
 
-#include "board/tile_manager.h"
-
 #include <algorithm>
 
 #include "blocks/big_object.h"
 #include "blocks/tablet.h"
 #include "board/game_tile.h"
+#include "board/tile_manager.h"
 #include "effects/camera_work.h"
 
 namespace game {
@@ -15,7 +14,9 @@ namespace {
 
 constexpr float kCameraMoveSeconds = 1.f;
 
-CellPosition CornerOf(int subMap) { return {(subMap / 10) * 9, (subMap % 10) * 9}; }
+CellPosition CornerOf(int subMap) {
+  return {(subMap / 10) * 9, (subMap % 10) * 9};
+}
 
 }  // namespace
 
@@ -31,8 +32,8 @@ bool TileManager::IsInPreView(CellPosition p) const {
 
 int TileManager::GetPreViewTile(ETileKind kind) const {
   const auto cells = Tiles();
-  return static_cast<int>(
-      std::count_if(cells.begin(), cells.end(), [&](const GameTile* c) { return c->TileKind() == kind && IsPreViewTile(c); }));
+  return static_cast<int>(std::count_if(cells.begin(), cells.end(),
+                                        [&](const GameTile* c) { return c->TileKind() == kind && IsPreViewTile(c); }));
 }
 
 bool TileManager::IsTabletInPreViewTile() const {

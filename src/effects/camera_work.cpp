@@ -20,6 +20,8 @@ void CameraWork::OnDestroy() {
   if (move_) IsMoving = false;
 }
 
-void CameraWork::SetPosition(float x, float y) { transform().SetPosition({x, y, 0.f}); }
+void CameraWork::SetPosition(float x, float y) {
+  transform().SetPosition({x, y, 0.f});
+}
 
 }  // namespace game

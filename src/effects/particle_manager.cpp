@@ -13,11 +13,23 @@ engine::GameObject* ParticleManager::CreateParticles(const GameBlock* block, EDi
   engine::Vector3 offset{};
   float angle = 0.f;
   switch (side) {
-    case EDirection::UP: offset = {0.f, 0.4f, 0.f}; break;
-    case EDirection::LEFT: offset = {-0.4f, 0.f, 0.f}; angle = 90.f; break;
-    case EDirection::RIGHT: offset = {0.4f, 0.f, 0.f}; angle = -90.f; break;
-    case EDirection::DOWN: offset = {0.f, -0.4f, 0.f}; angle = 180.f; break;
-    default: return piece;  // left where the template puts it
+    case EDirection::UP:
+      offset = {0.f, 0.4f, 0.f};
+      break;
+    case EDirection::LEFT:
+      offset = {-0.4f, 0.f, 0.f};
+      angle = 90.f;
+      break;
+    case EDirection::RIGHT:
+      offset = {0.4f, 0.f, 0.f};
+      angle = -90.f;
+      break;
+    case EDirection::DOWN:
+      offset = {0.f, -0.4f, 0.f};
+      angle = 180.f;
+      break;
+    default:
+      return piece;  // left where the template puts it
   }
   piece->transform().SetPosition(at + offset);
   piece->transform().SetEulerAngles({0.f, 0.f, angle});

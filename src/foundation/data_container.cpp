@@ -10,7 +10,9 @@ namespace {
 
 constexpr const char* kBaseMapPath = "MapData/Base_Mapdata";
 
-std::string StagePath(int stageNumber) { return "MapData/" + FourDigits(stageNumber); }
+std::string StagePath(int stageNumber) {
+  return "MapData/" + FourDigits(stageNumber);
+}
 
 }  // namespace
 
@@ -31,7 +33,8 @@ StageMapData DataContainer::FallbackBaseMap() {
   StageMapData data;
   data.moveCount = 20;
   data.mapSize = 11;
-  for (int color = 0; color < 5; ++color) data.basicBlocks.push_back(EncodeSpawn(static_cast<int>(EID::NORMAL), color, 1));
+  for (int color = 0; color < 5; ++color)
+    data.basicBlocks.push_back(EncodeSpawn(static_cast<int>(EID::NORMAL), color, 1));
   data.multimapOrder = {0};
   data.tiles.reserve(81);
   for (int y = 0; y < 9; ++y) {
@@ -42,8 +45,8 @@ StageMapData DataContainer::FallbackBaseMap() {
 }
 
 void DataContainer::LoadBaseMapData() {
-  std::optional<StageMapData> base = ResourceLoader<StageMapData>::LoadResource(
-      kBaseMapPath, "the built-in 9 x 9 base stage is used", IfMissing::Log);
+  std::optional<StageMapData> base =
+      ResourceLoader<StageMapData>::LoadResource(kBaseMapPath, "the built-in 9 x 9 base stage is used", IfMissing::Log);
   if (!base) base = FallbackBaseMap();
   // Two separate records: the editor changes its working record, never the base stage.
   _baseMapdata = std::make_shared<StageMapData>(*base);
@@ -73,8 +76,8 @@ void DataContainer::LoadMapData(int stageNumber) {
 }
 
 void DataContainer::LoadTutoData() {
-  const auto table = ResourceLoader<TutoDataList>::LoadResource("PracticeTutorialData", "no stage has a tutorial",
-                                                                    IfMissing::Log);
+  const auto table =
+      ResourceLoader<TutoDataList>::LoadResource("PracticeTutorialData", "no stage has a tutorial", IfMissing::Log);
   if (!table) return;
   for (const TutoData& row : table->tutoDatas) _tutoData.try_emplace(row.stage, row);
   for (const auto& [stage, row] : _tutoData) {
@@ -96,8 +99,8 @@ void DataContainer::SaveMissionID() {
 }
 
 void DataContainer::LoadObjectData() {
-  const auto table = ResourceLoader<ObjectDataList>::LoadResource("ObjectData", "the object table stays empty",
-                                                                      IfMissing::Log);
+  const auto table =
+      ResourceLoader<ObjectDataList>::LoadResource("ObjectData", "the object table stays empty", IfMissing::Log);
   if (!table) return;
   for (const ObjectData& row : table->objectDatas) _objectData.try_emplace(row.id, row);
 }
@@ -138,7 +141,9 @@ void DataContainer::LoadTestMapData(StageMapData editData) {
   _editMapdata = std::make_shared<StageMapData>(std::move(editData));
 }
 
-void DataContainer::SetFirstMapData(const StageMapData& data) { *_firstMapdata = data; }
+void DataContainer::SetFirstMapData(const StageMapData& data) {
+  *_firstMapdata = data;
+}
 
 void DataContainer::Clear() {
   _mapData.clear();

@@ -25,8 +25,8 @@ void DynamicObjectPool::SetTemplates(const PoolTemplateList& list) {
 }
 
 bool DynamicObjectPool::LoadTemplates(std::string_view settingsPath) {
-  const auto list = ResourceLoader<PoolTemplateList>::LoadResource(settingsPath, "the pool knows no template",
-                                                                   IfMissing::Log);
+  const auto list =
+      ResourceLoader<PoolTemplateList>::LoadResource(settingsPath, "the pool knows no template", IfMissing::Log);
   SetTemplates(list.value_or(PoolTemplateList{}));
   return list.has_value();
 }

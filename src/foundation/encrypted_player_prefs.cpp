@@ -21,8 +21,12 @@ constexpr std::size_t kPrivateKeyLength = 20;
 constexpr std::size_t kSaltLength = 8;
 constexpr std::size_t kKeyLength = kPrivateKeyLength + 5 * kSaltLength;
 
-std::string CheckKey(std::string_view key) { return std::string(key) + "_encryption_check"; }
-std::string UsedKey(std::string_view key) { return std::string(key) + "_used_key"; }
+std::string CheckKey(std::string_view key) {
+  return std::string(key) + "_encryption_check";
+}
+std::string UsedKey(std::string_view key) {
+  return std::string(key) + "_used_key";
+}
 
 std::string RandomKeyText() {
   static constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
@@ -108,7 +112,9 @@ void EncryptedPlayerPrefs::LoadCheckKey() {
   keyLoaded_ = true;
 }
 
-std::string EncryptedPlayerPrefs::Md5(std::string_view strToEncrypt) { return engine::Md5Hex(strToEncrypt); }
+std::string EncryptedPlayerPrefs::Md5(std::string_view strToEncrypt) {
+  return engine::Md5Hex(strToEncrypt);
+}
 
 void EncryptedPlayerPrefs::SetInt(std::string_view key, int value) {
   LoadCheckKey();
@@ -127,7 +133,9 @@ int EncryptedPlayerPrefs::GetInt(std::string_view key, int defaultValue) {
   return CheckEncryption(key, "int", std::to_string(value)) ? value : defaultValue;
 }
 
-bool EncryptedPlayerPrefs::HasKey(std::string_view key) { return engine::SettingsStore::Current().HasKey(key); }
+bool EncryptedPlayerPrefs::HasKey(std::string_view key) {
+  return engine::SettingsStore::Current().HasKey(key);
+}
 
 void EncryptedPlayerPrefs::DeleteKey(std::string_view key) {
   engine::SettingsStore::Current().Write([&](engine::SettingsWriter& w) {

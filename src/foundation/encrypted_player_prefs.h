@@ -20,7 +20,7 @@ class EncryptedPlayerPrefs {
  public:
   static constexpr std::string_view kKeyFileName = "prefs.key";
 
-  inline static std::string privateKey;        // 20 letters and digits
+  inline static std::string privateKey;           // 20 letters and digits
   inline static std::array<std::string, 5> keys;  // salt words of 8 letters and digits
 
   // Reads (or makes) the check key of the data folder; does nothing when it is already the

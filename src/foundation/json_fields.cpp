@@ -1,7 +1,6 @@
 #include "foundation/json_fields.h"
 
 #include <limits>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
@@ -24,8 +23,7 @@ bool JsonToInt(const nlohmann::json& value, int& out) {
   return false;
 }
 
-JsonFields::JsonFields(const nlohmann::json& value, std::string path)
-    : value_(value), path_(std::move(path)) {
+JsonFields::JsonFields(const nlohmann::json& value, std::string path) : value_(value), path_(std::move(path)) {
   if (!value_.is_object()) {
     problem_ = (path_.empty() ? std::string("the file") : path_) + " is not a JSON object";
   }
@@ -107,8 +105,8 @@ const nlohmann::json* JsonFields::Array(std::string_view key) {
   return field;
 }
 
-bool ReadEachEntry(const nlohmann::json& json, std::string_view key, std::string_view file,
-                   std::string& problem, const std::function<bool(JsonFields& entry)>& read) {
+bool ReadEachEntry(const nlohmann::json& json, std::string_view key, std::string_view file, std::string& problem,
+                   const std::function<bool(JsonFields& entry)>& read) {
   JsonFields top(json, "");
   const nlohmann::json* entries = top.Array(key);
   if (!entries) {

@@ -5,11 +5,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 namespace game {
 
@@ -52,7 +51,7 @@ bool JsonToInt(const nlohmann::json& value, int& out);
 // Reads every object of the top-level array field `key` with `read`. An entry that `read`
 // rejects is logged ("<file>: <entry>: <problem>; the entry is skipped") and the others are
 // kept. False, with `problem` set, only when the file has no such array at all.
-bool ReadEachEntry(const nlohmann::json& json, std::string_view key, std::string_view file,
-                   std::string& problem, const std::function<bool(JsonFields& entry)>& read);
+bool ReadEachEntry(const nlohmann::json& json, std::string_view key, std::string_view file, std::string& problem,
+                   const std::function<bool(JsonFields& entry)>& read);
 
 }  // namespace game

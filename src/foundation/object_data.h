@@ -2,12 +2,11 @@
 // The "ObjectData" table: a kind with its layer, colour and item kind. Kept loadable and
 // searchable; play does not read it.
 
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 namespace game {
 

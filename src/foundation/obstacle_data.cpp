@@ -1,7 +1,6 @@
 #include "foundation/obstacle_data.h"
 
 #include <charconv>
-
 #include <nlohmann/json.hpp>
 
 #include "foundation/json_fields.h"
@@ -55,10 +54,12 @@ std::optional<ObstacleDataList> ObstacleDataList::FromJson(const nlohmann::json&
     entry.Bool("AnotherSwap", row.AnotherSwap);
     entry.Bool("AntiBomb", row.AntiBomb);
     if (!entry.Ok()) return false;
-    if (!ObstacleData::ParseKind(row.id)) return entry.Fail(entry.EntryName("id"), "\"" + row.id + "\" names no block kind");
+    if (!ObstacleData::ParseKind(row.id))
+      return entry.Fail(entry.EntryName("id"), "\"" + row.id + "\" names no block kind");
     if (!EDepthFromName(row.depth)) {
-      return entry.Fail(entry.EntryName("depth"), "\"" + row.depth + "\" names no layer (NORMAL, TOP, TABLET, FLOOR, "
-                                                  "OVER_RAIL, RELIC, BARRICADE, SPECIAL)");
+      return entry.Fail(entry.EntryName("depth"), "\"" + row.depth +
+                                                      "\" names no layer (NORMAL, TOP, TABLET, FLOOR, "
+                                                      "OVER_RAIL, RELIC, BARRICADE, SPECIAL)");
     }
     list.obstacleDatas.push_back(std::move(row));
     return true;

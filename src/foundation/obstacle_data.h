@@ -2,12 +2,11 @@
 // One row of the "BlockData" rule table as written in the file: the kind and layer by name
 // and the twelve rule flags. The data container turns each row into a shared BlockProperty.
 
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "blocks/block_property.h"
 #include "blocks/eid.h"

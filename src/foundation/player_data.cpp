@@ -9,11 +9,15 @@
 namespace game {
 namespace {
 
-std::string StarKey(int level) { return "Star_Level" + std::to_string(level); }
+std::string StarKey(int level) {
+  return "Star_Level" + std::to_string(level);
+}
 
 }  // namespace
 
-PlayerData::PlayerData() { EncryptedPlayerPrefs::LoadCheckKey(); }
+PlayerData::PlayerData() {
+  EncryptedPlayerPrefs::LoadCheckKey();
+}
 
 void PlayerData::SetPresentLevel(int value) {
   _presentLevel = value;

@@ -52,7 +52,8 @@ std::optional<PoolTemplateList> PoolTemplateList::FromJson(const nlohmann::json&
     }
   }
   if (list._defaultBufferAmount < 0) {
-    problem = "_defaultBufferAmount = " + std::to_string(list._defaultBufferAmount) + ": a copy count is never negative";
+    problem =
+        "_defaultBufferAmount = " + std::to_string(list._defaultBufferAmount) + ": a copy count is never negative";
     return std::nullopt;
   }
   return list;

@@ -2,12 +2,11 @@
 // A scene's pool set-up as kept in assets/settings/: the template names, the object each
 // template's copies go under, and how many copies are made in advance.
 
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 namespace game {
 

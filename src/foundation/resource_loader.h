@@ -3,11 +3,10 @@
 // T provides `static std::optional<T> FromJson(const nlohmann::json&, std::string_view file,
 // std::string& problem)`, which checks types and ranges and names the bad entry.
 
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
 #include "engine/resources/resources.h"
@@ -34,7 +33,8 @@ class ResourceLoader {
                                        IfMissing ifMissing = IfMissing::Silent) {
     const std::optional<std::string> text = engine::Resources::LoadText(filename);
     if (!text) {
-      if (ifMissing == IfMissing::Log) engine::Log::Error(std::string(filename) + ": missing; " + std::string(fallback));
+      if (ifMissing == IfMissing::Log)
+        engine::Log::Error(std::string(filename) + ": missing; " + std::string(fallback));
       return std::nullopt;
     }
     const std::optional<nlohmann::json> json = ParseResourceJson(filename, *text, fallback);

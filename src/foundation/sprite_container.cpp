@@ -35,7 +35,8 @@ bool ReadColor(JsonFields& fields, const nlohmann::json& row, EColor& out) {
 engine::SpritePtr Sprite(std::string_view file, const std::string& entry, const std::string& name) {
   engine::SpritePtr sprite = engine::SpriteLibrary::Get(name);
   if (!sprite) {
-    engine::Log::Error(std::string(file) + ": " + entry + ": no sprite \"" + name + "\" in the sprite library; it shows nothing");
+    engine::Log::Error(std::string(file) + ": " + entry + ": no sprite \"" + name +
+                       "\" in the sprite library; it shows nothing");
   }
   return sprite;
 }
@@ -66,8 +67,9 @@ bool ReadColorRows(JsonFields& fields, std::string_view file, std::vector<HpColo
 // have no row of their own; such lookups show nothing.
 void WarnWithoutDefault(std::string_view file, const std::string& entry, const std::vector<HpColorMatrix>& colors) {
   if (colors.empty() || colors.front().hp.empty()) {
-    engine::Log::Warning(std::string(file) + ": " + entry + ": its first colour row holds no sprite, so colours and "
-                                                              "hit points without a row of their own show nothing");
+    engine::Log::Warning(std::string(file) + ": " + entry +
+                         ": its first colour row holds no sprite, so colours and "
+                         "hit points without a row of their own show nothing");
   }
 }
 
@@ -78,48 +80,51 @@ struct SpriteTables {
 
   static std::optional<SpriteTables> FromJson(const nlohmann::json& json, std::string_view file, std::string& problem) {
     SpriteTables tables;
-    const bool read =
-        ReadEachEntry(json, "list", file, problem, [&](JsonFields& entry) {
-          BlockSpriteInfo row;
-          std::string id;
-          if (!entry.Text("id", id)) return false;
-          const auto kind = EIDFromName(id);
-          if (!kind) return entry.Fail(entry.EntryName("id"), "\"" + id + "\" names no block kind");
-          row.id = *kind;
-          if (!ReadColorRows(entry, file, row.colors)) return false;
-          WarnWithoutDefault(file, entry.EntryName("colors") + " of " + id, row.colors);
-          tables.list.push_back(std::move(row));
-          return true;
-        }) &&
-        ReadEachEntry(json, "exceptions", file, problem, [&](JsonFields& entry) {
-          ExceptionSpriteInfo row;
-          std::string key;
-          if (!entry.Text("Examples", key)) return false;
-          if (key == "IDTILE") {
-            row.Examples = ExceptionList::IDTILE;
-          } else if (key == "IDGRAVITY") {
-            row.Examples = ExceptionList::IDGRAVITY;
-          } else {
-            return entry.Fail(entry.EntryName("Examples"), "\"" + key + "\" is neither IDTILE nor IDGRAVITY");
-          }
-          if (!ReadColorRows(entry, file, row.colors)) return false;
-          WarnWithoutDefault(file, entry.EntryName("colors") + " of " + key, row.colors);
-          tables.exceptions.push_back(std::move(row));
-          return true;
-        }) &&
-        ReadEachEntry(json, "MissionImages", file, problem, [&](JsonFields& entry) {
-          MissionImage row;
-          std::string id, sprite;
-          entry.Text("eID", id);
-          entry.Text("MissionSprite", sprite);
-          if (!entry.Ok()) return false;
-          const auto kind = EIDFromName(id);
-          if (!kind) return entry.Fail(entry.EntryName("eID"), "\"" + id + "\" names no block kind");
-          row.eID = *kind;
-          row.MissionSprite = Sprite(file, entry.EntryName("MissionSprite"), sprite);
-          tables.MissionImages.push_back(std::move(row));
-          return true;
-        });
+    const bool read = ReadEachEntry(json, "list", file, problem,
+                                    [&](JsonFields& entry) {
+                                      BlockSpriteInfo row;
+                                      std::string id;
+                                      if (!entry.Text("id", id)) return false;
+                                      const auto kind = EIDFromName(id);
+                                      if (!kind)
+                                        return entry.Fail(entry.EntryName("id"), "\"" + id + "\" names no block kind");
+                                      row.id = *kind;
+                                      if (!ReadColorRows(entry, file, row.colors)) return false;
+                                      WarnWithoutDefault(file, entry.EntryName("colors") + " of " + id, row.colors);
+                                      tables.list.push_back(std::move(row));
+                                      return true;
+                                    }) &&
+                      ReadEachEntry(json, "exceptions", file, problem,
+                                    [&](JsonFields& entry) {
+                                      ExceptionSpriteInfo row;
+                                      std::string key;
+                                      if (!entry.Text("Examples", key)) return false;
+                                      if (key == "IDTILE") {
+                                        row.Examples = ExceptionList::IDTILE;
+                                      } else if (key == "IDGRAVITY") {
+                                        row.Examples = ExceptionList::IDGRAVITY;
+                                      } else {
+                                        return entry.Fail(entry.EntryName("Examples"),
+                                                          "\"" + key + "\" is neither IDTILE nor IDGRAVITY");
+                                      }
+                                      if (!ReadColorRows(entry, file, row.colors)) return false;
+                                      WarnWithoutDefault(file, entry.EntryName("colors") + " of " + key, row.colors);
+                                      tables.exceptions.push_back(std::move(row));
+                                      return true;
+                                    }) &&
+                      ReadEachEntry(json, "MissionImages", file, problem, [&](JsonFields& entry) {
+                        MissionImage row;
+                        std::string id, sprite;
+                        entry.Text("eID", id);
+                        entry.Text("MissionSprite", sprite);
+                        if (!entry.Ok()) return false;
+                        const auto kind = EIDFromName(id);
+                        if (!kind) return entry.Fail(entry.EntryName("eID"), "\"" + id + "\" names no block kind");
+                        row.eID = *kind;
+                        row.MissionSprite = Sprite(file, entry.EntryName("MissionSprite"), sprite);
+                        tables.MissionImages.push_back(std::move(row));
+                        return true;
+                      });
     if (!read) return std::nullopt;
     return tables;
   }
@@ -152,7 +157,8 @@ std::vector<HpColorMatrix> ColorRows(const std::vector<Row>& rows, Key Row::*key
 }  // namespace
 
 bool SpriteContainer::LoadTables(std::string_view settingsPath) {
-  auto tables = ResourceLoader<SpriteTables>::LoadResource(settingsPath, "the sprite registry stays empty", IfMissing::Log);
+  auto tables =
+      ResourceLoader<SpriteTables>::LoadResource(settingsPath, "the sprite registry stays empty", IfMissing::Log);
   list.clear();
   exceptions.clear();
   MissionImages.clear();

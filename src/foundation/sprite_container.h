@@ -4,10 +4,9 @@
 // It sits on the scene object named "SpriteContainer"; its tables are scene data read from
 // assets/settings/ and do not change while the scene runs.
 
+#include <nlohmann/json_fwd.hpp>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "blocks/e_color.h"
 #include "blocks/eid.h"

@@ -22,7 +22,9 @@ struct SpawnCode {
 constexpr SpawnCode DecodeSpawn(int value) {
   return {(value % 10000) / 10, (value % 10000) % 10, value / 10000};
 }
-constexpr int EncodeSpawn(int id, int color, int weight) { return color + weight * 10000 + id * 10; }
+constexpr int EncodeSpawn(int id, int color, int weight) {
+  return color + weight * 10000 + id * 10;
+}
 
 // missions entry: count x 10000 + id x 10 + colour; -1 is no mission.
 inline constexpr int kNoMission = -1;
@@ -34,7 +36,9 @@ struct MissionCode {
 constexpr MissionCode DecodeMission(int value) {
   return {(value % 10000) / 10, (value % 10000) % 10, value / 10000};
 }
-constexpr int EncodeMission(int id, int color, int count) { return count * 10000 + id * 10 + color; }
+constexpr int EncodeMission(int id, int color, int count) {
+  return count * 10000 + id * 10 + color;
+}
 
 // tiles entry: dropDirection x 10 + tileKind.
 struct TileCode {
@@ -49,9 +53,15 @@ constexpr int EncodeTile(ETileKind kind, EDirection dropDirection) {
 }
 
 // A cell position or a tunnel's other end: x x 100 + y.
-constexpr int EncodeCell(int x, int y) { return x * 100 + y; }
-constexpr int CellX(int value) { return value / 100; }
-constexpr int CellY(int value) { return value % 100; }
+constexpr int EncodeCell(int x, int y) {
+  return x * 100 + y;
+}
+constexpr int CellX(int value) {
+  return value / 100;
+}
+constexpr int CellY(int value) {
+  return value % 100;
+}
 
 // One entry of the object list.
 struct StageObject {

@@ -59,14 +59,15 @@ StageInfo StageInfo::FromMapData(const StageMapData& data, int stageNumber) {
 
 void StageInfo::AddBasicBlock(BlockInfoPtr info, float percent) {
   if (!info) return;
-  const bool known = std::any_of(basicBlocks_.begin(), basicBlocks_.end(),
-                                 [&](const SpawnEntry& e) { return e.first == info; });
+  const bool known =
+      std::any_of(basicBlocks_.begin(), basicBlocks_.end(), [&](const SpawnEntry& e) { return e.first == info; });
   if (!known) basicBlocks_.emplace_back(std::move(info), percent);
 }
 
 void StageInfo::AddMissions(MissionKindPtr mission) {
   if (!mission) return;
-  if (std::find(missions_.begin(), missions_.end(), mission) == missions_.end()) missions_.push_back(std::move(mission));
+  if (std::find(missions_.begin(), missions_.end(), mission) == missions_.end())
+    missions_.push_back(std::move(mission));
 }
 
 BlockInfoPtr StageInfo::GetRandomBlock() const {
@@ -91,8 +92,8 @@ BlockInfoPtr StageInfo::PickBlock(float r, const std::function<int(int count)>& 
     // A table without NORMAL entries has no colours to choose from; the entry keeps its own.
     const std::vector<int> colors = NormalColors(basicBlocks_);
     if (!colors.empty()) {
-      const int index = std::clamp(drawColorIndex(static_cast<int>(colors.size())), 0,
-                                   static_cast<int>(colors.size()) - 1);
+      const int index =
+          std::clamp(drawColorIndex(static_cast<int>(colors.size())), 0, static_cast<int>(colors.size()) - 1);
       result->color = colors[static_cast<std::size_t>(index)];
     }
   }
@@ -102,9 +103,13 @@ BlockInfoPtr StageInfo::PickBlock(float r, const std::function<int(int count)>& 
   return result;
 }
 
-std::vector<int> StageInfo::GetColors() const { return NormalColors(basicBlocks_); }
+std::vector<int> StageInfo::GetColors() const {
+  return NormalColors(basicBlocks_);
+}
 
-int StageInfo::GetColorCount() const { return static_cast<int>(NormalColors(basicBlocks_).size()); }
+int StageInfo::GetColorCount() const {
+  return static_cast<int>(NormalColors(basicBlocks_).size());
+}
 
 int StageInfo::TimeBombTurns(int moveCount) {
   if (moveCount >= 5 && moveCount <= 9) return moveCount + 2;

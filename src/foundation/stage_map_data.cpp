@@ -1,7 +1,6 @@
 #include "foundation/stage_map_data.h"
 
 #include <algorithm>
-
 #include <nlohmann/json.hpp>
 
 #include "blocks/e_color.h"
@@ -13,7 +12,9 @@ namespace game {
 namespace {
 
 // The kinds a stage file may name; the sprite keys at 997 and above are not stage content.
-bool IsStageKind(int id) { return id >= 0 && id < static_cast<int>(EID::NORMAL_ROCKET) && IsEIDValue(id); }
+bool IsStageKind(int id) {
+  return id >= 0 && id < static_cast<int>(EID::NORMAL_ROCKET) && IsEIDValue(id);
+}
 
 // Kinds whose colour part is not an EColor (markers whose colour is not read, rail power).
 bool HasColorlessPart(int id) {
@@ -76,8 +77,8 @@ ObjectProblem CheckObject(int xy, int etcId, int colorHp, const StageObject& o) 
   if (!IsStageKind(o.id)) return {"object_EtcID", "kind " + std::to_string(o.id) + " is no block kind"};
   if (colorHp < 0) return {"object_ColorHp", "colour x 100 + hp is never negative"};
   if (HasColorlessPart(o.id) && !IsEColorValue(o.color)) {
-    return {"object_ColorHp", "colour " + std::to_string(o.color) + " of " + std::string(EIDName(static_cast<EID>(o.id))) +
-                                  " is not 0 to 6"};
+    return {"object_ColorHp", "colour " + std::to_string(o.color) + " of " +
+                                  std::string(EIDName(static_cast<EID>(o.id))) + " is not 0 to 6"};
   }
   switch (static_cast<EID>(o.id)) {
     case EID::RAIL:
@@ -141,8 +142,7 @@ class StageChecker {
 
 }  // namespace
 
-std::optional<StageMapData> StageMapData::FromJson(const nlohmann::json& json, std::string_view,
-                                                   std::string& problem) {
+std::optional<StageMapData> StageMapData::FromJson(const nlohmann::json& json, std::string_view, std::string& problem) {
   StageMapData data;
   JsonFields fields(json, "");
   fields.Int("stageNum", data.stageNum);
@@ -157,11 +157,12 @@ std::optional<StageMapData> StageMapData::FromJson(const nlohmann::json& json, s
   fields.IntArray("object_ColorHp", data.object_ColorHp);
   StageChecker check(fields);
   const bool valid = fields.Ok() &&
-                     (data.moveCount >= 0 || fields.Fail("moveCount = " + std::to_string(data.moveCount), "moves are never negative")) &&
+                     (data.moveCount >= 0 ||
+                      fields.Fail("moveCount = " + std::to_string(data.moveCount), "moves are never negative")) &&
                      check.MapSize(data.mapSize) && check.Each("basicBlocks", data.basicBlocks, SpawnProblem) &&
                      check.Each("multimapOrder", data.multimapOrder, SubMapProblem) &&
-                     check.Each("tiles", data.tiles, TileProblem) && check.Each("missions", data.missions, MissionProblem) &&
-                     check.Objects(data);
+                     check.Each("tiles", data.tiles, TileProblem) &&
+                     check.Each("missions", data.missions, MissionProblem) && check.Objects(data);
   if (!valid) {
     problem = fields.Problem();
     return std::nullopt;

@@ -3,12 +3,11 @@
 // missions and board objects, all as packed integers (stage_encoding.h). The editor writes
 // the same record back, fields in this order.
 
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 namespace game {
 
@@ -27,13 +26,12 @@ class StageMapData {
 
   int MapColumns() const { return mapSize / 10; }
   int MapRows() const { return mapSize % 10; }
-  int Width() const { return MapColumns() * 9; }   // in cells
+  int Width() const { return MapColumns() * 9; }  // in cells
   int Height() const { return MapRows() * 9; }
 
   // The record of a stage file's JSON, with every type and value range checked; nothing and
   // `problem` set (naming the entry) when the file is not a valid stage.
-  static std::optional<StageMapData> FromJson(const nlohmann::json& json, std::string_view file,
-                                              std::string& problem);
+  static std::optional<StageMapData> FromJson(const nlohmann::json& json, std::string_view file, std::string& problem);
   nlohmann::ordered_json ToJson() const;
 
   bool operator==(const StageMapData&) const = default;

@@ -20,7 +20,9 @@ engine::Color TextFrame::ColorFor(int framesPerSecond) {
   return {0.f, 1.f, 0.f, 1.f};
 }
 
-void TextFrame::Start() { StartCoroutine(RefrashFrame()); }
+void TextFrame::Start() {
+  StartCoroutine(RefrashFrame());
+}
 
 void TextFrame::Refresh(float frameTime) {
   const std::optional<int> frames = FramesPerSecond(frameTime);

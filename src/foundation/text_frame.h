@@ -15,8 +15,8 @@ namespace game {
 class TextFrame : public engine::Component {
  public:
   engine::Handle<engine::Text> _frameText;  // the label; set by the scene
-  int _nowFrame = 0;       // the last measured frames per second
-  float _timedelta = 0.f;  // the last frame's length in sixtieths of a second, inverted
+  int _nowFrame = 0;                        // the last measured frames per second
+  float _timedelta = 0.f;                   // the last frame's length in sixtieths of a second, inverted
 
   // The whole frames per second of a frame of that length; nothing for a length of 0 or less
   // (a paused or first frame), which leaves the label as it was.

@@ -7,7 +7,9 @@
 namespace game {
 namespace {
 
-bool IsCell(int value) { return value >= 0 && value < 10000; }
+bool IsCell(int value) {
+  return value >= 0 && value < 10000;
+}
 
 bool ReadChapter(JsonFields& entry, PracticeTutorialData& chapter) {
   entry.Int("condition", chapter.condition);
@@ -23,18 +25,21 @@ bool ReadChapter(JsonFields& entry, PracticeTutorialData& chapter) {
   entry.Bool("isTextboxDown", chapter.isTextboxDown);
   if (!entry.Ok()) return false;
   if (chapter.condition < 0 || chapter.condition > 2) {
-    return entry.Fail(entry.EntryName("condition") + " = " + std::to_string(chapter.condition), "expected 0 (NONE), 1 (SWAP) or 2 (TOUCH)");
+    return entry.Fail(entry.EntryName("condition") + " = " + std::to_string(chapter.condition),
+                      "expected 0 (NONE), 1 (SWAP) or 2 (TOUCH)");
   }
   if (chapter.swapDirection < 0 || chapter.swapDirection > 8) {
-    return entry.Fail(entry.EntryName("swapDirection") + " = " + std::to_string(chapter.swapDirection), "expected a direction 0 to 8");
+    return entry.Fail(entry.EntryName("swapDirection") + " = " + std::to_string(chapter.swapDirection),
+                      "expected a direction 0 to 8");
   }
   if (!IsCell(chapter.swapPosition)) {
-    return entry.Fail(entry.EntryName("swapPosition") + " = " + std::to_string(chapter.swapPosition), "expected a cell x x 100 + y");
+    return entry.Fail(entry.EntryName("swapPosition") + " = " + std::to_string(chapter.swapPosition),
+                      "expected a cell x x 100 + y");
   }
   for (std::size_t i = 0; i < chapter.highlightPosition.size(); ++i) {
     if (!IsCell(chapter.highlightPosition[i])) {
-      return entry.Fail(entry.EntryName("highlightPosition") + "[" + std::to_string(i) + "] = " +
-                            std::to_string(chapter.highlightPosition[i]),
+      return entry.Fail(entry.EntryName("highlightPosition") + "[" + std::to_string(i) +
+                            "] = " + std::to_string(chapter.highlightPosition[i]),
                         "expected a cell x x 100 + y");
     }
   }

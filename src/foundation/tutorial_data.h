@@ -2,12 +2,11 @@
 // The tutorial tables: "PracticeTutorialData" says which stage has which tutorial, and each
 // "PTutoData/TUTO<nnnn>" file lists that tutorial's chapters in the order they are played.
 
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 namespace game {
 
@@ -22,8 +21,7 @@ class TutoDataList {
   std::vector<TutoData> tutoDatas;
 
   // Rows with a missing or mistyped field are logged and left out.
-  static std::optional<TutoDataList> FromJson(const nlohmann::json& json, std::string_view file,
-                                              std::string& problem);
+  static std::optional<TutoDataList> FromJson(const nlohmann::json& json, std::string_view file, std::string& problem);
 };
 
 // One chapter: what it shows and what ends it.

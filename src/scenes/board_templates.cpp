@@ -111,7 +111,9 @@ void BuildGear(engine::GameObject& obj) {
   gear.counterClockwise = engine::SpriteLibrary::Get("Gear_CounterClockwise");
 }
 
-void BuildTablet(engine::GameObject& obj) { obj.AddComponent<Tablet>().bigObjSprite = &AddSprite(obj, "", 160); }
+void BuildTablet(engine::GameObject& obj) {
+  obj.AddComponent<Tablet>().bigObjSprite = &AddSprite(obj, "", 160);
+}
 
 // One arrow of the idle drop-lane hint: it shows for two steps of the hint and goes.
 void BuildGravityArrow(engine::GameObject& obj) {

@@ -76,7 +76,9 @@ void BuildGameScene(engine::World& world) {
   effects.AddComponent<AnimationManager>();
   effects.AddComponent<ParticleManager>();
   world.CreateObject("StageManager").AddComponent<StageManager>();
-  world.CreateObject("SpecialTileItemList").AddComponent<SpecialTileItemList>().LoadTables("settings/special_tile_items");
+  world.CreateObject("SpecialTileItemList")
+      .AddComponent<SpecialTileItemList>()
+      .LoadTables("settings/special_tile_items");
   world.CreateObject("BlockManager").AddComponent<BlockManager>();
   engine::GameObject& boardObject = world.CreateObject("TileManager");
   TileManager& board = boardObject.AddComponent<TileManager>();

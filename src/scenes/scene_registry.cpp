@@ -18,6 +18,8 @@ void RegisterScenes(engine::World& world) {
 }
 
 // Until the title and the world map exist a plain start opens the play scene.
-const char* FirstSceneName() { return game::kGameSceneName; }
+const char* FirstSceneName() {
+  return game::kGameSceneName;
+}
 
 }  // namespace lumora

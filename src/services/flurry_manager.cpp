@@ -11,9 +11,8 @@ namespace game {
 namespace {
 
 bool IsApiKey(const std::string& key) {
-  return key.size() == 20 && std::all_of(key.begin(), key.end(), [](unsigned char c) {
-           return std::isdigit(c) != 0 || std::isupper(c) != 0;
-         });
+  return key.size() == 20 && std::all_of(key.begin(), key.end(),
+                                         [](unsigned char c) { return std::isdigit(c) != 0 || std::isupper(c) != 0; });
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ namespace game {
 
 struct StageRunResult {
   int stage = 0;
-  bool ended = false;    // false: the frame limit came first
+  bool ended = false;  // false: the frame limit came first
   bool cleared = false;
   int movesLeft = 0;
   int score = 0;

@@ -108,11 +108,11 @@ void BlockManager::InitBlockKind() {
   blockKindList.push_back({EBlockKind::NORMAL, {EID::NORMAL}});
   blockKindList.push_back(
       {EBlockKind::BOMB, {EID::HORIZONTAL, EID::VERTICAL, EID::X, EID::RHOMBUS, EID::COLOR_BOMB, EID::FISH}});
-  blockKindList.push_back({EBlockKind::OBSTACLE,
-                           {EID::OAK, EID::BOX, EID::BOX_COLOR, EID::GLASS_COLOR, EID::LAVA, EID::ICE, EID::BIG_SIDE,
-                            EID::BIG_SIDE_COLOR, EID::BIG_SIDE_DIRECTION, EID::JAIL, EID::TIMEBOMB_ICE,
-                            EID::TIMEBOMB_LAVA, EID::SHIELD, EID::ACTINIARIA, EID::CLAM, EID::BANDAGE,
-                            EID::IRONBLOCKBLIND, EID::CLIMBRELIC}});
+  blockKindList.push_back(
+      {EBlockKind::OBSTACLE,
+       {EID::OAK, EID::BOX, EID::BOX_COLOR, EID::GLASS_COLOR, EID::LAVA, EID::ICE, EID::BIG_SIDE, EID::BIG_SIDE_COLOR,
+        EID::BIG_SIDE_DIRECTION, EID::JAIL, EID::TIMEBOMB_ICE, EID::TIMEBOMB_LAVA, EID::SHIELD, EID::ACTINIARIA,
+        EID::CLAM, EID::BANDAGE, EID::IRONBLOCKBLIND, EID::CLIMBRELIC}});
 }
 
 void BlockManager::Clear() {

@@ -15,8 +15,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/handle.h"
 #include "engine/render/sprite.h"
-#include "foundation/singleton.h"
 #include "foundation/block_info.h"
+#include "foundation/singleton.h"
 #include "turn/e_block_kind.h"
 #include "turn/item_info.h"
 

@@ -22,7 +22,9 @@ bool InWindow(const GameBlock* b) {
   return b->Tile() && board && board->IsPreViewTile(b->Tile());
 }
 
-bool IsLineOrBomb(EID id) { return id == EID::HORIZONTAL || id == EID::VERTICAL || id == EID::RHOMBUS || id == EID::X; }
+bool IsLineOrBomb(EID id) {
+  return id == EID::HORIZONTAL || id == EID::VERTICAL || id == EID::RHOMBUS || id == EID::X;
+}
 
 }  // namespace
 
@@ -54,7 +56,8 @@ engine::Routine BlockManager::ClearBombRoutine() {
       }
     } else {
       for (int i = 0; i < clearBombCount; ++i) {
-        const auto& pick = specials[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(specials.size())))];
+        const auto& pick =
+            specials[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(specials.size())))];
         if (pick) pick->Pop(true);
       }
     }

@@ -130,9 +130,7 @@ void BlockManager::ClearPopCondition() {
 
 bool BlockManager::PopCheck(bool isFirstSetting) {
   const TileManager* board = TileManager::GetInstance();
-  auto inWindow = [&](const GameTile* cell) {
-    return isFirstSetting || (board && board->IsPreViewTile(cell));
-  };
+  auto inWindow = [&](const GameTile* cell) { return isFirstSetting || (board && board->IsPreViewTile(cell)); };
   bool found = false;
   for (GameBlock* start : Blocks()) {
     GameTile* startCell = start->Tile();
@@ -162,9 +160,7 @@ bool BlockManager::PopCheck(bool isFirstSetting) {
 
 bool BlockManager::NormalPopCheck(const std::vector<GameBlock*>& floodBlocks, bool isFirstSetting) {
   const TileManager* board = TileManager::GetInstance();
-  auto inWindow = [&](const GameTile* cell) {
-    return isFirstSetting || (board && board->IsPreViewTile(cell));
-  };
+  auto inWindow = [&](const GameTile* cell) { return isFirstSetting || (board && board->IsPreViewTile(cell)); };
   auto usable = [&](const GameTile* cell) { return cell && cell->IsPopAble() && inWindow(cell); };
   for (EDirection d : kSides) {
     for (GameBlock* member : floodBlocks) {
@@ -184,9 +180,8 @@ bool BlockManager::NormalPopCheck(const std::vector<GameBlock*>& floodBlocks, bo
       if (second->IsDropAbleMaybe()) return false;
       if (first->Color() != member->Color() || second->Color() != member->Color()) continue;
       const bool listed = std::any_of(popList.begin(), popList.end(), [&](const auto& group) {
-        return group.size() == floodBlocks.size() &&
-               std::equal(group.begin(), group.end(), floodBlocks.begin(),
-                          [](const auto& h, GameBlock* b) { return h == b; });
+        return group.size() == floodBlocks.size() && std::equal(group.begin(), group.end(), floodBlocks.begin(),
+                                                                [](const auto& h, GameBlock* b) { return h == b; });
       });
       if (!listed) popList.emplace_back(floodBlocks.begin(), floodBlocks.end());
       return true;

@@ -108,8 +108,8 @@ void BlockManager::Pop() {
 }
 
 void BlockManager::AddCreateItem(const ItemInfo& info) {
-  const bool queued = std::any_of(itemList.begin(), itemList.end(),
-                                  [&](const ItemInfo& i) { return i.matrix == info.matrix; });
+  const bool queued =
+      std::any_of(itemList.begin(), itemList.end(), [&](const ItemInfo& i) { return i.matrix == info.matrix; });
   if (!queued) itemList.push_back(info);
 }
 

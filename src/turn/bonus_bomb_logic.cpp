@@ -26,6 +26,8 @@ void BonusBombLogic::Update() {
   ctx->ChangeTo<PopLogic>();
 }
 
-void BonusBombLogic::Exit() { StateTime = 0.f; }
+void BonusBombLogic::Exit() {
+  StateTime = 0.f;
+}
 
 }  // namespace game::LogicStates

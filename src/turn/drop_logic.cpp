@@ -31,8 +31,7 @@ void DropLogic::Enter() {
   } else {
     blocks.BlastHintCheck();  // refreshes the groups and their preview sprites
   }
-  if (!blocks.IsMovingEnd() || blocks.isRainbowCoroutine || board.IsBombing() ||
-      AnimationManager::RainbowCount != 0) {
+  if (!blocks.IsMovingEnd() || blocks.isRainbowCoroutine || board.IsBombing() || AnimationManager::RainbowCount != 0) {
     return;
   }
   if (!blocks.IsEndObstacleActive) {

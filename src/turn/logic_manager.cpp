@@ -16,7 +16,9 @@ void LogicManager::Init() {
   _stateMachine.Init(std::make_unique<LogicStates::MapSettingLogic>());
 }
 
-void LogicManager::Update() { _stateMachine.Update(); }
+void LogicManager::Update() {
+  _stateMachine.Update();
+}
 
 void LogicManager::ChangeLogicStates_WaitUserInput() {
   _stateMachine.ChangeState(std::make_unique<LogicStates::WaitUserInputLogic>());

@@ -26,6 +26,8 @@ void MapSettingLogic::Update() {
   if (ctx->board.IsMultiCameraWorkEnd() && AnimationManager::AnimCount == 0) ctx->ChangeTo<PopLogic>();
 }
 
-void MapSettingLogic::Exit() { StateTime = 0.f; }
+void MapSettingLogic::Exit() {
+  StateTime = 0.f;
+}
 
 }  // namespace game::LogicStates

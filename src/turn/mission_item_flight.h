@@ -9,9 +9,9 @@
 namespace game {
 
 struct MissionItemFlight {
-  int kind = 0;               // 0 plain, 1 oscillating, 2 picture (the item passes no sprite)
-  float moveTime = 0.f;       // seconds
-  std::string_view sound;     // clip played as the flight starts; empty for none
+  int kind = 0;            // 0 plain, 1 oscillating, 2 picture (the item passes no sprite)
+  float moveTime = 0.f;    // seconds
+  std::string_view sound;  // clip played as the flight starts; empty for none
 };
 
 MissionItemFlight MissionItemFlightOf(EID id);

@@ -34,6 +34,8 @@ void ObstacleLogic::Update() {
   }
 }
 
-void ObstacleLogic::Exit() { StateTime = 0.f; }
+void ObstacleLogic::Exit() {
+  StateTime = 0.f;
+}
 
 }  // namespace game::LogicStates

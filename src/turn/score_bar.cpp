@@ -5,16 +5,22 @@
 namespace game {
 namespace {
 
-float Clamp(float x, float lo, float hi) { return std::max(std::min(x, hi), lo); }
+float Clamp(float x, float lo, float hi) {
+  return std::max(std::min(x, hi), lo);
+}
 
 // The bar of each star level, below and at its threshold: the bar moves faster over the first
 // star so that an early score already shows.
 float FillAtLevel(int level, float f) {
   switch (level) {
-    case 0: return std::min(2.4f * f, 0.4f);
-    case 1: return Clamp(1.6f * f, 0.4f, 0.65f);
-    case 2: return Clamp(1.4f * f, 0.65f, 0.9f);
-    default: return std::max(f, 0.9f);
+    case 0:
+      return std::min(2.4f * f, 0.4f);
+    case 1:
+      return Clamp(1.6f * f, 0.4f, 0.65f);
+    case 2:
+      return Clamp(1.4f * f, 0.65f, 0.9f);
+    default:
+      return std::max(f, 0.9f);
   }
 }
 

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <string>
 
+#include "blocks/game_block.h"
+#include "board/tile_manager.h"
+#include "effects/animation_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/routine.h"
 #include "foundation/data_container.h"
 #include "foundation/player_data.h"
-#include "blocks/game_block.h"
-#include "board/tile_manager.h"
-#include "effects/animation_manager.h"
-#include "turn/block_manager.h"
 #include "services/gpgs_manager.h"
+#include "turn/block_manager.h"
 #include "turn/score_bar.h"
 
 namespace game {
@@ -19,10 +19,11 @@ namespace {
 
 // The mission kinds whose collected items fly to the HUD; only membership matters.
 constexpr EID kCollectIDs[] = {
-    EID::NORMAL,        EID::GOLD,        EID::ACTINIARIA,  EID::BIG_SIDE,   EID::BIG_SIDE_COLOR,
-    EID::CLAM,          EID::DROP_RELIC1, EID::DROP_RELIC2, EID::DROP_RELIC3, EID::GIFTBOX,
-    EID::GLASS_COLOR,   EID::RELIC_IN_INVISIBLE_BOX,        EID::TABLET,     EID::TIMEBOMB_ICE,
-    EID::TIMEBOMB_LAVA, EID::TURN_BOX,    EID::BIG_RELIC,   EID::DOUBLE,     EID::CLIMBRELIC,
+    EID::NORMAL,         EID::GOLD,         EID::ACTINIARIA,    EID::BIG_SIDE,
+    EID::BIG_SIDE_COLOR, EID::CLAM,         EID::DROP_RELIC1,   EID::DROP_RELIC2,
+    EID::DROP_RELIC3,    EID::GIFTBOX,      EID::GLASS_COLOR,   EID::RELIC_IN_INVISIBLE_BOX,
+    EID::TABLET,         EID::TIMEBOMB_ICE, EID::TIMEBOMB_LAVA, EID::TURN_BOX,
+    EID::BIG_RELIC,      EID::DOUBLE,       EID::CLIMBRELIC,
 };
 
 constexpr float kMissileInterval = 0.1f;
@@ -83,9 +84,13 @@ void StageManager::Clear() {
   GameClear = false;
 }
 
-BlockInfoPtr StageManager::GetBlockInfo() const { return stageInfo.GetRandomBlock(); }
+BlockInfoPtr StageManager::GetBlockInfo() const {
+  return stageInfo.GetRandomBlock();
+}
 
-int StageManager::GetBlockColorCount() const { return stageInfo.GetColorCount(); }
+int StageManager::GetBlockColorCount() const {
+  return stageInfo.GetColorCount();
+}
 
 void StageManager::Move() {
   PreMoveCount -= 1;
@@ -108,7 +113,9 @@ void StageManager::ShowScoreText(int /*score*/, int /*column*/, int /*row*/, ECo
   // The floating number is an effect object ("ScoreText"); without it nothing is shown.
 }
 
-void StageManager::SetUI() { SetScoreUI(); }
+void StageManager::SetUI() {
+  SetScoreUI();
+}
 
 void StageManager::SetScoreUI() {
   // The stars are a rule of the stage, not of its HUD: they are counted also where no HUD shows
@@ -118,7 +125,9 @@ void StageManager::SetScoreUI() {
   scoreLevel = refresh.scoreLevel;
 }
 
-void StageManager::ComboEnd() { ComboCount = 0; }
+void StageManager::ComboEnd() {
+  ComboCount = 0;
+}
 
 int StageManager::MissionSlot(EID id, EColor color) const {
   for (std::size_t slot = 0; slot < preMissions.size(); ++slot) {
@@ -173,7 +182,9 @@ void StageManager::AddMissionCount(EID id) {
   SetUI();
 }
 
-void StageManager::CollectMovingMissionItem(int index) { AddShownCount(index, -1); }
+void StageManager::CollectMovingMissionItem(int index) {
+  AddShownCount(index, -1);
+}
 
 bool StageManager::IsStageClear() const {
   return std::all_of(preMissions.begin(), preMissions.end(), [](const MissionKindPtr& m) { return m->count == 0; });
@@ -202,7 +213,8 @@ bool StageManager::IsMissionClearInPreMap() const {
     case EID::CLAM:
     case EID::TURN_BOX: {
       const std::vector<GameBlock*> blocks = registry->GetBlocksToUseID(first);
-      return std::none_of(blocks.begin(), blocks.end(), [&](const GameBlock* b) { return board->IsPreViewTile(b->Tile()); });
+      return std::none_of(blocks.begin(), blocks.end(),
+                          [&](const GameBlock* b) { return board->IsPreViewTile(b->Tile()); });
     }
     case EID::JAM:
       return board->GetPreViewTile(ETileKind::END) + board->GetPreViewTile(ETileKind::START) +
@@ -226,7 +238,9 @@ void StageManager::SetShufflePopup() {}
 
 void StageManager::ShowVictoryPopup() {}
 
-void StageManager::ShowBonusBomb() { StartCoroutine(BonusBombRoutine()); }
+void StageManager::ShowBonusBomb() {
+  StartCoroutine(BonusBombRoutine());
+}
 
 engine::Routine StageManager::BonusBombRoutine() {
   // Each move left becomes a missile; a missile's flight is an effect object that this scene
@@ -261,9 +275,13 @@ void StageManager::ShowFailPopup() {
   ShowMissionFail();
 }
 
-void StageManager::GameOver() { ShowMissionFail(); }
+void StageManager::GameOver() {
+  ShowMissionFail();
+}
 
-void StageManager::ShowMissionFail() { MissionFailShow = true; }
+void StageManager::ShowMissionFail() {
+  MissionFailShow = true;
+}
 
 void StageManager::ContinueStage() {
   PlayerData* player = PlayerData::GetInstance();
@@ -300,11 +318,16 @@ int StageManager::ItemCount(EUseItem item) const {
   const PlayerData* player = PlayerData::GetInstance();
   if (!player) return 0;
   switch (item) {
-    case EUseItem::HAMMER: return player->ItemHammer();
-    case EUseItem::CROSS: return player->ItemCross();
-    case EUseItem::BOMB: return player->ItemBomb();
-    case EUseItem::COLOR: return player->ItemColor();
-    default: return 0;
+    case EUseItem::HAMMER:
+      return player->ItemHammer();
+    case EUseItem::CROSS:
+      return player->ItemCross();
+    case EUseItem::BOMB:
+      return player->ItemBomb();
+    case EUseItem::COLOR:
+      return player->ItemColor();
+    default:
+      return 0;
   }
 }
 
@@ -326,6 +349,8 @@ void StageManager::ClickItemButton(int item) {
   SetUI();
 }
 
-void StageManager::CancelItem() { SelectItem = EUseItem::NONE; }
+void StageManager::CancelItem() {
+  SelectItem = EUseItem::NONE;
+}
 
 }  // namespace game

@@ -4,7 +4,9 @@
 
 namespace game {
 
-void StateMachine::Init(std::unique_ptr<LogicState> initState) { ChangeState(std::move(initState)); }
+void StateMachine::Init(std::unique_ptr<LogicState> initState) {
+  ChangeState(std::move(initState));
+}
 
 void StateMachine::ChangeState(std::unique_ptr<LogicState> newState) {
   if (!newState) return;
@@ -33,6 +35,8 @@ std::string_view StateMachine::GetStateName() const {
   return _current_state ? std::string_view(_current_state->GetStateName()) : std::string_view();
 }
 
-void StateMachine::Set_CurrentState(std::unique_ptr<LogicState> state) { _current_state = std::move(state); }
+void StateMachine::Set_CurrentState(std::unique_ptr<LogicState> state) {
+  _current_state = std::move(state);
+}
 
 }  // namespace game

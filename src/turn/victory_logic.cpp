@@ -14,6 +14,8 @@ void VictoryLogic::Enter() {
   ctx->stage.ShowVictoryPopup();
 }
 
-void VictoryLogic::Exit() { StateTime = 0.f; }
+void VictoryLogic::Exit() {
+  StateTime = 0.f;
+}
 
 }  // namespace game::LogicStates

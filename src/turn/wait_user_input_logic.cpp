@@ -1,7 +1,7 @@
+#include "blocks/game_block.h"
 #include "editor/editor_auto_mode_controll.h"
 #include "effects/animation_manager.h"
 #include "effects/camera_work.h"
-#include "blocks/game_block.h"
 #include "effects/particle_manager.h"
 #include "engine/core/time.h"
 #include "turn/logic_context.h"
@@ -13,7 +13,9 @@ namespace {
 constexpr float kTapHintSeconds = 3.f;
 constexpr float kGravityHintSeconds = 7.f;
 
-bool IsAutoPlayer() { return EditorAutoModeControll::_isAutoMode || EditorAutoModeControll::_isAutoFull; }
+bool IsAutoPlayer() {
+  return EditorAutoModeControll::_isAutoMode || EditorAutoModeControll::_isAutoFull;
+}
 
 // The records of an automatic series over several stages (both flags on).
 void RecordAutoResult(const StageManager& stage, bool cleared) {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-
 #include <unistd.h>
 
 #include <algorithm>
@@ -76,8 +75,8 @@ TEST_F(StageLaunchTest, TheAutomaticPlayerPrintsOneResultLineAndTheSameSeedPrint
     EXPECT_EQ(result.status, 0) << result.err;
     char end[16] = {};
     int moves = -1, score = -1, stars = -1, frames = -1, consumed = 0;
-    const int read = std::sscanf(result.out.c_str(), "stage 1: %15[a-z] moves_left=%d score=%d stars=%d frames=%d\n%n", end,
-                                 &moves, &score, &stars, &frames, &consumed);
+    const int read = std::sscanf(result.out.c_str(), "stage 1: %15[a-z] moves_left=%d score=%d stars=%d frames=%d\n%n",
+                                 end, &moves, &score, &stars, &frames, &consumed);
     EXPECT_EQ(read, 5) << result.out;
     EXPECT_EQ(consumed, static_cast<int>(result.out.size())) << "one line and nothing else: " << result.out;
     EXPECT_TRUE(std::string(end) == "cleared" || std::string(end) == "failed") << result.out;
@@ -85,8 +84,10 @@ TEST_F(StageLaunchTest, TheAutomaticPlayerPrintsOneResultLineAndTheSameSeedPrint
     EXPECT_GE(score, 0);
     EXPECT_TRUE(stars >= 0 && stars <= 3) << result.out;
     EXPECT_GT(frames, 0);
-    if (run == 0) first = result.out;
-    else EXPECT_EQ(result.out, first);
+    if (run == 0)
+      first = result.out;
+    else
+      EXPECT_EQ(result.out, first);
   }
 }
 

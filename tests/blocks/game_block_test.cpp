@@ -1,6 +1,7 @@
+#include "blocks/game_block.h"
+
 #include <gtest/gtest.h>
 
-#include "blocks/game_block.h"
 #include "board/board_world.h"
 
 namespace game {
@@ -31,7 +32,8 @@ TEST_F(Blocks, AKindWithoutARecordPlaysAsAPlainBlock) {
   EXPECT_EQ(p.depth, EDepth::NORMAL);
   EXPECT_TRUE(p.moveProperty.Swap && p.moveProperty.Drop && p.moveProperty.AnotherDrop && p.moveProperty.AnotherSwap);
   EXPECT_TRUE(p.popProperty.ColorPop && p.popProperty.BombPop && p.popProperty.Break && p.popProperty.AnotherPop);
-  EXPECT_FALSE(p.popProperty.SidePop || p.popProperty.SideBombPop || p.popProperty.SideColorPop || p.popProperty.AntiBomb);
+  EXPECT_FALSE(p.popProperty.SidePop || p.popProperty.SideBombPop || p.popProperty.SideColorPop ||
+               p.popProperty.AntiBomb);
   EXPECT_TRUE(block->collider->Enabled());
 }
 
@@ -40,8 +42,8 @@ TEST_F(Blocks, OnlyBlocksOfTheNormalAndTopLayersTakeTaps) {
     EID id;
     bool tappable;
   };
-  for (const Case c : {Case{EID::NORMAL, true}, Case{EID::GOLD, true}, Case{EID::FIZZ, false},
-                       Case{EID::TABLET, false}}) {
+  for (const Case c :
+       {Case{EID::NORMAL, true}, Case{EID::GOLD, true}, Case{EID::FIZZ, false}, Case{EID::TABLET, false}}) {
     EXPECT_EQ(Place(c.id, 3, 3)->collider->Enabled(), c.tappable) << static_cast<int>(c.id);
   }
 }
@@ -75,9 +77,9 @@ TEST_F(Blocks, RocketsAndTheBombAreColourless) {
     EID id;
     EColor color;
   };
-  for (const Case c : {Case{EID::HORIZONTAL, EColor::NONE}, Case{EID::VERTICAL, EColor::NONE},
-                       Case{EID::RHOMBUS, EColor::NONE}, Case{EID::X, EColor::GREEN},
-                       Case{EID::COLOR_BOMB, EColor::GREEN}}) {
+  for (const Case c :
+       {Case{EID::HORIZONTAL, EColor::NONE}, Case{EID::VERTICAL, EColor::NONE}, Case{EID::RHOMBUS, EColor::NONE},
+        Case{EID::X, EColor::GREEN}, Case{EID::COLOR_BOMB, EColor::GREEN}}) {
     EXPECT_EQ(Place(c.id, 5, 5, EColor::GREEN)->Color(), c.color) << static_cast<int>(c.id);
   }
 }
@@ -90,12 +92,10 @@ TEST_F(Blocks, SortingOrderByKindLayerAndRow) {
     int highlighted;
   };
   const Case cases[] = {
-      {EID::NORMAL, 4, 700, 1700},      // 10 + 30 x (27 - 4)
-      {EID::HORIZONTAL, 4, 923, 1923},  // 927 - row
-      {EID::VERTICAL, 0, 927, 1927},
-      {EID::GOLD, 4, 973, 1973},        // 977 - row
-      {EID::IRONBLOCKBLIND, 2, 975, 1975},
-      {EID::FIZZ, 1, 200 + 30 * 26, 1200 + 30 * 26},
+      {EID::NORMAL, 4, 700, 1700},                                     // 10 + 30 x (27 - 4)
+      {EID::HORIZONTAL, 4, 923, 1923},                                 // 927 - row
+      {EID::VERTICAL, 0, 927, 1927},       {EID::GOLD, 4, 973, 1973},  // 977 - row
+      {EID::IRONBLOCKBLIND, 2, 975, 1975}, {EID::FIZZ, 1, 200 + 30 * 26, 1200 + 30 * 26},
   };
   for (const Case& c : cases) {
     GameBlock* block = Place(c.id, 6, c.row);

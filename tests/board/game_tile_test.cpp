@@ -16,10 +16,11 @@ TEST(CellGeometry, OneStepInEachDirection) {
     int dx, dy;
   };
   const Case cases[] = {
-      {EDirection::UP, 0, -1},        {EDirection::LEFT, -1, 0},     {EDirection::RIGHT, 1, 0},
-      {EDirection::DOWN, 0, 1},       {EDirection::UP_LEFT, -1, -1}, {EDirection::UP_RIGHT, 1, -1},
-      {EDirection::DOWN_LEFT, -1, 1}, {EDirection::DOWN_RIGHT, 1, 1}, {EDirection::NONE, 0, 0},
-      {static_cast<EDirection>(11), 0, 0},  // any value outside 0 to 7 steps nowhere
+      {EDirection::UP, 0, -1},        {EDirection::LEFT, -1, 0},
+      {EDirection::RIGHT, 1, 0},      {EDirection::DOWN, 0, 1},
+      {EDirection::UP_LEFT, -1, -1},  {EDirection::UP_RIGHT, 1, -1},
+      {EDirection::DOWN_LEFT, -1, 1}, {EDirection::DOWN_RIGHT, 1, 1},
+      {EDirection::NONE, 0, 0},       {static_cast<EDirection>(11), 0, 0},  // any value outside 0 to 7 steps nowhere
   };
   for (const Case& c : cases) {
     EXPECT_EQ(w.board->GetConnectedTileOrNull(4, 4, c.direction), &w.Cell(4 + c.dx, 4 + c.dy))

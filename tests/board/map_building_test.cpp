@@ -28,7 +28,9 @@ void ExpectNear(engine::Vector3 actual, engine::Vector3 expected, const std::str
   EXPECT_NEAR(actual.z, expected.z, kEps) << what;
 }
 
-int Order(const GameBlock* block) { return block->Renderer()->sortingOrder; }
+int Order(const GameBlock* block) {
+  return block->Renderer()->sortingOrder;
+}
 
 // Stage 1 places one entry of most kinds on a 9 x 9 board falling down from a row of START
 // cells to a row of END cells.
@@ -41,9 +43,12 @@ class ObjectStage : public ::testing::Test {
 TEST_F(ObjectStage, EveryPositionOfTheBoardHasItsCellAtItsScenePosition) {
   ASSERT_EQ(w.board->Tiles().size(), 81u);
   // Origin (-3.2, 1.7) plus the board offset (0, 0.14); rows go down by 0.8.
-  struct Case { int x, y; float px, py; };
-  for (const Case c : {Case{0, 0, -3.2f, 1.84f}, Case{8, 0, 3.2f, 1.84f}, Case{3, 5, -0.8f, -2.16f},
-                       Case{8, 8, 3.2f, -4.56f}}) {
+  struct Case {
+    int x, y;
+    float px, py;
+  };
+  for (const Case c :
+       {Case{0, 0, -3.2f, 1.84f}, Case{8, 0, 3.2f, 1.84f}, Case{3, 5, -0.8f, -2.16f}, Case{8, 8, 3.2f, -4.56f}}) {
     ExpectNear(w.board->GetTilePosition(c.x, c.y), {c.px, c.py, 0.f},
                "cell " + std::to_string(c.x) + ", " + std::to_string(c.y));
   }
@@ -60,10 +65,10 @@ TEST_F(ObjectStage, BlocksLieOnTheirLayersWithTheirDecodedColours) {
     EColor color;
   };
   const Case cases[] = {
-      {2, 3, EDepth::NORMAL, EID::NORMAL, EColor::GREEN},      // colour part 2 fixes the colour
-      {3, 3, EDepth::NORMAL, EID::NORMAL, EColor::NONE},       // colour part 6 is colourless
-      {4, 4, EDepth::NORMAL, EID::HORIZONTAL, EColor::NONE},   // rockets are colourless whatever the part
-      {5, 4, EDepth::TOP, EID::GOLD, EColor::NONE},            // a cover over the plain block the fill put
+      {2, 3, EDepth::NORMAL, EID::NORMAL, EColor::GREEN},     // colour part 2 fixes the colour
+      {3, 3, EDepth::NORMAL, EID::NORMAL, EColor::NONE},      // colour part 6 is colourless
+      {4, 4, EDepth::NORMAL, EID::HORIZONTAL, EColor::NONE},  // rockets are colourless whatever the part
+      {5, 4, EDepth::TOP, EID::GOLD, EColor::NONE},           // a cover over the plain block the fill put
       {7, 2, EDepth::NORMAL, EID::LAVA, EColor::NONE},
   };
   for (const Case& c : cases) {
@@ -95,11 +100,9 @@ TEST_F(ObjectStage, SortingOrdersFollowLayerAndRow) {
       {5, 4, EDepth::TOP, 977 - 4},                // GOLD: 977 - row
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Order(w.Cell(c.x, c.y).GetBlockOrNULL(c.depth)), c.order)
-        << "(" << c.x << ", " << c.y << ")";
+    EXPECT_EQ(Order(w.Cell(c.x, c.y).GetBlockOrNULL(c.depth)), c.order) << "(" << c.x << ", " << c.y << ")";
   }
-  EXPECT_EQ(w.Cell(3, 3).NormalBlock()->Renderer()->maskInteraction,
-            engine::SpriteMaskInteraction::VisibleInsideMask);
+  EXPECT_EQ(w.Cell(3, 3).NormalBlock()->Renderer()->maskInteraction, engine::SpriteMaskInteraction::VisibleInsideMask);
 }
 
 TEST_F(ObjectStage, TimeBombGetsItsTurnsAndARolledColourAndALabelAboveIt) {
@@ -116,7 +119,10 @@ TEST_F(ObjectStage, TimeBombGetsItsTurnsAndARolledColourAndALabelAboveIt) {
 }
 
 TEST_F(ObjectStage, BombAndRainbowShowTheirSpriteOnAnOverlayChild) {
-  struct Case { int x, y; EID id; };
+  struct Case {
+    int x, y;
+    EID id;
+  };
   for (const Case c : {Case{1, 6, EID::RHOMBUS}, Case{2, 6, EID::COLOR_BOMB}}) {
     GameBlock* block = w.Cell(c.x, c.y).NormalBlock();
     ASSERT_NE(block, nullptr);
@@ -189,7 +195,9 @@ TEST_F(ObjectStage, BlankAndRelicBoxCellsGetNoPlainBlockFromTheFill) {
   ASSERT_NE(w.Cell(0, 5).GetBlockOrNULL(EDepth::RELIC), nullptr);
 }
 
-TEST_F(ObjectStage, StartBoardHasATappableGroup) { EXPECT_TRUE(w.registry->BlastHintCheck_Bool()); }
+TEST_F(ObjectStage, StartBoardHasATappableGroup) {
+  EXPECT_TRUE(w.registry->BlastHintCheck_Bool());
+}
 
 TEST(MapBuilding, CentresASingleSubMapByItsEmptyLines) {
   BoardWorld w;
@@ -411,7 +419,8 @@ TEST(MapBuilding, BadEntriesAreSkippedWithALineNamingStageAndEntry) {
            "Stage 5: tiles has 70 entries for 81 cells; the missing cells are left VOID",
            "Stage 5: multimapOrder names no sub-map of this board; play starts on sub-map 0",
            "Stage 5, object entry 0 (NORMAL at (12, 3)): the cell is not on the board; entry skipped",
-           "Stage 5, object entry 1 (TUNNEL_ENTRANCE at (1, 1)): its other end (20, 20) is not on the board; entry skipped",
+           "Stage 5, object entry 1 (TUNNEL_ENTRANCE at (1, 1)): its other end (20, 20) is not on the board; entry "
+           "skipped",
            "Stage 5, object entry 2 (BIG_SIDE at (8, 8)): its 2 x 2 footprint leaves the board; entry skipped",
            "Stage 5, object entry 3 (TABLET at (5, 5)): tablet variant 7 does not exist; entry skipped",
            "Stage 5, object entry 6 (BIG_SIDE at (2, 6)): its footprint overlaps the BIG_SIDE at (1, 5); entry skipped",

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <nlohmann/json.hpp>
-
 #include <set>
 #include <tuple>
 
@@ -11,7 +11,6 @@
 #include "board/special_tile_item_list.h"
 #include "effects/dummy_object.h"
 #include "engine/core/log.h"
-#include <fstream>
 #include "foundation/stage_encoding.h"
 #include "foundation/temp_assets.h"
 #include "turn/stage_manager.h"
@@ -53,7 +52,9 @@ struct RefillStage {
   }
 };
 
-int MissionOf(EID id, int count) { return EncodeMission(static_cast<int>(id), static_cast<int>(EColor::NONE), count); }
+int MissionOf(EID id, int count) {
+  return EncodeMission(static_cast<int>(id), static_cast<int>(EColor::NONE), count);
+}
 
 struct RefillWorld {
   ::game::testing::TempAssets assets;
@@ -93,7 +94,9 @@ SpecialItemStatusPtr Row(EID id, int persent, EColor color = EColor::NONE) {
   return row;
 }
 
-int CountOnBoard(const BoardWorld& scene, EID id) { return static_cast<int>(scene.registry->GetBlocksToUseID(id).size()); }
+int CountOnBoard(const BoardWorld& scene, EID id) {
+  return static_cast<int>(scene.registry->GetBlocksToUseID(id).size());
+}
 
 TEST(Refill, AnEmptiedStartCellIsFilledFromTheSpawnTable) {
   RefillWorld w(RefillStage{});
@@ -296,7 +299,8 @@ TEST(Refill, OnlyTheBigRelicOnATargetCellReportsItsCollection) {
   ASSERT_EQ(w.scene->Cell(4, 8).NormalBlock()->ID(), EID::BIG_RELIC);
   BigObject* side = nullptr;
   BigObject* relic = nullptr;
-  for (BigObject* big : w.scene->board->BigObjects()) (big->LeftTopPosition() == CellPosition{0, 2} ? side : relic) = big;
+  for (BigObject* big : w.scene->board->BigObjects())
+    (big->LeftTopPosition() == CellPosition{0, 2} ? side : relic) = big;
   ASSERT_TRUE(side && relic);
   side->isClear = true;
   EXPECT_FALSE(w.scene->board->RelicRemove());

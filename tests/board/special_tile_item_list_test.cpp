@@ -24,8 +24,8 @@ TEST(SpecialTileItemList, TheRelicRowGrowsWithTheMovesSinceTheLastRelicOnRelicTi
     int moves;
     int relicChance;
   };
-  for (const Case c : {Case{0, 10}, Case{1, 15}, Case{2, 20}, Case{3, 40}, Case{4, 60}, Case{5, 100}, Case{12, 100},
-                       Case{-1, 100}}) {
+  for (const Case c :
+       {Case{0, 10}, Case{1, 15}, Case{2, 20}, Case{3, 40}, Case{4, 60}, Case{5, 100}, Case{12, 100}, Case{-1, 100}}) {
     EXPECT_EQ(SpecialTileItemList::Chance(relic, true, c.moves), c.relicChance) << c.moves;
     EXPECT_EQ(SpecialTileItemList::Chance(relic, false, c.moves), 10) << c.moves;
     EXPECT_EQ(SpecialTileItemList::Chance(rocket, true, c.moves), 10) << c.moves;
@@ -33,14 +33,14 @@ TEST(SpecialTileItemList, TheRelicRowGrowsWithTheMovesSinceTheLastRelicOnRelicTi
 }
 
 TEST(SpecialTileItemList, TheRollTakesTheFirstRowThatBringsItBelowZero) {
-  const std::vector<SpecialItemStatusPtr> rows = {Row(EID::RHOMBUS, EColor::NONE, 30), Row(EID::COLOR_BOMB, EColor::NONE, 50),
-                                                  Row(EID::X, EColor::NONE, 40)};
+  const std::vector<SpecialItemStatusPtr> rows = {
+      Row(EID::RHOMBUS, EColor::NONE, 30), Row(EID::COLOR_BOMB, EColor::NONE, 50), Row(EID::X, EColor::NONE, 40)};
   struct Case {
     int r;
     EID chosen;  // NONE: no row, the base block enters
   };
-  for (const Case c : {Case{0, EID::RHOMBUS}, Case{29, EID::RHOMBUS}, Case{30, EID::COLOR_BOMB}, Case{79, EID::COLOR_BOMB},
-                       Case{80, EID::X}, Case{99, EID::X}}) {
+  for (const Case c : {Case{0, EID::RHOMBUS}, Case{29, EID::RHOMBUS}, Case{30, EID::COLOR_BOMB},
+                       Case{79, EID::COLOR_BOMB}, Case{80, EID::X}, Case{99, EID::X}}) {
     const SpecialItemStatus* row = SpecialTileItemList::Roll(rows, c.r, false, 0);
     ASSERT_NE(row, nullptr) << c.r;
     EXPECT_EQ(row->blockInfo->ID, static_cast<int>(c.chosen)) << c.r;

@@ -65,7 +65,6 @@ TEST_F(CameraWorkTest, MoveWithoutATurnLoopJustEnds) {
   EXPECT_FALSE(CameraWork::IsMoving);
 }
 
-
 TEST_F(CameraWorkTest, CameraGoneMidMoveLeavesNoMoveRunning) {
   // Leaving play during the start tour destroys the camera; the next scene's turn loop and
   // tour wait on the flag, so it must not stay up for a move that can no longer end.

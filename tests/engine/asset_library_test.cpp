@@ -1,6 +1,6 @@
-#include "engine/render/sprite_library.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/render/sprite_library.h"
 
 namespace engine {
 namespace {

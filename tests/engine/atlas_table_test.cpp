@@ -64,9 +64,8 @@ TEST(AtlasTable, BadEntriesAreLoggedAndLeftOut) {
   };
   for (const auto& c : cases) {
     LogCapture log;
-    AtlasTable table =
-        AtlasTable::Parse(R"({"sprites": {"Good": {"shape": "square", "fill": "#ffffff"}, "Bad": )" + c.entry + "}}",
-                          "fixture.json");
+    AtlasTable table = AtlasTable::Parse(
+        R"({"sprites": {"Good": {"shape": "square", "fill": "#ffffff"}, "Bad": )" + c.entry + "}}", "fixture.json");
     EXPECT_NE(table.FindOrNull("Good"), nullptr) << c.entry;
     EXPECT_EQ(table.FindOrNull("Bad"), nullptr) << c.entry;
     EXPECT_TRUE(log.Contains("fixture.json entry 'Bad'")) << c.entry;

@@ -18,7 +18,9 @@ namespace {
 // Quarter-second frames add up exactly, so the instants below are exact.
 constexpr float kFrame = 0.25f;
 
-AudioClipPtr Clip(const char* name, float length) { return std::make_shared<const AudioClip>(AudioClip{name, length}); }
+AudioClipPtr Clip(const char* name, float length) {
+  return std::make_shared<const AudioClip>(AudioClip{name, length});
+}
 
 AudioSource& Source(World& world, AudioClipPtr clip) {
   auto& source = world.CreateObject("speaker").AddComponent<AudioSource>();
@@ -167,16 +169,16 @@ TEST(AudioSource, BackendHearsPlaysVolumesAndStops) {
   world.RunFrames(2, kFrame);  // the volume is unchanged: nothing is sent
   music.volume = 0.f;          // the music switch turned off
   world.Step(kFrame);
-  music.mute = true;           // still 0: nothing more
+  music.mute = true;  // still 0: nothing more
   world.Step(kFrame);
   audio.SetListenerPaused(true);
   audio.SetListenerPaused(false);
   music.Pause();
   music.UnPause();
   o.SetActive(false);
-  EXPECT_EQ(*calls, (std::vector<std::string>{"play Title 0.40 pitch 1.00 loop", "one-shot ButtonPush 0.20",
-                                              "volume 0.00", "listener pause", "listener resume", "pause", "unpause",
-                                              "stop"}));
+  EXPECT_EQ(*calls,
+            (std::vector<std::string>{"play Title 0.40 pitch 1.00 loop", "one-shot ButtonPush 0.20", "volume 0.00",
+                                      "listener pause", "listener resume", "pause", "unpause", "stop"}));
 }
 
 }  // namespace

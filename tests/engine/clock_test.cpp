@@ -70,15 +70,13 @@ TEST(DateTime, WholeDaysBetweenMidnightAndNowTruncateTowardZero) {
     std::int64_t wholeDays;
   };
   const Case cases[] = {
-      {{2024, 5, 10}, 0},   // today
-      {{2024, 5, 9}, -1},   // yesterday, 33.5 hours ago
-      {{2024, 5, 8}, -2},
-      {{2024, 5, 11}, 0},   // tomorrow at midnight is only 14.5 hours ahead
+      {{2024, 5, 10}, 0},                      // today
+      {{2024, 5, 9}, -1},                      // yesterday, 33.5 hours ago
+      {{2024, 5, 8}, -2}, {{2024, 5, 11}, 0},  // tomorrow at midnight is only 14.5 hours ahead
       {{2024, 5, 12}, 1},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ((c.stored.Date().ToSeconds() - now.ToSeconds()) / 86400, c.wholeDays)
-        << c.stored.ToText();
+    EXPECT_EQ((c.stored.Date().ToSeconds() - now.ToSeconds()) / 86400, c.wholeDays) << c.stored.ToText();
   }
 }
 
@@ -88,8 +86,10 @@ TEST(DateTime, DayOfWeek) {
     DayOfWeek expected;
   };
   const Case cases[] = {
-      {{1970, 1, 1}, DayOfWeek::Thursday}, {{1969, 12, 28}, DayOfWeek::Sunday},
-      {{2024, 3, 2}, DayOfWeek::Saturday}, {{2000, 1, 3}, DayOfWeek::Monday},
+      {{1970, 1, 1}, DayOfWeek::Thursday},
+      {{1969, 12, 28}, DayOfWeek::Sunday},
+      {{2024, 3, 2}, DayOfWeek::Saturday},
+      {{2000, 1, 3}, DayOfWeek::Monday},
   };
   for (const auto& c : cases) EXPECT_EQ(c.date.GetDayOfWeek(), c.expected) << c.date.ToText();
   EXPECT_EQ(static_cast<int>(DayOfWeek::Sunday), 0);
@@ -110,9 +110,8 @@ TEST(DateTime, TextRoundTripAndStrictParsing) {
   const DateTime moment{2024, 3, 5, 14, 7, 9};
   EXPECT_EQ(moment.ToText(), "2024-03-05 14:07:09");
   EXPECT_EQ(DateTime::Parse(moment.ToText()), moment);
-  for (const char* bad : {"", "2024-03-05", "2024-03-05 14:07:09 ", "2024/03/05 14:07:09",
-                          "2024-02-30 00:00:00", "2024-03-05 24:00:00", "20x4-03-05 14:07:09",
-                          "-024-03-05 14:07:09"}) {
+  for (const char* bad : {"", "2024-03-05", "2024-03-05 14:07:09 ", "2024/03/05 14:07:09", "2024-02-30 00:00:00",
+                          "2024-03-05 24:00:00", "20x4-03-05 14:07:09", "-024-03-05 14:07:09"}) {
     EXPECT_EQ(DateTime::Parse(bad), std::nullopt) << bad;
   }
 }

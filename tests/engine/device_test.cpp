@@ -14,12 +14,24 @@ TEST(Device, LanguageFromLocale) {
     const char* language;
   };
   const Case cases[] = {
-      {"ko_KR.UTF-8", "ko"}, {"en_US", "en"},          {"ja_JP.eucJP", "ja"},
-      {"pt_BR.UTF-8", "pt"}, {"sr_RS@latin", "sr"},    {"fil_PH", "fil"},
-      {"DE_de", "de"},       {"zh_CN.UTF-8", "zh-Hans"}, {"zh_SG", "zh-Hans"},
-      {"zh_TW.Big5", "zh-Hant"}, {"zh_HK", "zh-Hant"}, {"zh", "zh"},
-      {"ko-KR", "ko"},       {"C", ""},                {"C.UTF-8", ""},
-      {"POSIX", ""},         {"", ""},                 {"12_34", ""},
+      {"ko_KR.UTF-8", "ko"},
+      {"en_US", "en"},
+      {"ja_JP.eucJP", "ja"},
+      {"pt_BR.UTF-8", "pt"},
+      {"sr_RS@latin", "sr"},
+      {"fil_PH", "fil"},
+      {"DE_de", "de"},
+      {"zh_CN.UTF-8", "zh-Hans"},
+      {"zh_SG", "zh-Hans"},
+      {"zh_TW.Big5", "zh-Hant"},
+      {"zh_HK", "zh-Hant"},
+      {"zh", "zh"},
+      {"ko-KR", "ko"},
+      {"C", ""},
+      {"C.UTF-8", ""},
+      {"POSIX", ""},
+      {"", ""},
+      {"12_34", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(Device::LanguageFromLocale(c.locale), c.language) << c.locale;
 }

@@ -49,9 +49,9 @@ TEST(DrawList, SortsByLayerThenOrderThenCreation) {
   sparks.sortingLayerName = "Effect";
   sparks.sortingOrder = -1;
   const DrawList list = DrawList::Build(world);
-  EXPECT_EQ(Names(list), (std::vector<std::string>{"default-minus-1", "default-5", "board-30-a", "board-30-line",
-                                                   "board-31-text", "board-900", "effect-minus-1-particles",
-                                                   "effect-0"}));
+  EXPECT_EQ(Names(list),
+            (std::vector<std::string>{"default-minus-1", "default-5", "board-30-a", "board-30-line", "board-31-text",
+                                      "board-900", "effect-minus-1-particles", "effect-0"}));
   EXPECT_EQ(list.items[3].kind, DrawKind::Line);
   EXPECT_EQ(list.items[6].AsParticles(), &sparks);
 }

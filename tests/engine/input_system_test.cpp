@@ -12,8 +12,8 @@
 #include "engine/input/box_collider_2d.h"
 #include "engine/input/test_pointer.h"
 #include "engine/render/camera.h"
-#include "engine/render/sprite_renderer.h"
 #include "engine/render/sorting_layers.h"
+#include "engine/render/sprite_renderer.h"
 
 namespace engine {
 namespace {

@@ -47,15 +47,14 @@ TEST_F(LocalizationTest, LookupFallsBackToEnglishThenToTheTerm) {
       {"Result_Stage", "Korean", "스테이지"},
       {"Result_Stage", "ko", "스테이지"},
       {"Result_Stage", "English", "Stage"},
-      {"Hammer", "Korean", "Hammer"},         // an empty text counts as missing
-      {"Hammer", "Japanese", "Hammer"},       // no text at all
+      {"Hammer", "Korean", "Hammer"},            // an empty text counts as missing
+      {"Hammer", "Japanese", "Hammer"},          // no text at all
       {"KoreanOnly", "Japanese", "KoreanOnly"},  // nor an English one
       {"Unknown_Term", "Korean", "Unknown_Term"},
-      {"Result_Stage", "Klingon", "Stage"},   // a language the table does not have
+      {"Result_Stage", "Klingon", "Stage"},  // a language the table does not have
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(Localization::GetTranslation(c.term, c.language), c.expected)
-        << c.term << " in " << c.language;
+    EXPECT_EQ(Localization::GetTranslation(c.term, c.language), c.expected) << c.term << " in " << c.language;
   }
 }
 
@@ -172,9 +171,8 @@ TEST(LocalizationAssets, ShippedTableHasTheLanguageColumnsInOrder) {
   LogCapture log;
   ASSERT_TRUE(Localization::Load());
   const std::vector<std::string> expected = {
-      "Korean", "English", "Chinese (SW)", "Chinese (TW)", "Japanese", "German",
-      "Spanish", "French", "Russian", "Indonesian", "Malay", "Thai",
-      "Portuguese", "Turkish", "Italian", "Arabic"};
+      "Korean",  "English",    "Chinese (SW)", "Chinese (TW)", "Japanese",   "German",  "Spanish", "French",
+      "Russian", "Indonesian", "Malay",        "Thai",         "Portuguese", "Turkish", "Italian", "Arabic"};
   std::vector<std::string> names;
   for (const auto& language : Localization::Table().Languages()) names.push_back(language.name);
   EXPECT_EQ(names, expected);

@@ -29,9 +29,9 @@ TEST(ParticleSystem, OneShotIsAliveForDurationPlusLifetime) {
     int aliveFrames;  // frames after which it is still alive; dead one frame later
   };
   const Case cases[] = {
-      {"one second, half a second of life", 0.f, 1.f, 0.5f, 5},        // dead at 1.5 s
-      {"with a start delay", 0.5f, 1.f, 0.5f, 7},                      // dead at 2.0 s
-      {"life longer than the duration", 0.f, 0.5f, 2.f, 9},            // dead at 2.5 s
+      {"one second, half a second of life", 0.f, 1.f, 0.5f, 5},  // dead at 1.5 s
+      {"with a start delay", 0.5f, 1.f, 0.5f, 7},                // dead at 2.0 s
+      {"life longer than the duration", 0.f, 0.5f, 2.f, 9},      // dead at 2.5 s
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -62,9 +62,9 @@ TEST(ParticleSystem, RateAndBurstsEmitTheirCounts) {
   EXPECT_EQ(ps.Particles().size(), 3u);  // the burst at 0 is out before the first frame
   world.Step(kFrame);
   EXPECT_EQ(ps.Particles().size(), 3u + 1u);
-  world.RunFrames(3, kFrame);            // 1.0 s: 4 from the rate, and the second burst
+  world.RunFrames(3, kFrame);  // 1.0 s: 4 from the rate, and the second burst
   EXPECT_EQ(ps.Particles().size(), 3u + 4u + 5u);
-  world.RunFrames(8, kFrame);            // 3.0 s: emission ended at 2.0 s with 8 from the rate
+  world.RunFrames(8, kFrame);  // 3.0 s: emission ended at 2.0 s with 8 from the rate
   EXPECT_EQ(ps.Particles().size(), 3u + 8u + 5u);
   EXPECT_TRUE(ps.IsPlaying());
 }

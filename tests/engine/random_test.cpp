@@ -52,7 +52,9 @@ TEST(Random, IntegerRangeOverTheWholeIntSpan) {
 
 TEST(Random, DegenerateRangesReturnTheMinimum) {
   Random::InitState(1);
-  struct Case { int min, max; };
+  struct Case {
+    int min, max;
+  };
   for (const Case c : {Case{5, 5}, Case{5, 4}, Case{0, -10}, Case{INT_MAX, INT_MIN}}) {
     EXPECT_EQ(Random::Range(c.min, c.max), c.min) << c.min << ".." << c.max;
   }

@@ -27,8 +27,7 @@ TEST_F(ResourcesTest, LooksUpJsonThenTxtThenThePathAsItIs) {
     std::optional<std::string> expected;
   };
   const Case cases[] = {
-      {{{"MapData/0001.json", "json"}, {"MapData/0001.txt", "txt"}, {"MapData/0001", "bare"}},
-       "MapData/0001", "json"},
+      {{{"MapData/0001.json", "json"}, {"MapData/0001.txt", "txt"}, {"MapData/0001", "bare"}}, "MapData/0001", "json"},
       {{{"MapData/0002.txt", "txt"}, {"MapData/0002", "bare"}}, "MapData/0002", "txt"},
       {{{"MapData/0003", "bare"}}, "MapData/0003", "bare"},
       {{{"BlockData.json", "table"}}, "BlockData.json", "table"},
@@ -52,9 +51,8 @@ TEST_F(ResourcesTest, MissingFileIsNulloptWithoutALogLine) {
 TEST_F(ResourcesTest, RefusesPathsThatLeaveTheAssetsFolder) {
   folder_.Write("inside.json", "secret");
   const auto outside = folder_.Path() / "inside";
-  for (const std::string& path : {outside.string(), std::string("../inside"),
-                                 std::string("MapData/../../etc/passwd"), std::string("a/.."),
-                                 std::string(""), std::string("x\0y", 3)}) {
+  for (const std::string& path : {outside.string(), std::string("../inside"), std::string("MapData/../../etc/passwd"),
+                                  std::string("a/.."), std::string(""), std::string("x\0y", 3)}) {
     LogCapture log;
     EXPECT_EQ(Resources::LoadText(path), std::nullopt) << path;
     EXPECT_FALSE(Resources::WriteText(path, "overwritten")) << path;
@@ -92,8 +90,7 @@ TEST_F(ResourcesTest, ListGivesSortedResourcePathsWithoutExtensions) {
   folder_.Write("MapData/0002.txt", "");
   folder_.Write("MapData/readme.txt", "");
   std::filesystem::create_directories(folder_.Path() / "MapData" / "sub");
-  EXPECT_EQ(Resources::List("MapData"),
-            (std::vector<std::string>{"MapData/0002", "MapData/0010", "MapData/readme"}));
+  EXPECT_EQ(Resources::List("MapData"), (std::vector<std::string>{"MapData/0002", "MapData/0010", "MapData/readme"}));
   EXPECT_TRUE(Resources::List("Nowhere").empty());
 }
 

@@ -135,8 +135,8 @@ TEST_F(RoutineTest, WaitForSecondsUsesScaledTimeAndZeroMeansNextFrame) {
     float timeScale;
     std::uint64_t frame;  // the frame in which the routine resumes (frames of 0.1 s)
   };
-  for (Case c : {Case{0.f, 1.f, 1}, Case{-1.f, 1.f, 1}, Case{0.25f, 1.f, 3}, Case{0.3f, 1.f, 3},
-                 Case{0.25f, 0.5f, 5}}) {
+  for (Case c :
+       {Case{0.f, 1.f, 1}, Case{-1.f, 1.f, 1}, Case{0.25f, 1.f, 3}, Case{0.3f, 1.f, 3}, Case{0.25f, 0.5f, 5}}) {
     World w;
     GameObject& o = w.CreateObject("o");
     Recorder& r = o.AddComponent<Recorder>();
@@ -323,9 +323,9 @@ TEST(RoutineNesting, StoppedParentsOutliveTheNestedRoutineStillRunning) {
     bool byHandle;
     bool throughMiddle;
   };
-  for (const Case& c : {Case{"object hidden", false, false}, Case{"parent stopped by handle", true, false},
-                        Case{"object hidden two levels down", false, true},
-                        Case{"parent stopped two levels down", true, true}}) {
+  for (const Case& c :
+       {Case{"object hidden", false, false}, Case{"parent stopped by handle", true, false},
+        Case{"object hidden two levels down", false, true}, Case{"parent stopped two levels down", true, true}}) {
     World world;
     auto& r = world.CreateObject("o").AddComponent<StopsFromInside>();
     r.byHandle = c.byHandle;

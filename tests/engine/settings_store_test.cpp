@@ -95,8 +95,7 @@ std::string Key(std::string_view prefix, int n) {
 // A multi-key write of generation g sets every key "k<i>" to g, with padding large enough that
 // the transaction spills out of SQLite's page cache into the file before it commits.
 constexpr int kKeys = 20000;
-void WriteGeneration(SettingsWriter& writer, int generation, int keys,
-                     const std::function<void()>& halfway = {}) {
+void WriteGeneration(SettingsWriter& writer, int generation, int keys, const std::function<void()>& halfway = {}) {
   const std::string padding(200, static_cast<char>('a' + generation % 26));
   for (int i = 0; i < keys; ++i) {
     if (i == keys / 2 && halfway) halfway();
@@ -161,11 +160,8 @@ TEST(SettingsStore, MissingKeysAndOtherTypesReadAsTheDefault) {
     std::string asText;
   };
   const Case cases[] = {
-      {"int", 5, -1.f, "default"},
-      {"float", -7, 1.5f, "default"},
-      {"text", -7, -1.f, "seven"},
-      {"empty", -7, -1.f, ""},
-      {"missing", -7, -1.f, "default"},
+      {"int", 5, -1.f, "default"}, {"float", -7, 1.5f, "default"},   {"text", -7, -1.f, "seven"},
+      {"empty", -7, -1.f, ""},     {"missing", -7, -1.f, "default"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(store.GetInt(c.key, -7), c.asInt) << c.key;
@@ -194,9 +190,7 @@ TEST(SettingsStore, IntegerOutsideTheIntRangeReadsAsTheDefault) {
   { SettingsStore store(data.Path()); }
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open((data.Path() / "settings.db").c_str(), &db), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(db, "INSERT INTO settings VALUES ('Gold', 4294967296)", nullptr, nullptr,
-                         nullptr),
-            SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, "INSERT INTO settings VALUES ('Gold', 4294967296)", nullptr, nullptr, nullptr), SQLITE_OK);
   sqlite3_close(db);
   SettingsStore store(data.Path());
   LogCapture log;
@@ -274,10 +268,12 @@ TEST(SettingsStore, UnusableFileIsMovedAsideAndAnEmptyStoreStarts) {
     std::function<void(const fs::path& file)> spoil;
   };
   const Case cases[] = {
-      {"not a database", [](const fs::path& file) {
+      {"not a database",
+       [](const fs::path& file) {
          std::ofstream(file, std::ios::binary) << "this is not an SQLite file at all, just text";
        }},
-      {"damaged pages", [](const fs::path& file) {
+      {"damaged pages",
+       [](const fs::path& file) {
          {
            SettingsStore store(file.parent_path());
            store.Write([](SettingsWriter& writer) {
@@ -289,7 +285,8 @@ TEST(SettingsStore, UnusableFileIsMovedAsideAndAnEmptyStoreStarts) {
          out << std::string(4096 * 4, '\xee');
        }},
       {"a folder in its place", [](const fs::path& file) { fs::create_directories(file / "inner"); }},
-      {"another program's table", [](const fs::path& file) {
+      {"another program's table",
+       [](const fs::path& file) {
          sqlite3* db = nullptr;
          sqlite3_open(file.c_str(), &db);
          sqlite3_exec(db, "CREATE TABLE settings (name TEXT, data BLOB)", nullptr, nullptr, nullptr);

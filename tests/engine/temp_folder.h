@@ -1,12 +1,12 @@
 #pragma once
 // A fresh folder under the system's temporary directory, removed with everything in it.
 
+#include <stdlib.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
-
-#include <stdlib.h>
 
 namespace engine::testing {
 

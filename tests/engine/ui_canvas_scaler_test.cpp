@@ -1,6 +1,6 @@
-#include "engine/ui/canvas_scaler.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/ui/canvas_scaler.h"
 
 namespace engine {
 namespace {
@@ -15,9 +15,7 @@ TEST(CanvasScaler, ScaleWithScreenSizeBlendsWidthAndHeight) {
   scaler.uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
   scaler.referenceResolution = {1080.f, 1920.f};
   for (const Case& c : {
-           Case{{540.f, 960.f}, 0.f, 0.5f},
-           Case{{540.f, 960.f}, 1.f, 0.5f},
-           Case{{1080.f, 2340.f}, 0.f, 1.f},
+           Case{{540.f, 960.f}, 0.f, 0.5f}, Case{{540.f, 960.f}, 1.f, 0.5f}, Case{{1080.f, 2340.f}, 0.f, 1.f},
            Case{{1080.f, 2340.f}, 1.f, 1.21875f},
            Case{{2160.f, 960.f}, 0.5f, 1.f},  // twice as wide, half as high: they cancel
            Case{{0.f, 960.f}, 0.5f, 1.f},     // no screen yet

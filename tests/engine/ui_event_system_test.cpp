@@ -1,5 +1,3 @@
-#include "engine/ui/event_system.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
@@ -11,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/scroll_rect.h"
@@ -156,7 +155,7 @@ TEST(EventSystem, PressOnEmptyInterfaceFallsThroughToTheBoard) {
   };
   for (const Case& c : {
            Case{{270.f, 480.f}, 0, {"board:down", "board:tap"}},  // the board piece, no button there
-           Case{{270.f, 900.f}, 1, {}},                          // the button at the top takes it
+           Case{{270.f, 900.f}, 1, {}},                           // the button at the top takes it
        }) {
     UiRig rig;
     rig.MakeBoardPiece();
@@ -203,10 +202,10 @@ TEST(EventSystem, EventsGoToTheNearestAncestorThatTakesThem) {
   rig.Pointer(PointerPhase::Move, {210.f, 480.f});  // over Left
   rig.Pointer(PointerPhase::Move, {330.f, 480.f});  // over Right: still inside Card
   rig.Tap({330.f, 480.f});
-  rig.Pointer(PointerPhase::Move, {10.f, 10.f});    // off everything
+  rig.Pointer(PointerPhase::Move, {10.f, 10.f});  // off everything
 
-  EXPECT_EQ(*rig.journal, (Journal{"Left:enter", "Card:enter", "Left:exit", "Card:down", "Card:up", "Card:click",
-                                   "Card:exit"}));
+  EXPECT_EQ(*rig.journal,
+            (Journal{"Left:enter", "Card:enter", "Left:exit", "Card:down", "Card:up", "Card:click", "Card:exit"}));
 }
 
 TEST(EventSystem, NonInteractableButtonsTakeThePressButDoNothing) {
@@ -237,9 +236,9 @@ TEST(EventSystem, DraggingAListByAButtonScrollsWithoutClicking) {
   Canvas& hud = AddCanvas(rig.world, "Hud");
   RectTransform& view = AddRect(rig.world, "Scroll View", &hud.transform(), {.sizeDelta = {200.f, 300.f}});
   view.gameObject().AddComponent<Image>();
-  RectTransform& content = AddRect(
-      rig.world, "Content", &view.transform(),
-      {.anchorMin = {0.f, 1.f}, .anchorMax = {1.f, 1.f}, .pivot = {0.5f, 1.f}, .sizeDelta = {0.f, 900.f}});
+  RectTransform& content =
+      AddRect(rig.world, "Content", &view.transform(),
+              {.anchorMin = {0.f, 1.f}, .anchorMax = {1.f, 1.f}, .pivot = {0.5f, 1.f}, .sizeDelta = {0.f, 900.f}});
   ScrollRect& scroll = view.gameObject().AddComponent<ScrollRect>();
   scroll.content = &content;
   scroll.horizontal = false;
@@ -265,8 +264,8 @@ TEST(EventSystem, ContentScrolledOutOfTheViewportCannotBeHit) {
   rig.MakeBoardPiece();
   Canvas& hud = AddCanvas(rig.world, "Hud");
   // A 200 x 100 view above the board piece; its content reaches down over the piece.
-  RectTransform& view =
-      AddRect(rig.world, "Scroll View", &hud.transform(), {.anchoredPosition = {0.f, 200.f}, .sizeDelta = {200.f, 100.f}});
+  RectTransform& view = AddRect(rig.world, "Scroll View", &hud.transform(),
+                                {.anchoredPosition = {0.f, 200.f}, .sizeDelta = {200.f, 100.f}});
   RectTransform& content = AddRect(rig.world, "Content", &view.transform(), {.sizeDelta = {200.f, 100.f}});
   view.gameObject().AddComponent<ScrollRect>().content = &content;
   rig.MakeButton("Row", content.transform(), {.anchoredPosition = {0.f, -200.f}, .sizeDelta = {200.f, 100.f}});
@@ -310,14 +309,15 @@ TEST(EventSystem, ACameraCanvasReportsItsCameraToHandlers) {
     Canvas::RenderMode mode;
     bool expectsCamera;
   };
-  for (const Case& c : {Case{Canvas::RenderMode::ScreenSpaceCamera, true}, Case{Canvas::RenderMode::ScreenSpaceOverlay, false}}) {
+  for (const Case& c :
+       {Case{Canvas::RenderMode::ScreenSpaceCamera, true}, Case{Canvas::RenderMode::ScreenSpaceOverlay, false}}) {
     UiRig rig;
     Canvas& map = AddCanvas(rig.world, "Map");
     map.renderMode = c.mode;
     map.SetWorldCamera(&rig.camera);
-    RectTransform& bar = AddRect(rig.world, "Scroll Bar", &map.transform(),
-                                 {.anchorMin = {1.f, 0.f}, .anchorMax = {1.f, 1.f}, .pivot = {1.f, 0.5f},
-                                  .sizeDelta = {40.f, 0.f}});
+    RectTransform& bar =
+        AddRect(rig.world, "Scroll Bar", &map.transform(),
+                {.anchorMin = {1.f, 0.f}, .anchorMax = {1.f, 1.f}, .pivot = {1.f, 0.5f}, .sizeDelta = {40.f, 0.f}});
     bar.gameObject().AddComponent<Image>();
     UiRecorder& recorder = bar.gameObject().AddComponent<UiRecorder>(rig.journal);
 

@@ -1,11 +1,10 @@
-#include "engine/ui/image.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <memory>
 
+#include "engine/ui/image.h"
 #include "ui_fixture.h"
 
 namespace engine {
@@ -18,9 +17,9 @@ TEST(Image, FillAmountIsClampedToZeroToOne) {
   };
   World world;
   Image& gauge = world.CreateObject("Gauge").AddComponent<Image>();
-  for (const Case& c : {Case{0.25f, 0.25f}, Case{0.f, 0.f}, Case{1.f, 1.f}, Case{1.5f, 1.f}, Case{-0.2f, 0.f},
-                        Case{std::numeric_limits<float>::infinity(), 1.f},
-                        Case{std::numeric_limits<float>::quiet_NaN(), 0.f}}) {
+  for (const Case& c :
+       {Case{0.25f, 0.25f}, Case{0.f, 0.f}, Case{1.f, 1.f}, Case{1.5f, 1.f}, Case{-0.2f, 0.f},
+        Case{std::numeric_limits<float>::infinity(), 1.f}, Case{std::numeric_limits<float>::quiet_NaN(), 0.f}}) {
     gauge.SetFillAmount(c.given);
     EXPECT_EQ(gauge.FillAmount(), c.kept) << "given " << c.given;
   }

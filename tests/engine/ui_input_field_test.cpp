@@ -1,11 +1,10 @@
-#include "engine/ui/input_field.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/input/input_system.h"
+#include "engine/ui/input_field.h"
 #include "ui_fixture.h"
 
 namespace engine {
@@ -50,7 +49,8 @@ TEST(InputField, TypingKeepsToTheLimitAndTheContentType) {
   for (const Case& c : {
            Case{Type::Standard, 0, "Hello world", "Hello world"},
            Case{Type::Standard, 5, "Hello world", "Hello"},
-           Case{Type::Standard, 2, "\xea\xb0\x80\xeb\x82\x98\xeb\x8b\xa4", "\xea\xb0\x80\xeb\x82\x98"},  // characters, not bytes
+           Case{Type::Standard, 2, "\xea\xb0\x80\xeb\x82\x98\xeb\x8b\xa4",
+                "\xea\xb0\x80\xeb\x82\x98"},  // characters, not bytes
            Case{Type::IntegerNumber, 0, "-12a-3", "-123"},
            Case{Type::IntegerNumber, 3, "12345", "123"},
            Case{Type::DecimalNumber, 0, "1.2.3", "1.23"},

@@ -1,5 +1,3 @@
-#include "engine/ui/rect_transform.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -7,6 +5,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/ui/canvas_scaler.h"
+#include "engine/ui/rect_transform.h"
 #include "ui_fixture.h"
 
 namespace engine {
@@ -32,7 +31,9 @@ struct RectCase {
   Rect screenRect;
 };
 
-void PrintTo(const RectCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RectCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class RectLayout : public ::testing::TestWithParam<RectCase> {};
 
@@ -57,31 +58,66 @@ TEST_P(RectLayout, ComputesCanvasAndScreenRects) {
 INSTANTIATE_TEST_SUITE_P(
     Screens, RectLayout,
     ::testing::Values(
-        RectCase{"FullStretch", 540, 960, std::nullopt,
+        RectCase{"FullStretch",
+                 540,
+                 960,
+                 std::nullopt,
                  {.anchorMin = {0.f, 0.f}, .anchorMax = {1.f, 1.f}, .sizeDelta = {0.f, 0.f}},
-                 {0.f, 0.f, 540.f, 960.f}, {0.f, 0.f, 540.f, 960.f}},
-        RectCase{"StretchWithInsets", 1080, 2340, std::nullopt,
-                 {.anchorMin = {0.f, 0.f}, .anchorMax = {1.f, 1.f}, .anchoredPosition = {-10.f, -10.f},
+                 {0.f, 0.f, 540.f, 960.f},
+                 {0.f, 0.f, 540.f, 960.f}},
+        RectCase{"StretchWithInsets",
+                 1080,
+                 2340,
+                 std::nullopt,
+                 {.anchorMin = {0.f, 0.f},
+                  .anchorMax = {1.f, 1.f},
+                  .anchoredPosition = {-10.f, -10.f},
                   .sizeDelta = {-40.f, -60.f}},
-                 {10.f, 20.f, 1040.f, 2280.f}, {10.f, 20.f, 1040.f, 2280.f}},
-        RectCase{"TopRightCorner", 1920, 1080, std::nullopt,
-                 {.anchorMin = {1.f, 1.f}, .anchorMax = {1.f, 1.f}, .pivot = {1.f, 1.f},
-                  .anchoredPosition = {-10.f, -10.f}, .sizeDelta = {100.f, 50.f}},
-                 {1810.f, 1020.f, 100.f, 50.f}, {1810.f, 1020.f, 100.f, 50.f}},
-        RectCase{"BottomStripStretchedAcross", 1920, 1080, std::nullopt,
-                 {.anchorMin = {0.f, 0.f}, .anchorMax = {1.f, 0.f}, .pivot = {0.5f, 0.f},
-                  .sizeDelta = {-20.f, 150.f}},
-                 {10.f, 0.f, 1900.f, 150.f}, {10.f, 0.f, 1900.f, 150.f}},
-        RectCase{"SafeAreaAnchors", 1080, 2340, std::nullopt,
+                 {10.f, 20.f, 1040.f, 2280.f},
+                 {10.f, 20.f, 1040.f, 2280.f}},
+        RectCase{"TopRightCorner",
+                 1920,
+                 1080,
+                 std::nullopt,
+                 {.anchorMin = {1.f, 1.f},
+                  .anchorMax = {1.f, 1.f},
+                  .pivot = {1.f, 1.f},
+                  .anchoredPosition = {-10.f, -10.f},
+                  .sizeDelta = {100.f, 50.f}},
+                 {1810.f, 1020.f, 100.f, 50.f},
+                 {1810.f, 1020.f, 100.f, 50.f}},
+        RectCase{"BottomStripStretchedAcross",
+                 1920,
+                 1080,
+                 std::nullopt,
+                 {.anchorMin = {0.f, 0.f}, .anchorMax = {1.f, 0.f}, .pivot = {0.5f, 0.f}, .sizeDelta = {-20.f, 150.f}},
+                 {10.f, 0.f, 1900.f, 150.f},
+                 {10.f, 0.f, 1900.f, 150.f}},
+        RectCase{"SafeAreaAnchors",
+                 1080,
+                 2340,
+                 std::nullopt,
                  {.anchorMin = {0.f, 80.f / 2340.f}, .anchorMax = {1.f, 2260.f / 2340.f}, .sizeDelta = {0.f, 0.f}},
-                 {0.f, 80.f, 1080.f, 2180.f}, {0.f, 80.f, 1080.f, 2180.f}},
-        RectCase{"TopRightScaledToWidth", 540, 960, Scaling{{1080.f, 1920.f}, 0.f},
-                 {.anchorMin = {1.f, 1.f}, .anchorMax = {1.f, 1.f}, .pivot = {1.f, 1.f},
-                  .anchoredPosition = {-10.f, -10.f}, .sizeDelta = {100.f, 50.f}},
-                 {970.f, 1860.f, 100.f, 50.f}, {485.f, 930.f, 50.f, 25.f}},
-        RectCase{"CentreScaledToHeight", 1080, 2340, Scaling{{1080.f, 1920.f}, 1.f},
+                 {0.f, 80.f, 1080.f, 2180.f},
+                 {0.f, 80.f, 1080.f, 2180.f}},
+        RectCase{"TopRightScaledToWidth",
+                 540,
+                 960,
+                 Scaling{{1080.f, 1920.f}, 0.f},
+                 {.anchorMin = {1.f, 1.f},
+                  .anchorMax = {1.f, 1.f},
+                  .pivot = {1.f, 1.f},
+                  .anchoredPosition = {-10.f, -10.f},
+                  .sizeDelta = {100.f, 50.f}},
+                 {970.f, 1860.f, 100.f, 50.f},
+                 {485.f, 930.f, 50.f, 25.f}},
+        RectCase{"CentreScaledToHeight",
+                 1080,
+                 2340,
+                 Scaling{{1080.f, 1920.f}, 1.f},
                  {.anchoredPosition = {0.f, 100.f}, .sizeDelta = {200.f, 100.f}},
-                 {1080.f / 1.21875f / 2.f - 100.f, 1010.f, 200.f, 100.f}, {418.125f, 1230.9375f, 243.75f, 121.875f}}),
+                 {1080.f / 1.21875f / 2.f - 100.f, 1010.f, 200.f, 100.f},
+                 {418.125f, 1230.9375f, 243.75f, 121.875f}}),
     [](const ::testing::TestParamInfo<RectCase>& info) { return std::string(info.param.name); });
 
 TEST(RectTransform, ChildFollowsItsAnchorsWhenTheScreenIsResized) {
@@ -89,11 +125,13 @@ TEST(RectTransform, ChildFollowsItsAnchorsWhenTheScreenIsResized) {
   Screen::SetResolution(1080, 2340);
   Canvas& canvas = AddCanvas(world, "Canvas");
   RectTransform& panel = AddRect(world, "Panel", &canvas.transform(),
-                                 {.anchorMin = {0.f, 0.f}, .anchorMax = {1.f, 1.f}, .anchoredPosition = {-10.f, -10.f},
+                                 {.anchorMin = {0.f, 0.f},
+                                  .anchorMax = {1.f, 1.f},
+                                  .anchoredPosition = {-10.f, -10.f},
                                   .sizeDelta = {-40.f, -60.f}});
-  RectTransform& corner = AddRect(world, "Corner", &panel.transform(),
-                                  {.anchorMin = {1.f, 1.f}, .anchorMax = {1.f, 1.f}, .pivot = {1.f, 1.f},
-                                   .sizeDelta = {10.f, 10.f}});
+  RectTransform& corner =
+      AddRect(world, "Corner", &panel.transform(),
+              {.anchorMin = {1.f, 1.f}, .anchorMax = {1.f, 1.f}, .pivot = {1.f, 1.f}, .sizeDelta = {10.f, 10.f}});
   ExpectRectNear(corner.ScreenRect(), {1040.f, 2290.f, 10.f, 10.f});
   EXPECT_EQ(corner.transform().Position(), (Vector3{1050.f, 2300.f, 0.f}));
 
@@ -108,11 +146,11 @@ TEST(RectTransform, ABranchMovedUnderACanvasIsLaidOutAgain) {
   World world;
   Canvas& canvas = AddCanvas(world, "Canvas");  // 540 x 960
   // Built away from any canvas, as a popup template is, then moved under it.
-  RectTransform& popup = AddRect(world, "Popup", nullptr,
-                                 {.anchorMin = {0.f, 0.f}, .anchorMax = {1.f, 1.f}, .sizeDelta = {-40.f, -40.f}});
-  RectTransform& close = AddRect(world, "Close", &popup.transform(),
-                                 {.anchorMin = {1.f, 1.f}, .anchorMax = {1.f, 1.f}, .pivot = {1.f, 1.f},
-                                  .sizeDelta = {50.f, 50.f}});
+  RectTransform& popup =
+      AddRect(world, "Popup", nullptr, {.anchorMin = {0.f, 0.f}, .anchorMax = {1.f, 1.f}, .sizeDelta = {-40.f, -40.f}});
+  RectTransform& close =
+      AddRect(world, "Close", &popup.transform(),
+              {.anchorMin = {1.f, 1.f}, .anchorMax = {1.f, 1.f}, .pivot = {1.f, 1.f}, .sizeDelta = {50.f, 50.f}});
   popup.transform().SetParent(&canvas.transform(), false);
   popup.transform().SetLocalPosition({});
 
@@ -126,8 +164,11 @@ TEST(RectTransform, MovingTheTransformMovesTheAnchoredPosition) {
   World world;
   Canvas& canvas = AddCanvas(world, "Canvas");
   RectTransform& box = AddRect(world, "Box", &canvas.transform(),
-                               {.anchorMin = {0.f, 0.f}, .anchorMax = {0.f, 0.f}, .pivot = {0.f, 0.f},
-                                .anchoredPosition = {20.f, 30.f}, .sizeDelta = {10.f, 10.f}});
+                               {.anchorMin = {0.f, 0.f},
+                                .anchorMax = {0.f, 0.f},
+                                .pivot = {0.f, 0.f},
+                                .anchoredPosition = {20.f, 30.f},
+                                .sizeDelta = {10.f, 10.f}});
   // A tween or a pool places interface objects through their transform.
   box.transform().SetLocalPosition(box.transform().LocalPosition() + Vector3{5.f, -5.f, 0.f});
 
@@ -140,9 +181,9 @@ TEST(RectTransform, MovingTheTransformMovesTheAnchoredPosition) {
 TEST(RectTransform, OffsetsAndSizeHelpersKeepTheOtherEdge) {
   World world;
   Canvas& canvas = AddCanvas(world, "Canvas");  // 540 x 960
-  RectTransform& bar = AddRect(world, "Bar", &canvas.transform(),
-                               {.anchorMin = {0.f, 0.f}, .anchorMax = {1.f, 0.f}, .pivot = {0.5f, 0.f},
-                                .sizeDelta = {0.f, 100.f}});
+  RectTransform& bar =
+      AddRect(world, "Bar", &canvas.transform(),
+              {.anchorMin = {0.f, 0.f}, .anchorMax = {1.f, 0.f}, .pivot = {0.5f, 0.f}, .sizeDelta = {0.f, 100.f}});
   bar.SetOffsetMin({20.f, 10.f});
   ExpectRectNear(bar.CanvasRect(), {20.f, 10.f, 520.f, 90.f});
   EXPECT_EQ(bar.OffsetMax(), (Vector2{0.f, 100.f}));
@@ -167,8 +208,11 @@ TEST(RectTransform, CameraCanvasLivesInSceneUnits) {
   canvas.planeDistance = 10.f;
   canvas.SetWorldCamera(&camera);
   RectTransform& icon = AddRect(world, "Icon", &canvas.transform(),
-                                {.anchorMin = {1.f, 1.f}, .anchorMax = {1.f, 1.f}, .pivot = {1.f, 1.f},
-                                 .anchoredPosition = {-54.f, -96.f}, .sizeDelta = {96.f, 96.f}});
+                                {.anchorMin = {1.f, 1.f},
+                                 .anchorMax = {1.f, 1.f},
+                                 .pivot = {1.f, 1.f},
+                                 .anchoredPosition = {-54.f, -96.f},
+                                 .sizeDelta = {96.f, 96.f}});
 
   ExpectRectNear(icon.ScreenRect(), {390.f, 768.f, 96.f, 96.f});
   // The pivot at pixel (486, 864) is the scene point the camera shows there.

@@ -1,10 +1,9 @@
-#include "engine/ui/scroll_rect.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "engine/ui/image.h"
+#include "engine/ui/scroll_rect.h"
 #include "ui_fixture.h"
 
 namespace engine {

@@ -1,7 +1,6 @@
-#include "engine/ui/text.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/ui/text.h"
 #include "ui_fixture.h"
 
 namespace engine {
@@ -22,11 +21,11 @@ TEST(Text, BestFitTakesTheLargestSizeThatFitsTheRectangle) {
   Text& label = rect.gameObject().AddComponent<Text>();
   label.resizeTextForBestFit = true;
   for (const Case& c : {
-           Case{"1234", {200.f, 40.f}, 10, 60, 40},       // one line, limited by the height
-           Case{"12345678", {100.f, 100.f}, 10, 60, 50},  // two lines of four; 51 needs three
-           Case{"A", {200.f, 200.f}, 10, 60, 60},         // room to spare: the maximum
+           Case{"1234", {200.f, 40.f}, 10, 60, 40},                  // one line, limited by the height
+           Case{"12345678", {100.f, 100.f}, 10, 60, 50},             // two lines of four; 51 needs three
+           Case{"A", {200.f, 200.f}, 10, 60, 60},                    // room to spare: the maximum
            Case{"Too long to fit at all", {10.f, 5.f}, 10, 60, 10},  // never fits: the minimum
-           Case{"AB\nCD", {100.f, 100.f}, 10, 80, 50},   // two explicit lines
+           Case{"AB\nCD", {100.f, 100.f}, 10, 80, 50},               // two explicit lines
        }) {
     label.text = c.text;
     label.resizeTextMinSize = c.minSize;

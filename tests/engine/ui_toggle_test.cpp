@@ -1,11 +1,10 @@
-#include "engine/ui/toggle.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/ui/image.h"
+#include "engine/ui/toggle.h"
 #include "engine/ui/toggle_group.h"
 #include "ui_fixture.h"
 

@@ -49,8 +49,7 @@ TEST_F(UrlOpenerTest, RecordsWithoutStartingAnythingByDefault) {
   LogCapture log;
   EXPECT_FALSE(UrlOpener::Open("file:///etc/passwd"));
   EXPECT_TRUE(log.Contains("UrlOpener: refused \"file:///etc/passwd\""));
-  EXPECT_EQ(UrlOpener::Opened(),
-            (std::vector<std::string>{"https://example.test/a", "mailto:help@example.test"}));
+  EXPECT_EQ(UrlOpener::Opened(), (std::vector<std::string>{"https://example.test/a", "mailto:help@example.test"}));
 }
 
 TEST_F(UrlOpenerTest, RefusalLogLineCannotBeSplit) {

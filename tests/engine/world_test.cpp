@@ -1,3 +1,5 @@
+#include "engine/core/world.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -5,7 +7,6 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "engine/core/world.h"
 
 using namespace engine;
 
@@ -110,11 +111,17 @@ TEST_F(WorldTest, ComponentsEnabledInAnyOrderStartInCreationOrderBeforeTheirFirs
 // an override that called the base version would drop itself, so the base versions are private.
 class NoFrameCallbacks : public Component {};
 template <class T>
-concept CanCallUpdate = requires(T& t) { t.T::Update(); };
+concept CanCallUpdate = requires(T& t) {
+  t.T::Update();
+};
 template <class T>
-concept CanCallFixedUpdate = requires(T& t) { t.T::FixedUpdate(); };
+concept CanCallFixedUpdate = requires(T& t) {
+  t.T::FixedUpdate();
+};
 template <class T>
-concept CanCallLateUpdate = requires(T& t) { t.T::LateUpdate(); };
+concept CanCallLateUpdate = requires(T& t) {
+  t.T::LateUpdate();
+};
 static_assert(CanCallUpdate<Lifecycle> && CanCallFixedUpdate<Lifecycle>, "an override stays callable");
 static_assert(!CanCallUpdate<NoFrameCallbacks> && !CanCallFixedUpdate<NoFrameCallbacks> &&
               !CanCallLateUpdate<NoFrameCallbacks>);
@@ -165,9 +172,9 @@ TEST_F(WorldTest, AFrameRunsItsPartsInOrder) {
   world.Step(0.02f);
   calls.clear();
   world.Step(0.02f);  // one fixed step
-  EXPECT_EQ(calls, (std::vector<std::string>{"input", "FixedUpdate", "fixed-step wait", "Update", "next-frame wait",
-                                             "animate", "LateUpdate", "render", "end-of-frame wait", "OnDestroy",
-                                             "scene built"}));
+  EXPECT_EQ(calls,
+            (std::vector<std::string>{"input", "FixedUpdate", "fixed-step wait", "Update", "next-frame wait", "animate",
+                                      "LateUpdate", "render", "end-of-frame wait", "OnDestroy", "scene built"}));
 }
 
 TEST_F(WorldTest, ComponentOnInactiveParentAwakesOnlyWhenActivated) {

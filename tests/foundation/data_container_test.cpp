@@ -4,10 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
 #include "foundation/temp_assets.h"
@@ -20,27 +19,44 @@ using testing::TempAssets;
 
 // A valid single-board stage whose first mission is `missions`' first entry.
 std::string Stage(int stageNum, json missions, int moveCount = 20) {
-  json stage = {{"stageNum", stageNum},   {"moveCount", moveCount}, {"mapSize", 11},
-                {"basicBlocks", {10000, 10001}}, {"multimapOrder", {0}}, {"tiles", json::array()},
-                {"missions", missions},   {"object_XY", json::array()}, {"object_EtcID", json::array()},
+  json stage = {{"stageNum", stageNum},           {"moveCount", moveCount},     {"mapSize", 11},
+                {"basicBlocks", {10000, 10001}},  {"multimapOrder", {0}},       {"tiles", json::array()},
+                {"missions", missions},           {"object_XY", json::array()}, {"object_EtcID", json::array()},
                 {"object_ColorHp", json::array()}};
   for (int i = 0; i < 81; ++i) stage["tiles"].push_back(30);
   return stage.dump();
 }
 
 std::string BlockRow(const std::string& id, const std::string& depth, bool drop, bool colorPop) {
-  json row = {{"id", id},          {"depth", depth},         {"swap", false},     {"drop", drop},
-              {"colorPop", colorPop}, {"bombPop", true},     {"sidePop", true},   {"sideColorPop", false},
-              {"sideBombPop", false}, {"isBreak", true},     {"AnotherDrop", false}, {"AnotherPop", false},
-              {"AnotherSwap", false}, {"AntiBomb", false}};
+  json row = {{"id", id},
+              {"depth", depth},
+              {"swap", false},
+              {"drop", drop},
+              {"colorPop", colorPop},
+              {"bombPop", true},
+              {"sidePop", true},
+              {"sideColorPop", false},
+              {"sideBombPop", false},
+              {"isBreak", true},
+              {"AnotherDrop", false},
+              {"AnotherPop", false},
+              {"AnotherSwap", false},
+              {"AntiBomb", false}};
   return row.dump();
 }
 
 std::string Chapter(int condition) {
-  return json({{"condition", condition}, {"explanation", "TUTO_1"}, {"isDarkBackground", true},
-               {"isShowCharacter", false}, {"isShowHand", true}, {"highlightPosition", {304, 404}},
-               {"swapDirection", 8}, {"swapPosition", 304}, {"charPosition", 100200},
-               {"charAnimTrigger", "Talk"}, {"isTextboxDown", false}})
+  return json({{"condition", condition},
+               {"explanation", "TUTO_1"},
+               {"isDarkBackground", true},
+               {"isShowCharacter", false},
+               {"isShowHand", true},
+               {"highlightPosition", {304, 404}},
+               {"swapDirection", 8},
+               {"swapPosition", 304},
+               {"charPosition", 100200},
+               {"charAnimTrigger", "Talk"},
+               {"isTextboxDown", false}})
       .dump();
 }
 
@@ -132,7 +148,7 @@ TEST_F(DataContainerTest, MissionIdHoldsEachStagesFirstMissionKind) {
   assets.Write("MapData/0001", Stage(1, {150036, 200001}));  // 15 bombs first
   assets.Write("MapData/0002", Stage(2, {-1}));
   assets.Write("MapData/0003", Stage(3, json::array()));
-  assets.Write("MapData/0004", Stage(4, {400256}));  // relics
+  assets.Write("MapData/0004", Stage(4, {400256}));     // relics
   assets.Write("MapData/2000", Stage(2000, {100090}));  // oaks
   assets.Write("MapData/Base_Mapdata", Stage(0, {50002}, 30));
   container.InitData();
@@ -149,9 +165,9 @@ TEST_F(DataContainerTest, MissionIdHoldsEachStagesFirstMissionKind) {
 
 TEST_F(DataContainerTest, RuleTableKeepsTheFirstRowOfAKindAndSkipsBadRows) {
   assets.Write("BlockData", "{\"obstacleDatas\": [" + BlockRow("OAK", "NORMAL", false, true) + "," +
-                                BlockRow("OAK", "TOP", true, false) + "," + BlockRow("12", "TOP", false, false) +
-                                "," + BlockRow("Oak", "NORMAL", true, true) + "," +
-                                BlockRow("LAVA", "BOTTOM", true, true) + "," + BlockRow("28", "FLOOR", true, true) +
+                                BlockRow("OAK", "TOP", true, false) + "," + BlockRow("12", "TOP", false, false) + "," +
+                                BlockRow("Oak", "NORMAL", true, true) + "," + BlockRow("LAVA", "BOTTOM", true, true) +
+                                "," + BlockRow("28", "FLOOR", true, true) +
                                 ", {\"id\": \"GOLD\", \"depth\": \"TOP\"}]}");
   engine::LogCapture log;
   container.LoadObstacleData();
@@ -174,7 +190,7 @@ TEST_F(DataContainerTest, RuleTableKeepsTheFirstRowOfAKindAndSkipsBadRows) {
 
 TEST_F(DataContainerTest, RecordFlagsLandInTheirOwnFields) {
   // Each flag of the file set alone must set exactly its own field of the record.
-  const char* fileFlags[] = {"swap",   "drop",      "colorPop",    "bombPop",     "sidePop",     "sideColorPop",
+  const char* fileFlags[] = {"swap",        "drop",    "colorPop",    "bombPop",    "sidePop",     "sideColorPop",
                              "sideBombPop", "isBreak", "AnotherDrop", "AnotherPop", "AnotherSwap", "AntiBomb"};
   for (const char* flag : fileFlags) {
     json row = json::parse(BlockRow("BOX", "FLOOR", false, false));
@@ -189,7 +205,7 @@ TEST_F(DataContainerTest, RecordFlagsLandInTheirOwnFields) {
     EXPECT_EQ(box->depth, EDepth::FLOOR);
     const BlockMoveProperty& m = box->moveProperty;
     const BlockPopProperty& p = box->popProperty;
-    const bool fields[] = {m.Swap,   m.Drop,         p.ColorPop,    p.BombPop,     p.SidePop,     p.SideColorPop,
+    const bool fields[] = {m.Swap,        m.Drop,  p.ColorPop,    p.BombPop,    p.SidePop,     p.SideColorPop,
                            p.SideBombPop, p.Break, m.AnotherDrop, p.AnotherPop, m.AnotherSwap, p.AntiBomb};
     for (std::size_t i = 0; i < std::size(fields); ++i) {
       EXPECT_EQ(fields[i], std::string(fileFlags[i]) == flag) << flag << " set, field " << fileFlags[i];

@@ -50,8 +50,8 @@ class PoolTest : public ::testing::Test {
 };
 
 TEST_F(PoolTest, InitBuffersPerTemplateWithTheDefaultBeyondTheCountList) {
-  Use({"Block", "Tile", "Arrow", "Score", "Spark"},
-      {"BlockRoot", "TileRoot", "EffectRoot", "EffectRoot", "EffectRoot"}, {4, 0}, 3);
+  Use({"Block", "Tile", "Arrow", "Score", "Spark"}, {"BlockRoot", "TileRoot", "EffectRoot", "EffectRoot", "EffectRoot"},
+      {4, 0}, 3);
   pool->Init();
   struct Case {
     const char* name;

@@ -34,14 +34,21 @@ class GameData : public ::testing::Test {
 // Kinds the board places as markers or skips; every other kind becomes a block.
 bool IsMarker(int id) {
   switch (static_cast<EID>(id)) {
-    case EID::BLANK: case EID::SPECIAL_TILE: case EID::TARGET_RELIC: case EID::BARRICADE:
-    case EID::TUNNEL_ENTRANCE: case EID::TUNNEL_EXIT: case EID::RAIL:
+    case EID::BLANK:
+    case EID::SPECIAL_TILE:
+    case EID::TARGET_RELIC:
+    case EID::BARRICADE:
+    case EID::TUNNEL_ENTRANCE:
+    case EID::TUNNEL_EXIT:
+    case EID::RAIL:
       return true;
     default:
       return false;
   }
 }
-bool IsPlainOrSpecial(int id) { return id >= 0 && id <= 6; }
+bool IsPlainOrSpecial(int id) {
+  return id >= 0 && id <= 6;
+}
 
 TEST_F(GameData, EveryTableAndStageReadsWithoutAComplaint) {
   engine::LogCapture log;
@@ -121,10 +128,29 @@ TEST_F(GameData, DesignedStagesCoverEveryBoardFeature) {
   EXPECT_EQ(tileKinds, (std::set<int>{0, 1, 2, 3, 4}));
   EXPECT_EQ(directions, (std::set<int>{0, 1, 2, 3}));
   for (const int size : {11, 21, 12, 33}) EXPECT_TRUE(mapSizes.count(size)) << size;
-  for (const EID kind : {EID::TUNNEL_ENTRANCE, EID::TUNNEL_EXIT, EID::BARRICADE, EID::RAIL, EID::SPECIAL_TILE,
-                         EID::TARGET_RELIC, EID::DROP_RELIC1, EID::DROP_RELIC3, EID::BIG_RELIC, EID::BIG_SIDE,
-                         EID::BIG_SIDE_COLOR, EID::BIG_SIDE_DIRECTION, EID::GEAR, EID::TABLET, EID::TABLET_FLOOR,
-                         EID::BOX, EID::OAK, EID::ICE, EID::JAIL, EID::GOLD, EID::JAM, EID::LAVA, EID::BLANK}) {
+  for (const EID kind : {EID::TUNNEL_ENTRANCE,
+                         EID::TUNNEL_EXIT,
+                         EID::BARRICADE,
+                         EID::RAIL,
+                         EID::SPECIAL_TILE,
+                         EID::TARGET_RELIC,
+                         EID::DROP_RELIC1,
+                         EID::DROP_RELIC3,
+                         EID::BIG_RELIC,
+                         EID::BIG_SIDE,
+                         EID::BIG_SIDE_COLOR,
+                         EID::BIG_SIDE_DIRECTION,
+                         EID::GEAR,
+                         EID::TABLET,
+                         EID::TABLET_FLOOR,
+                         EID::BOX,
+                         EID::OAK,
+                         EID::ICE,
+                         EID::JAIL,
+                         EID::GOLD,
+                         EID::JAM,
+                         EID::LAVA,
+                         EID::BLANK}) {
     EXPECT_TRUE(objectKinds.count(static_cast<int>(kind))) << EIDName(kind);
   }
 }

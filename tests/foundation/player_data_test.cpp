@@ -92,10 +92,12 @@ TEST(PlayerData, AValueChangedWithoutItsCheckReadsAsTheDefault) {
       {"edited value", [](engine::SettingsStore& s) { s.SetInt("Gold", 99999); }, 0},
       {"changed back", [](engine::SettingsStore& s) { s.SetInt("Gold", 300); }, 300},
       {"salt index out of range", [](engine::SettingsStore& s) { s.SetInt("Gold_used_key", 5); }, 0},
-      {"check removed", [](engine::SettingsStore& s) {
+      {"check removed",
+       [](engine::SettingsStore& s) {
          s.SetInt("Gold_used_key", 0);
          s.DeleteKey("Gold_encryption_check");
-       }, 0},
+       },
+       0},
       {"value without companions", [](engine::SettingsStore& s) { s.SetInt("PresentLevel", 40); }, 0},
   };
   for (const Case& c : cases) {

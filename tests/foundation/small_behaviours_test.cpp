@@ -4,12 +4,12 @@
 #include "engine/core/world.h"
 #include "engine/platform/random.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/text.h"
 #include "foundation/auto_destroy.h"
 #include "foundation/dont_destroy.h"
 #include "foundation/dynamic_object_pool.h"
 #include "foundation/sorting_layer_exposer.h"
 #include "foundation/text_frame.h"
-#include "engine/ui/text.h"
 
 namespace game {
 namespace {

@@ -23,7 +23,9 @@ HpColorMatrix Row(EColor color, std::vector<std::string> names) {
   return matrix;
 }
 
-std::string NameOf(const engine::SpritePtr& sprite) { return sprite ? sprite->name : "(none)"; }
+std::string NameOf(const engine::SpritePtr& sprite) {
+  return sprite ? sprite->name : "(none)";
+}
 
 class SpriteContainerTest : public ::testing::Test {
  protected:
@@ -40,7 +42,8 @@ class SpriteContainerTest : public ::testing::Test {
         {EID::JAIL, {Row(EColor::NONE, {"jail"})}},
     };
     registry.exceptions = {
-        {ExceptionList::IDTILE, {Row(static_cast<EColor>(0), {"tileNormal"}), Row(static_cast<EColor>(2), {"tileStart"})}},
+        {ExceptionList::IDTILE,
+         {Row(static_cast<EColor>(0), {"tileNormal"}), Row(static_cast<EColor>(2), {"tileStart"})}},
         {ExceptionList::IDGRAVITY, {Row(static_cast<EColor>(3), {"gravityDown"})}},
     };
     registry.MissionImages = {{EID::JAM, S("jamIcon")}, {EID::JAM, S("jamIcon2")}, {EID::JAIL, nullptr}};
@@ -76,7 +79,8 @@ TEST_F(SpriteContainerTest, BlockSpriteComesFromTheFirstFittingColourRowOfTheFir
 
 TEST_F(SpriteContainerTest, RowWithoutDefaultLookShowsNothingInsteadOfFailing) {
   EXPECT_EQ(registry.GetSpriteOrNull(static_cast<int>(EID::JAM), EColor::NONE, 1), nullptr) << "no colour rows";
-  EXPECT_EQ(registry.GetSpriteOrNull(static_cast<int>(EID::LAVA), EColor::BLUE, 1), nullptr) << "empty first colour row";
+  EXPECT_EQ(registry.GetSpriteOrNull(static_cast<int>(EID::LAVA), EColor::BLUE, 1), nullptr)
+      << "empty first colour row";
   EXPECT_EQ(NameOf(registry.GetSpriteOrNull(static_cast<int>(EID::LAVA), EColor::RED, 1)), "lavaRed");
 }
 
@@ -85,7 +89,8 @@ TEST_F(SpriteContainerTest, NamedSpriteIsSearchedOverEveryRowOfTheKind) {
   EXPECT_EQ(NameOf(registry.GetSpriteOrNull(iron, "IronBlockBlinder_Linker_h")), "IronBlockBlinder_Linker_h");
   EXPECT_EQ(NameOf(registry.GetSpriteOrNull(iron, "IronBlockBlind")), "IronBlockBlind");
   EXPECT_EQ(registry.GetSpriteOrNull(iron, "ironblockblinder_top"), nullptr) << "names match exactly";
-  EXPECT_EQ(registry.GetSpriteOrNull(static_cast<int>(EID::BOX), "IronBlockBlinder_Top"), nullptr) << "only rows of the kind";
+  EXPECT_EQ(registry.GetSpriteOrNull(static_cast<int>(EID::BOX), "IronBlockBlinder_Top"), nullptr)
+      << "only rows of the kind";
 }
 
 TEST_F(SpriteContainerTest, ExceptionRowsServeTileKindsAndDropDirections) {

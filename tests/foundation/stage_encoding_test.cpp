@@ -33,10 +33,10 @@ TEST(StageEncoding, MissionsPackCountKindAndColour) {
     int value, id, color, count;
   };
   const Case cases[] = {
-      {150036, 3, 6, 15},  // 15 bombs, colourless
-      {200001, 0, 1, 20},  // 20 yellow blocks
-      {400256, 25, 6, 40}, // 40 relics
-      {90096, 9, 6, 9},    // 9 oaks
+      {150036, 3, 6, 15},   // 15 bombs, colourless
+      {200001, 0, 1, 20},   // 20 yellow blocks
+      {400256, 25, 6, 40},  // 40 relics
+      {90096, 9, 6, 9},     // 9 oaks
   };
   for (const Case& c : cases) {
     const MissionCode code = DecodeMission(c.value);

@@ -11,7 +11,9 @@
 namespace game {
 namespace {
 
-BlockInfoPtr Info(int id, int color) { return std::make_shared<BlockInfo>(id, color, 1, 0); }
+BlockInfoPtr Info(int id, int color) {
+  return std::make_shared<BlockInfo>(id, color, 1, 0);
+}
 
 // The colour draw of a test: always the given index, and it remembers that it was asked.
 struct ColorDraw {
@@ -88,8 +90,8 @@ TEST(StageInfo, WeightedDrawCoversTheClosedRangeAndTiesGoToTheEarlierEntry) {
     int expectedId;
   };
   const Case cases[] = {
-      {0.f, 8},    // 0 <= 0: the weight-0 entry at the front is chosen
-      {0.5f, 9},   {10.f, 9},  // exactly the running total goes to the earlier entry
+      {0.f, 8},                  // 0 <= 0: the weight-0 entry at the front is chosen
+      {0.5f, 9},    {10.f, 9},   // exactly the running total goes to the earlier entry
       {10.01f, 12}, {15.f, 12},  // the upper end of [0, sum] is a valid draw
   };
   ColorDraw draw;
@@ -142,7 +144,7 @@ TEST(StageInfo, TimeBombTurnsFollowTheMoveCount) {
   struct Case {
     int moves, turns;
   };
-  const Case cases[] = {{4, 12}, {5, 7},   {7, 9},   {9, 11},  {10, 12}, {20, 13},
+  const Case cases[] = {{4, 12},  {5, 7},   {7, 9},   {9, 11},  {10, 12}, {20, 13},
                         {25, 14}, {30, 14}, {50, 16}, {55, 16}, {60, 17}, {0, 11}};  // 55: -5 / 10 truncates to 0
   for (const Case& c : cases) {
     EXPECT_EQ(StageInfo::TimeBombTurns(c.moves), c.turns) << c.moves << " moves";

@@ -3,9 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace game {
 namespace {
@@ -14,16 +13,10 @@ using nlohmann::json;
 
 // A single 9 x 9 board with one object of each array and one mission.
 json ValidStage() {
-  json stage = {{"stageNum", 7},
-                {"moveCount", 25},
-                {"mapSize", 11},
-                {"basicBlocks", {10000, 10001, 10002}},
-                {"multimapOrder", {0}},
-                {"tiles", json::array()},
-                {"missions", {200001}},
-                {"object_XY", {304}},
-                {"object_EtcID", {9}},
-                {"object_ColorHp", {602}}};
+  json stage = {
+      {"stageNum", 7},        {"moveCount", 25},        {"mapSize", 11},        {"basicBlocks", {10000, 10001, 10002}},
+      {"multimapOrder", {0}}, {"tiles", json::array()}, {"missions", {200001}}, {"object_XY", {304}},
+      {"object_EtcID", {9}},  {"object_ColorHp", {602}}};
   for (int i = 0; i < 81; ++i) stage["tiles"].push_back(i < 9 ? 32 : i >= 72 ? 33 : 30);
   return stage;
 }
@@ -83,14 +76,18 @@ TEST(StageMapData, RejectsWrongTypesAndOutOfRangeValuesNamingTheEntry) {
       {"object kind 61", [](json& s) { s["object_EtcID"][0] = 61; }, "object_EtcID[0]"},
       {"object colour 7", [](json& s) { s["object_ColorHp"][0] = 701; }, "object_ColorHp[0]"},
       {"object cell x 100", [](json& s) { s["object_XY"][0] = 10000; }, "object_XY[0]"},
-      {"rail kind 13", [](json& s) {
+      {"rail kind 13",
+       [](json& s) {
          s["object_EtcID"][0] = 10037;
          s["object_ColorHp"][0] = 113;
-       }, "object_ColorHp[0]"},
-      {"rail remove flag 2", [](json& s) {
+       },
+       "object_ColorHp[0]"},
+      {"rail remove flag 2",
+       [](json& s) {
          s["object_EtcID"][0] = 12037;
          s["object_ColorHp"][0] = 101;
-       }, "object_EtcID[0]"},
+       },
+       "object_EtcID[0]"},
       {"tablet orientation 4", [](json& s) { s["object_EtcID"][0] = 4043; }, "object_EtcID[0]"},
       {"top level not an object", [](json& s) { s = json::array(); }, "not a JSON object"},
   };
@@ -110,21 +107,28 @@ TEST(StageMapData, AcceptsWhatTheFormatAllows) {
   };
   const Case cases[] = {
       {"no mission", [](json& s) { s["missions"] = {-1}; }},
-      {"entries after the list's end are not read", [](json& s) {
+      {"entries after the list's end are not read",
+       [](json& s) {
          s["object_XY"] = {304, -1, 999999};
          s["object_EtcID"] = {9, 0, 12345};
          s["object_ColorHp"] = {602, 0, 9999};
        }},
-      {"entries beyond a shorter array are not read", [](json& s) { s["object_XY"] = {304, -5}; }},
-      {"markers carry colour parts that are not colours", [](json& s) {
-         s["object_EtcID"][0] = 33;      // horizontal barricade
+      {"entries beyond a shorter array are not read",
+       [](json& s) {
+         s["object_XY"] = {304, -5};
+       }},
+      {"markers carry colour parts that are not colours",
+       [](json& s) {
+         s["object_EtcID"][0] = 33;  // horizontal barricade
          s["object_ColorHp"][0] = 601;
        }},
-      {"rail power is not a colour", [](json& s) {
+      {"rail power is not a colour",
+       [](json& s) {
          s["object_EtcID"][0] = 31037;  // order 3, remove flag
          s["object_ColorHp"][0] = 912;  // power 9, rail kind 12
        }},
-      {"three by three sub-maps", [](json& s) {
+      {"three by three sub-maps",
+       [](json& s) {
          s["mapSize"] = 33;
          s["multimapOrder"] = {0, 10, 20, 21, 22};
        }},
@@ -143,9 +147,9 @@ TEST(StageMapData, WritesTheTenFieldsInDeclarationOrderWithoutIndentation) {
   const auto data = StageMapData::FromJson(ValidStage(), "MapData/0007", problem);
   ASSERT_TRUE(data);
   const std::string text = data->ToJson().dump();
-  const char* order[] = {"\"stageNum\":7,",   "\"moveCount\":25,", "\"mapSize\":11,", "\"basicBlocks\":",
-                         "\"multimapOrder\":", "\"tiles\":",        "\"missions\":",   "\"object_XY\":",
-                         "\"object_EtcID\":",  "\"object_ColorHp\":[602]}"};
+  const char* order[] = {
+      "\"stageNum\":7,", "\"moveCount\":25,", "\"mapSize\":11,", "\"basicBlocks\":",  "\"multimapOrder\":",
+      "\"tiles\":",      "\"missions\":",     "\"object_XY\":",  "\"object_EtcID\":", "\"object_ColorHp\":[602]}"};
   std::size_t at = 0;
   for (const char* field : order) {
     const std::size_t found = text.find(field, at);

@@ -24,7 +24,8 @@ struct Effect {
   explicit Effect(engine::BehaviourFactory behaviour) {
     world.GetSystem<engine::AnimatorSystem>().RegisterController(engine::AnimatorController{
         .name = "Effect",
-        .states = {{.name = "Play", .length = 0.5f, .behaviours = {std::move(behaviour)}}, {.name = "Done", .loop = true}},
+        .states = {{.name = "Play", .length = 0.5f, .behaviours = {std::move(behaviour)}},
+                   {.name = "Done", .loop = true}},
         .transitions = {{.from = "Play", .to = "Done", .hasExitTime = true, .exitTime = 1.f}},
     });
     holder = &world.CreateObject("Holder");
@@ -60,7 +61,8 @@ TEST(StateExitBehaviours, EachTidiesUpItsObjectWhenTheStateIsLeft) {
 }
 
 TEST(StateExitBehaviours, AnObjectWithoutParentIsLeftAlone) {
-  for (engine::BehaviourFactory behaviour : {engine::Behaviour<DestroyParent>(), engine::Behaviour<SetActiveParent>()}) {
+  for (engine::BehaviourFactory behaviour :
+       {engine::Behaviour<DestroyParent>(), engine::Behaviour<SetActiveParent>()}) {
     Effect e(behaviour);
     e.effect->transform().SetParent(nullptr);
     const engine::Handle<GameObject> effect(e.effect);

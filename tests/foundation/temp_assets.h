@@ -16,7 +16,8 @@ class TempAssets {
  public:
   TempAssets() : previousRoot_(engine::Resources::Root()), previousCwd_(std::filesystem::current_path()) {
     std::random_device seed;
-    root_ = std::filesystem::temp_directory_path() / ("lumora-foundation-" + std::to_string(seed()) + std::to_string(seed()));
+    root_ = std::filesystem::temp_directory_path() /
+            ("lumora-foundation-" + std::to_string(seed()) + std::to_string(seed()));
     std::filesystem::create_directories(root_ / "cwd");
     engine::Resources::SetRoot(root_);
     std::filesystem::current_path(root_ / "cwd");

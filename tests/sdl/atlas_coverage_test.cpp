@@ -2,11 +2,11 @@
 // and the code name has a picture, no two pictures look alike, and every glyph is in the font.
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 #include <string>
@@ -90,9 +90,9 @@ TEST_F(GameAtlas, NoTwoPicturesLookAlike) {
   std::map<std::tuple<int, int, int, int, int, int, int, std::string>, std::string> seen;
   auto byte = [](float v) { return static_cast<int>(v * 255.f + 0.5f); };
   for (const engine::AtlasEntry& entry : table.Entries()) {
-    const auto look = std::make_tuple(static_cast<int>(entry.shape), byte(entry.fill.r), byte(entry.fill.g),
-                                      byte(entry.fill.b), byte(entry.edge.r), byte(entry.edge.g), byte(entry.edge.b),
-                                      entry.glyph);
+    const auto look =
+        std::make_tuple(static_cast<int>(entry.shape), byte(entry.fill.r), byte(entry.fill.g), byte(entry.fill.b),
+                        byte(entry.edge.r), byte(entry.edge.g), byte(entry.edge.b), entry.glyph);
     auto [it, fresh] = seen.emplace(look, entry.name);
     EXPECT_TRUE(fresh) << entry.name << " looks just like " << it->second;
   }

@@ -35,11 +35,9 @@ TEST(EventPump, FocusLossAndMinimisingPauseTheApplicationOnce) {
     std::vector<bool> pausesAfter;
   };
   const std::vector<Step> steps = {
-      {SDL_WINDOWEVENT_FOCUS_LOST, {true}},
-      {SDL_WINDOWEVENT_MINIMIZED, {true}},  // already paused: nothing new
-      {SDL_WINDOWEVENT_FOCUS_GAINED, {true}},  // still minimised
-      {SDL_WINDOWEVENT_RESTORED, {true, false}},
-      {SDL_WINDOWEVENT_FOCUS_GAINED, {true, false}},
+      {SDL_WINDOWEVENT_FOCUS_LOST, {true}},      {SDL_WINDOWEVENT_MINIMIZED, {true}},  // already paused: nothing new
+      {SDL_WINDOWEVENT_FOCUS_GAINED, {true}},                                          // still minimised
+      {SDL_WINDOWEVENT_RESTORED, {true, false}}, {SDL_WINDOWEVENT_FOCUS_GAINED, {true, false}},
   };
   for (const Step& step : steps) {
     SDL_Event event = WindowEvent(step.event);

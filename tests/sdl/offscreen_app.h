@@ -1,11 +1,11 @@
 #pragma once
 // A world with an offscreen SDL app of a small size, for tests that look at rendered pixels.
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <memory>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "engine/core/world.h"
 #include "engine/sdl/sdl_app.h"
@@ -13,7 +13,8 @@
 namespace engine::sdl::testing {
 
 struct OffscreenApp {
-  explicit OffscreenApp(int width = 120, int height = 160, const AtlasTable& atlas = {}, const SoundTable& sounds = {}) {
+  explicit OffscreenApp(int width = 120, int height = 160, const AtlasTable& atlas = {},
+                        const SoundTable& sounds = {}) {
     WindowOptions options;
     options.width = width;
     options.height = height;

@@ -9,9 +9,10 @@
 namespace engine::sdl {
 namespace {
 
-constexpr AtlasShape kAllShapes[] = {AtlasShape::Square,  AtlasShape::Rounded,  AtlasShape::Circle, AtlasShape::Diamond,
-                                     AtlasShape::Hexagon, AtlasShape::Triangle, AtlasShape::Star,   AtlasShape::Cross,
-                                     AtlasShape::Ring,    AtlasShape::Frame,    AtlasShape::Arrow,  AtlasShape::Capsule};
+constexpr AtlasShape kAllShapes[] = {AtlasShape::Square,  AtlasShape::Rounded, AtlasShape::Circle,
+                                     AtlasShape::Diamond, AtlasShape::Hexagon, AtlasShape::Triangle,
+                                     AtlasShape::Star,    AtlasShape::Cross,   AtlasShape::Ring,
+                                     AtlasShape::Frame,   AtlasShape::Arrow,   AtlasShape::Capsule};
 
 std::uint32_t PixelAt(SDL_Surface& s, int x, int y) {
   return static_cast<std::uint32_t*>(s.pixels)[y * (s.pitch / 4) + x];
@@ -54,9 +55,15 @@ TEST(ShapePainter, FillInsideOutlineAtTheBorderClearOutside) {
     ASSERT_EQ(surface->format->format, SDL_PIXELFORMAT_ARGB8888);
     const std::uint32_t p = PixelAt(*surface, c.x, c.y);
     switch (c.expect) {
-      case Case::Fill: EXPECT_EQ(p, 0xFFFF0000u) << static_cast<int>(c.shape) << " at " << c.x << "," << c.y; break;
-      case Case::Edge: EXPECT_EQ(p, 0xFF0000FFu) << static_cast<int>(c.shape) << " at " << c.x << "," << c.y; break;
-      case Case::Clear: EXPECT_EQ(p >> 24, 0u) << static_cast<int>(c.shape) << " at " << c.x << "," << c.y; break;
+      case Case::Fill:
+        EXPECT_EQ(p, 0xFFFF0000u) << static_cast<int>(c.shape) << " at " << c.x << "," << c.y;
+        break;
+      case Case::Edge:
+        EXPECT_EQ(p, 0xFF0000FFu) << static_cast<int>(c.shape) << " at " << c.x << "," << c.y;
+        break;
+      case Case::Clear:
+        EXPECT_EQ(p >> 24, 0u) << static_cast<int>(c.shape) << " at " << c.x << "," << c.y;
+        break;
     }
   }
 }

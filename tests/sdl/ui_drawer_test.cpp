@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "engine/render/sprite_renderer.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
-#include "engine/ui/input_field.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/outline.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
@@ -73,21 +73,60 @@ TEST_F(UiDrawerTest, FillAmountShowsThePartOfTheImage) {
     int origin;
     bool clockwise;
     float amount;
-    std::vector<Vector2> shown;   // fractions of the rectangle
+    std::vector<Vector2> shown;  // fractions of the rectangle
     std::vector<Vector2> hidden;
   };
   const std::vector<Case> cases = {
-      {"half from the left", Image::FillMethod::Horizontal, 0, true, 0.5f, {{0.1f, 0.5f}, {0.4f, 0.5f}}, {{0.6f, 0.5f}, {0.9f, 0.5f}}},
-      {"a quarter from the right", Image::FillMethod::Horizontal, 1, true, 0.25f, {{0.9f, 0.5f}}, {{0.6f, 0.5f}, {0.1f, 0.5f}}},
-      {"a third from the top", Image::FillMethod::Vertical, 1, true, 0.33f, {{0.5f, 0.9f}}, {{0.5f, 0.5f}, {0.5f, 0.1f}}},
-      {"a quarter turn from the bottom, clockwise", Image::FillMethod::Radial360, 0, true, 0.25f,
-       {{0.3f, 0.1f}, {0.1f, 0.3f}}, {{0.7f, 0.3f}, {0.3f, 0.7f}, {0.7f, 0.7f}}},
-      {"a quarter turn from the bottom, counter-clockwise", Image::FillMethod::Radial360, 0, false, 0.25f,
-       {{0.7f, 0.1f}, {0.9f, 0.3f}}, {{0.3f, 0.3f}, {0.7f, 0.7f}}},
-      {"three quarters round", Image::FillMethod::Radial360, 0, true, 0.75f,
-       {{0.2f, 0.2f}, {0.2f, 0.8f}, {0.8f, 0.8f}}, {{0.8f, 0.2f}}},
+      {"half from the left",
+       Image::FillMethod::Horizontal,
+       0,
+       true,
+       0.5f,
+       {{0.1f, 0.5f}, {0.4f, 0.5f}},
+       {{0.6f, 0.5f}, {0.9f, 0.5f}}},
+      {"a quarter from the right",
+       Image::FillMethod::Horizontal,
+       1,
+       true,
+       0.25f,
+       {{0.9f, 0.5f}},
+       {{0.6f, 0.5f}, {0.1f, 0.5f}}},
+      {"a third from the top",
+       Image::FillMethod::Vertical,
+       1,
+       true,
+       0.33f,
+       {{0.5f, 0.9f}},
+       {{0.5f, 0.5f}, {0.5f, 0.1f}}},
+      {"a quarter turn from the bottom, clockwise",
+       Image::FillMethod::Radial360,
+       0,
+       true,
+       0.25f,
+       {{0.3f, 0.1f}, {0.1f, 0.3f}},
+       {{0.7f, 0.3f}, {0.3f, 0.7f}, {0.7f, 0.7f}}},
+      {"a quarter turn from the bottom, counter-clockwise",
+       Image::FillMethod::Radial360,
+       0,
+       false,
+       0.25f,
+       {{0.7f, 0.1f}, {0.9f, 0.3f}},
+       {{0.3f, 0.3f}, {0.7f, 0.7f}}},
+      {"three quarters round",
+       Image::FillMethod::Radial360,
+       0,
+       true,
+       0.75f,
+       {{0.2f, 0.2f}, {0.2f, 0.8f}, {0.8f, 0.8f}},
+       {{0.8f, 0.2f}}},
       {"half of a corner sweep", Image::FillMethod::Radial90, 0, true, 0.5f, {{0.2f, 0.8f}}, {{0.8f, 0.2f}}},
-      {"half of a half turn from the bottom", Image::FillMethod::Radial180, 0, true, 0.5f, {{0.2f, 0.4f}}, {{0.8f, 0.4f}}},
+      {"half of a half turn from the bottom",
+       Image::FillMethod::Radial180,
+       0,
+       true,
+       0.5f,
+       {{0.2f, 0.4f}},
+       {{0.8f, 0.4f}}},
       {"empty", Image::FillMethod::Horizontal, 0, true, 0.f, {}, {{0.5f, 0.5f}, {0.05f, 0.5f}}},
       {"full", Image::FillMethod::Radial360, 2, true, 1.f, {{0.1f, 0.1f}, {0.9f, 0.9f}, {0.5f, 0.5f}}, {}},
   };
@@ -99,8 +138,10 @@ TEST_F(UiDrawerTest, FillAmountShowsThePartOfTheImage) {
     image.fillClockwise = c.clockwise;
     image.SetFillAmount(c.amount);
     offscreen.Frame();
-    for (Vector2 f : c.shown) EXPECT_EQ(At(10.f + 80.f * f.x, 10.f + 80.f * f.y), kBlue) << c.name << " at " << f.x << "," << f.y;
-    for (Vector2 f : c.hidden) EXPECT_EQ(At(10.f + 80.f * f.x, 10.f + 80.f * f.y), kBackground) << c.name << " at " << f.x << "," << f.y;
+    for (Vector2 f : c.shown)
+      EXPECT_EQ(At(10.f + 80.f * f.x, 10.f + 80.f * f.y), kBlue) << c.name << " at " << f.x << "," << f.y;
+    for (Vector2 f : c.hidden)
+      EXPECT_EQ(At(10.f + 80.f * f.x, 10.f + 80.f * f.y), kBackground) << c.name << " at " << f.x << "," << f.y;
     world.Destroy(&image.gameObject());
   }
 }
@@ -164,7 +205,9 @@ TEST_F(UiDrawerTest, AScrollViewClipsItsContentToTheViewport) {
   EXPECT_EQ(At(50.f, 80.f), kBackground);
 }
 
-void Push(SDL_Event event) { SDL_PushEvent(&event); }
+void Push(SDL_Event event) {
+  SDL_PushEvent(&event);
+}
 
 SDL_Event Mouse(Uint32 type, int x, int y) {
   SDL_Event event{};

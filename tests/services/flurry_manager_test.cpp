@@ -16,10 +16,8 @@ TEST(FlurryManager, StartsTheAnalyticsPackageOnlyWithAValidKeySettingAndNeverLog
     bool started;
   };
   const Case cases[] = {
-      {"ABCDEFGHIJ0123456789", true},
-      {nullptr, false},
-      {"abcdefghij0123456789", false},  // lower-case letters
-      {"ABCDEFGHIJ012345678", false},   // 19 characters
+      {"ABCDEFGHIJ0123456789", true},  {nullptr, false}, {"abcdefghij0123456789", false},  // lower-case letters
+      {"ABCDEFGHIJ012345678", false},                                                      // 19 characters
       {"ABCDE'; DROP TABLE x", false},
   };
   for (const Case& c : cases) {

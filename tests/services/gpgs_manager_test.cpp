@@ -52,7 +52,8 @@ TEST(GpgsManager, StartUpSignsInAgainOnlyAfterASuccessfulSignIn) {
     bool remembered, signInWorks;
     bool loggedIn, rememberedAfter;
   };
-  for (const Case c : {Case{false, true, false, false}, Case{true, true, true, true}, Case{true, false, false, false}}) {
+  for (const Case c :
+       {Case{false, true, false, false}, Case{true, true, true, true}, Case{true, false, false, false}}) {
     GamesRig rig;
     rig.player->SetIsGpgsLogin(c.remembered);
     sdk::GamesService::Instance().signInSucceeds = c.signInWorks;

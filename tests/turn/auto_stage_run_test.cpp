@@ -7,10 +7,14 @@
 namespace game::testing {
 namespace {
 
-int Red(int count) { return EncodeMission(static_cast<int>(EID::NORMAL), static_cast<int>(EColor::RED), count); }
+int Red(int count) {
+  return EncodeMission(static_cast<int>(EID::NORMAL), static_cast<int>(EColor::RED), count);
+}
 
 // The only group of the start board: four reds at the bottom of column 4.
-std::vector<std::string> FourReds() { return WithCells(NoGroupPattern(), 'R', {{4, 5}, {4, 6}, {4, 7}, {4, 8}}); }
+std::vector<std::string> FourReds() {
+  return WithCells(NoGroupPattern(), 'R', {{4, 5}, {4, 6}, {4, 7}, {4, 8}});
+}
 
 TEST(AutoStageRun, TheAutomaticPlayerClearsAStageWithTheMovesAndStarsOfThatMoment) {
   struct Case {
@@ -26,9 +30,9 @@ TEST(AutoStageRun, TheAutomaticPlayerClearsAStageWithTheMovesAndStarsOfThatMomen
     EXPECT_EQ(result.movesLeft, c.movesLeft) << c.moves;
     EXPECT_EQ(result.score, 200);
     EXPECT_EQ(result.stars, c.stars) << c.moves;
-    EXPECT_EQ(FormatStageResult(result),
-              "stage 1: cleared moves_left=" + std::to_string(c.movesLeft) + " score=200 stars=" +
-                  std::to_string(c.stars) + " frames=" + std::to_string(result.frames));
+    EXPECT_EQ(FormatStageResult(result), "stage 1: cleared moves_left=" + std::to_string(c.movesLeft) +
+                                             " score=200 stars=" + std::to_string(c.stars) +
+                                             " frames=" + std::to_string(result.frames));
   }
 }
 

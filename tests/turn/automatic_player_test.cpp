@@ -11,8 +11,8 @@ namespace game::testing {
 namespace {
 
 int CountedMoves(const std::vector<std::string>& trace) {
-  return static_cast<int>(std::count_if(trace.begin(), trace.end(),
-                                        [](const std::string& s) { return s == "(merge)" || s == "COMBINE"; }));
+  return static_cast<int>(
+      std::count_if(trace.begin(), trace.end(), [](const std::string& s) { return s == "(merge)" || s == "COMBINE"; }));
 }
 
 TEST(AutomaticPlayer, PlaysOneMoveOnTheHintBlockPerWaitUntilTheMovesAreSpent) {

@@ -10,10 +10,10 @@ namespace {
 
 StageLayout TrioAndSpecials() {
   std::vector<std::string> rows = WithCells(NoGroupPattern(), 'R', {{4, 6}, {4, 7}, {4, 8}});
-  rows[0][0] = 'h';            // a lone rocket
-  rows[0][7] = 'h';            // a rocket linked to a bomb
+  rows[0][0] = 'h';  // a lone rocket
+  rows[0][7] = 'h';  // a rocket linked to a bomb
   rows[0][8] = 'b';
-  rows[2][0] = 'c';            // a lone rainbow
+  rows[2][0] = 'c';  // a lone rainbow
   return {.blocks = rows};
 }
 

@@ -37,9 +37,9 @@ TEST(BlockRegistry, FactoryPicksTheTemplateOfTheKind) {
     bool reused;
   };
   const Case cases[] = {
-      {EID::NORMAL, "NormalBlock", true},      // no rule record
+      {EID::NORMAL, "NormalBlock", true},  // no rule record
       {EID::HORIZONTAL, "NormalBlock", true},
-      {EID::BOX, "ObstacleBlock", false},      // a record but no template of its own: always new
+      {EID::BOX, "ObstacleBlock", false},  // a record but no template of its own: always new
       {EID::OAK, "Dice", true},
       {EID::GEAR_CORE, "GearCore", true},
       {EID::IRONBLOCKBLIND, "IronBlockBlind", true},
@@ -168,9 +168,9 @@ TEST_F(Groups, GroupSizeGivesItsMembersThePreviewOfTheirSpecial) {
     int size;
     EID key;
   };
-  for (const Case c : {Case{2, EID::NORMAL}, Case{4, EID::NORMAL}, Case{5, EID::NORMAL_ROCKET},
-                       Case{6, EID::NORMAL_ROCKET}, Case{7, EID::NORMAL_RHOMBUS}, Case{8, EID::NORMAL_RHOMBUS},
-                       Case{9, EID::NORMAL_COLOR}}) {
+  for (const Case c :
+       {Case{2, EID::NORMAL}, Case{4, EID::NORMAL}, Case{5, EID::NORMAL_ROCKET}, Case{6, EID::NORMAL_ROCKET},
+        Case{7, EID::NORMAL_RHOMBUS}, Case{8, EID::NORMAL_RHOMBUS}, Case{9, EID::NORMAL_COLOR}}) {
     RedRun(c.size);
     w.registry->BlastHintCheck();
     const GameBlock* member = w.Cell(0, 4).NormalBlock();

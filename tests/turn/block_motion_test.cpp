@@ -13,7 +13,9 @@ namespace {
 
 constexpr float kFixedStep = 0.02f;
 
-std::vector<std::string> Board() { return WithCells(NoGroupPattern(), 'R', {{0, 6}, {0, 7}, {0, 8}}); }
+std::vector<std::string> Board() {
+  return WithCells(NoGroupPattern(), 'R', {{0, 6}, {0, 7}, {0, 8}});
+}
 
 TEST(BlockMotion, AThreeCellFallStartsAt5GainsElevenPerSecondAndNeverPasses8) {
   TurnWorld w(PlainStage(Board(), 20));

@@ -9,7 +9,9 @@
 namespace game::testing {
 namespace {
 
-std::vector<std::string> Board() { return WithCells(NoGroupPattern(), 'R', {{0, 6}, {0, 7}, {0, 8}}); }
+std::vector<std::string> Board() {
+  return WithCells(NoGroupPattern(), 'R', {{0, 6}, {0, 7}, {0, 8}});
+}
 
 // The blocks of a column, by the row they stand on now.
 std::map<int, engine::Handle<GameBlock>> Column(TurnWorld& w, int x) {
@@ -87,8 +89,8 @@ TEST(Gravity, ALadderCarriesAFallingBlockOnAndAddsNoPointToItsPath) {
 TEST(Gravity, ATunnelEntranceDropsIntoItsExitWhateverBarricadeLiesAtItsEdge) {
   StageLayout layout{.blocks = Board()};
   layout.objects = {{2, 3, static_cast<int>(EID::TUNNEL_ENTRANCE), 605, 0, 0},
-                  {6, 5, static_cast<int>(EID::TUNNEL_EXIT), 203, 0, 0},
-                  {2, 4, static_cast<int>(EID::BARRICADE), 0, 0, 0}};
+                    {6, 5, static_cast<int>(EID::TUNNEL_EXIT), 203, 0, 0},
+                    {2, 4, static_cast<int>(EID::BARRICADE), 0, 0, 0}};
   TurnWorld w(BuildStage(layout));
   ASSERT_GE(w.StepUntilWaiting(), 0);
   w.ClearBlock(6, 5);

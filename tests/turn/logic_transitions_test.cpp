@@ -10,7 +10,9 @@ namespace {
 
 using Trace = std::vector<std::string>;
 
-StageLayout Plain() { return {.blocks = WithCells(NoGroupPattern(), 'R', {{4, 6}, {4, 7}, {4, 8}})}; }
+StageLayout Plain() {
+  return {.blocks = WithCells(NoGroupPattern(), 'R', {{4, 6}, {4, 7}, {4, 8}})};
+}
 
 StageLayout WithRainbowAt(int x, int y) {
   StageLayout layout = Plain();
@@ -21,7 +23,8 @@ StageLayout WithRainbowAt(int x, int y) {
 StageLayout WithRelicOnAnEndCell() {
   StageLayout layout = Plain();
   layout.blocks[8][1] = '.';
-  layout.objects = {{1, 8, static_cast<int>(EID::DROP_RELIC1), 0, 6, 1}, {1, 8, static_cast<int>(EID::TARGET_RELIC), 0, 0, 0}};
+  layout.objects = {{1, 8, static_cast<int>(EID::DROP_RELIC1), 0, 6, 1},
+                    {1, 8, static_cast<int>(EID::TARGET_RELIC), 0, 0, 0}};
   layout.missions = {EncodeMission(static_cast<int>(EID::DROP_RELIC1), 0, 2), kEndlessMission[0]};
   return layout;
 }
@@ -39,26 +42,35 @@ struct Row {
 
 std::vector<Row> Rows() {
   return {
-      {"the victory state entered: on to the bonus", Plain(),
+      {"the victory state entered: on to the bonus",
+       Plain(),
        [](TurnWorld& w) {
          w.stageRules->VictoryLogicShow = true;
          w.logic->ChangeLogicStates_WaitUserInput();
        },
        {"WAITUSERINPUT", "BONUS_BOMB"},
-       [](TurnWorld& w) { EXPECT_FALSE(w.registry->IsSwapAble); }, 1},
-      {"specials left while they are set off: the bonus again", WithRainbowAt(0, 0),
+       [](TurnWorld& w) { EXPECT_FALSE(w.registry->IsSwapAble); },
+       1},
+      {"specials left while they are set off: the bonus again",
+       WithRainbowAt(0, 0),
        [](TurnWorld& w) {
          w.stageRules->VictoryPopupShow = true;
          w.logic->ChangeLogicStates_WaitUserInput();
        },
-       {"WAITUSERINPUT", "BONUS_BOMB"}, [](TurnWorld&) {}, 1},
-      {"none left: the clear result, and the loop only waits", Plain(),
+       {"WAITUSERINPUT", "BONUS_BOMB"},
+       [](TurnWorld&) {},
+       1},
+      {"none left: the clear result, and the loop only waits",
+       Plain(),
        [](TurnWorld& w) {
          w.stageRules->VictoryPopupShow = true;
          w.logic->ChangeLogicStates_WaitUserInput();
        },
-       {"WAITUSERINPUT"}, [](TurnWorld& w) { EXPECT_TRUE(w.stageRules->GameClear); }, 30},
-      {"every mission done: the victory", Plain(),
+       {"WAITUSERINPUT"},
+       [](TurnWorld& w) { EXPECT_TRUE(w.stageRules->GameClear); },
+       30},
+      {"every mission done: the victory",
+       Plain(),
        [](TurnWorld& w) {
          w.stageRules->preMissions[0]->count = 0;
          w.logic->ChangeLogicStates_WaitUserInput();
@@ -69,7 +81,8 @@ std::vector<Row> Rows() {
          EXPECT_FALSE(w.registry->IsSwapAble);
        },
        30},
-      {"mission items still flying: the victory waits for the last one", Plain(),
+      {"mission items still flying: the victory waits for the last one",
+       Plain(),
        [](TurnWorld& w) {
          w.stageRules->preMissions[0]->count = 0;
          StageManager::CollectAnimCount = 1;
@@ -79,18 +92,24 @@ std::vector<Row> Rows() {
          EXPECT_FALSE(w.registry->IsSwapAble) << "taps stay closed in between";
          StageManager::CollectAnimCount = 0;
        },
-       {"WAITUSERINPUT", "VICTORY_BOMB"}, [](TurnWorld&) {}, 1},
-      {"a tapped rainbow: the combination", WithRainbowAt(0, 0),
+       {"WAITUSERINPUT", "VICTORY_BOMB"},
+       [](TurnWorld&) {},
+       1},
+      {"a tapped rainbow: the combination",
+       WithRainbowAt(0, 0),
        [](TurnWorld& w) { ASSERT_TRUE(w.Tap(0, 0)); },
        {"COMBINE", "DROP", "OBSTACLE", "POP", "OBSTACLE", "DROP", "WAITUSERINPUT"},
        [](TurnWorld& w) { EXPECT_EQ(w.stageRules->PreMoveCount, 19); }},
-      {"the pop finds a START cell to refill: the drop", Plain(),
+      {"the pop finds a START cell to refill: the drop",
+       Plain(),
        [](TurnWorld& w) {
          w.ClearBlock(2, 0);
          w.logic->ChangeLogicState(std::make_unique<LogicStates::PopLogic>());
        },
-       {"POP", "DROP", "DROP", "WAITUSERINPUT"}, [](TurnWorld& w) { EXPECT_NE(w.Plain(2, 0), nullptr); }},
-      {"a block still falls after the pop: the pop again until it lands", Plain(),
+       {"POP", "DROP", "DROP", "WAITUSERINPUT"},
+       [](TurnWorld& w) { EXPECT_NE(w.Plain(2, 0), nullptr); }},
+      {"a block still falls after the pop: the pop again until it lands",
+       Plain(),
        [](TurnWorld& w) {
          w.ClearBlock(2, 8);
          w.logic->ChangeLogicState(std::make_unique<LogicStates::PopLogic>());
@@ -100,20 +119,28 @@ std::vector<Row> Rows() {
          w.Cell(2, 7).RemoveBlock(falling);
        },
        // The second pop finds the block falling in its Enter and goes to the drop.
-       {"POP", "POP", "DROP", "DROP", "WAITUSERINPUT"}, [](TurnWorld& w) { EXPECT_NE(w.Plain(2, 7), nullptr); }},
-      {"the drop state after the victory: the bonus, then on in the same visit", Plain(),
+       {"POP", "POP", "DROP", "DROP", "WAITUSERINPUT"},
+       [](TurnWorld& w) { EXPECT_NE(w.Plain(2, 7), nullptr); }},
+      {"the drop state after the victory: the bonus, then on in the same visit",
+       Plain(),
        [](TurnWorld& w) {
          w.stageRules->VictoryLogicShow = true;
          w.logic->ChangeLogicState(std::make_unique<LogicStates::DropLogic>());
        },
-       {"DROP", "BONUS_BOMB", "WAITUSERINPUT", "BONUS_BOMB"}, [](TurnWorld&) {}, 1},
-      {"the obstacle phase already ran: straight on to the drop and the wait", Plain(),
+       {"DROP", "BONUS_BOMB", "WAITUSERINPUT", "BONUS_BOMB"},
+       [](TurnWorld&) {},
+       1},
+      {"the obstacle phase already ran: straight on to the drop and the wait",
+       Plain(),
        [](TurnWorld& w) {
          LogicStates::ObstacleLogic::ObstacleActive = true;
          w.logic->ChangeLogicState(std::make_unique<LogicStates::ObstacleLogic>());
        },
-       {"OBSTACLE", "DROP", "WAITUSERINPUT"}, [](TurnWorld&) {}, 1},
-      {"the obstacle phase owed: it runs once, then the pop", Plain(),
+       {"OBSTACLE", "DROP", "WAITUSERINPUT"},
+       [](TurnWorld&) {},
+       1},
+      {"the obstacle phase owed: it runs once, then the pop",
+       Plain(),
        [](TurnWorld& w) {
          LogicStates::ObstacleLogic::ObstacleActive = false;
          w.logic->ChangeLogicState(std::make_unique<LogicStates::ObstacleLogic>());
@@ -121,8 +148,11 @@ std::vector<Row> Rows() {
        },
        {"OBSTACLE", "POP", "OBSTACLE", "DROP", "WAITUSERINPUT"},
        [](TurnWorld&) { EXPECT_TRUE(LogicStates::ObstacleLogic::ObstacleActive); }},
-      {"a camera move ends: the pop", Plain(),
-       [](TurnWorld& w) { w.board->mainCamera->Move(engine::Vector2{0.f, 0.f}, 1.f); },
+      {"a camera move ends: the pop",
+       Plain(),
+       [](TurnWorld& w) {
+         w.board->mainCamera->Move(engine::Vector2{0.f, 0.f}, 1.f);
+       },
        {"POP", "OBSTACLE", "DROP", "WAITUSERINPUT"}},
   };
 }
@@ -163,7 +193,8 @@ TEST(LogicTransitions, AStageOfSeveralSubMapsStartsWithTheCameraTourEachMoveEndi
   EXPECT_FALSE(w.board->IsMultiCameraWorkEnd());
   const engine::Vector2 start = w.board->GetTileStartPosition();
   auto cameraOf = [&](int wx, int wy) {
-    return engine::Vector2{start.x + 0.8f * static_cast<float>(wx + 4), start.y + 0.8f * static_cast<float>(-2 - wy) - 0.25f};
+    return engine::Vector2{start.x + 0.8f * static_cast<float>(wx + 4),
+                           start.y + 0.8f * static_cast<float>(-2 - wy) - 0.25f};
   };
   auto near = [](engine::Vector2 a, engine::Vector2 b) { return (a - b).SqrMagnitude() < 1e-4f; };
   EXPECT_TRUE(near(camera.Position().xy(), cameraOf(9, 9))) << "sub-map 11 at once";
@@ -176,7 +207,8 @@ TEST(LogicTransitions, AStageOfSeveralSubMapsStartsWithTheCameraTourEachMoveEndi
   EXPECT_TRUE(near(camera.Position().xy(), cameraOf(0, 0)));
   EXPECT_EQ(w.board->PreViewLeftTop(), (CellPosition{0, 0})) << "the tour leaves the window where it is";
   w.StepFrames(2);
-  EXPECT_EQ(w.TakeTrace(), (Trace{"POP", "OBSTACLE", "DROP", "WAITUSERINPUT", "POP", "OBSTACLE", "DROP", "WAITUSERINPUT"}));
+  EXPECT_EQ(w.TakeTrace(),
+            (Trace{"POP", "OBSTACLE", "DROP", "WAITUSERINPUT", "POP", "OBSTACLE", "DROP", "WAITUSERINPUT"}));
   EXPECT_TRUE(w.registry->IsSwapAble);
 }
 

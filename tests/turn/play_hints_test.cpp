@@ -19,7 +19,9 @@ int CountActive(TurnWorld& w, const char* name) {
   return n;
 }
 
-StageMapData Trio() { return PlainStage(WithCells(NoGroupPattern(), 'R', {{4, 6}, {4, 7}, {4, 8}}), 20); }
+StageMapData Trio() {
+  return PlainStage(WithCells(NoGroupPattern(), 'R', {{4, 6}, {4, 7}, {4, 8}}), 20);
+}
 
 TEST(PlayHints, TheTapHintOutlinesTheHintGroupAfterThreeSecondsOnceAndGoesWithTheWait) {
   TurnWorld w(Trio());

@@ -1,18 +1,19 @@
 #include "turn/stage_manager.h"
 
 #include <gtest/gtest.h>
+
 #include <nlohmann/json.hpp>
 
+#include "effects/animation_manager.h"
 #include "engine/core/world.h"
+#include "engine/settings/settings_store.h"
 #include "foundation/data_container.h"
+#include "foundation/player_data.h"
 #include "foundation/stage_encoding.h"
 #include "foundation/stage_map_data.h"
 #include "foundation/temp_assets.h"
-#include "engine/settings/settings_store.h"
-#include "foundation/player_data.h"
 #include "sdk/games_service.h"
 #include "services/gpgs_manager.h"
-#include "effects/animation_manager.h"
 #include "turn/mission_item_flight.h"
 #include "turn/score_bar.h"
 
@@ -56,7 +57,9 @@ StageMapData Record(int moves, std::vector<int> missions) {
   return record;
 }
 
-int Mission(EID id, EColor color, int count) { return EncodeMission(static_cast<int>(id), static_cast<int>(color), count); }
+int Mission(EID id, EColor color, int count) {
+  return EncodeMission(static_cast<int>(id), static_cast<int>(color), count);
+}
 
 TEST(StageManager, GameStartSetsMovesAndTheStarThresholdsFromTheMoveCount) {
   struct Case {
@@ -97,12 +100,12 @@ TEST(ScoreBar, FillAndStarFollowTheLevelTable) {
     int litStar;
   };
   const Case cases[] = {
-      {0, 0, 0, 0.f, -1},           {0, 1000, 0, 0.3f, -1},       // min(2.4 f, 0.4)
-      {0, 1999, 0, 0.4f, -1},       {0, 2000, 1, 0.4f, 0},        // 200 x moves: both sides show 0.4
-      {1, 3000, 1, 0.6f, -1},       {1, 4000, 2, 0.7f, 1},        // clamp(1.6 f, .4, .65) / clamp(1.4 f, .65, .9)
-      {2, 5000, 2, 0.875f, -1},     {2, 6000, 3, 0.9f, 2},        // max(f, 0.9) once the third star is lit
-      {3, 8000, 3, 1.f, -1},        {0, 7000, 1, 0.65f, 0},       // two thresholds at once: one star per refresh
-      {1, 7000, 2, 0.9f, 1},        {2, 7000, 3, 0.9f, 2},
+      {0, 0, 0, 0.f, -1},       {0, 1000, 0, 0.3f, -1},  // min(2.4 f, 0.4)
+      {0, 1999, 0, 0.4f, -1},   {0, 2000, 1, 0.4f, 0},   // 200 x moves: both sides show 0.4
+      {1, 3000, 1, 0.6f, -1},   {1, 4000, 2, 0.7f, 1},   // clamp(1.6 f, .4, .65) / clamp(1.4 f, .65, .9)
+      {2, 5000, 2, 0.875f, -1}, {2, 6000, 3, 0.9f, 2},   // max(f, 0.9) once the third star is lit
+      {3, 8000, 3, 1.f, -1},    {0, 7000, 1, 0.65f, 0},  // two thresholds at once: one star per refresh
+      {1, 7000, 2, 0.9f, 1},    {2, 7000, 3, 0.9f, 2},
   };
   for (const Case& c : cases) {
     const ScoreBarRefresh r = RefreshScoreBar(c.level, c.score, c.score / 8000.f, 2000, 4000, 6000);
@@ -119,8 +122,9 @@ TEST(StageManager, TheFirstStarComesAtExactly200TimesTheMoves) {
     stage.AddScore(200 * moves - 1);
     EXPECT_EQ(stage.scoreLevel, 0) << moves;
     const float below = static_cast<float>(stage.PreScore) * stage.maxScoreCache;
-    EXPECT_FLOAT_EQ(RefreshScoreBar(0, stage.PreScore, below, stage.star1Score, stage.star2Score, stage.star3Score).fill,
-                    std::min(2.4f * below, 0.4f));
+    EXPECT_FLOAT_EQ(
+        RefreshScoreBar(0, stage.PreScore, below, stage.star1Score, stage.star2Score, stage.star3Score).fill,
+        std::min(2.4f * below, 0.4f));
     stage.AddScore(1);
     EXPECT_EQ(stage.scoreLevel, 1) << moves;
     const float at = static_cast<float>(stage.PreScore) * stage.maxScoreCache;
@@ -314,8 +318,8 @@ TEST(StageManager, AContinueWithCoinsChargesThePriceOfItsOfferNumber) {
     bool failed;
   };
   const Case cases[] = {
-      {0, 500, 0, false},    {1, 1000, 300, false}, {2, 900, 0, false}, {5, 2000, 1100, false},
-      {1, 699, 699, true},   // short coins: nothing charged, the stage ends as failed
+      {0, 500, 0, false},     {1, 1000, 300, false}, {2, 900, 0, false},
+      {5, 2000, 1100, false}, {1, 699, 699, true},  // short coins: nothing charged, the stage ends as failed
   };
   for (const Case& c : cases) {
     ProgressStageRig rig(Record(10, {}));

@@ -54,8 +54,8 @@ TEST(StageManager, ASubMapsMissionOfTabletsBigObjectsOrJamLooksAtTheWindow) {
     EID first;
     bool done;
   };
-  for (const Case c : {Case{EID::TABLET, false}, Case{EID::BIG_SIDE, false}, Case{EID::JAM, false},
-                       Case{EID::BIG_SIDE_COLOR, true}}) {
+  for (const Case c :
+       {Case{EID::TABLET, false}, Case{EID::BIG_SIDE, false}, Case{EID::JAM, false}, Case{EID::BIG_SIDE_COLOR, true}}) {
     scene.stage->preMissions = {std::make_shared<MissionKind>(static_cast<int>(c.first), 6, 3)};
     EXPECT_EQ(scene.stage->IsMissionClearInPreMap(), c.done) << EIDName(c.first);
   }

@@ -73,8 +73,8 @@ TEST(StateMachine, ChangesInsideEnterNestAndTheCallerGoesOnOnItsOwnObject) {
     machine.ChangeState(std::make_unique<ScriptedState>("D", journal));
   };
   machine.Init(std::move(a));
-  EXPECT_EQ(journal, (Journal{"A.enter", "A.exit", "B.enter", "B.exit", "C.enter", "A.goes-on:A",
-                              "C.exit", "D.enter"}));
+  EXPECT_EQ(journal,
+            (Journal{"A.enter", "A.exit", "B.enter", "B.exit", "C.enter", "A.goes-on:A", "C.exit", "D.enter"}));
   EXPECT_EQ(machine.GetStateName(), "D");
 }
 

@@ -37,7 +37,8 @@ TEST(TurnLoop, ATapOnAGroupPopsItCostsAMoveAndTheColumnFallsIntoItsPlace) {
   EXPECT_TRUE(w.IsSettledAndFull());
   for (int y = 0; y < 6; ++y) EXPECT_EQ(w.Plain(4, y + 3)->Color(), column[static_cast<std::size_t>(y)]) << "row " << y;
   for (int x : {3, 5}) {
-    for (int y = 0; y < 9; ++y) EXPECT_EQ(w.Plain(x, y)->Color(), static_cast<EColor>((x + 2 * y) % 4)) << x << "," << y;
+    for (int y = 0; y < 9; ++y)
+      EXPECT_EQ(w.Plain(x, y)->Color(), static_cast<EColor>((x + 2 * y) % 4)) << x << "," << y;
   }
 }
 

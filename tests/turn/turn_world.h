@@ -8,12 +8,11 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <typeinfo>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "blocks/game_block.h"
 #include "board/game_tile.h"
@@ -56,7 +55,7 @@ struct StageLayout {
   std::vector<std::string> blocks{};
   int moves = 20;
   std::vector<int> missions = kEndlessMission;
-  int colorCount = 4;  // the spawn table's colours, from RED on
+  int colorCount = 4;                  // the spawn table's colours, from RED on
   std::vector<StageObject> objects{};  // more entries: barricades, relics, ...
   // Cells whose kind or drop direction differ from the plain layout.
   std::vector<std::pair<CellPosition, TileCode>> tiles{};
@@ -116,7 +115,8 @@ class TurnWorld {
     assets.Write("MapData/Base_Mapdata", stage.ToJson().dump());
     assets.Write("BlockData", ReadFile(source / "tests/fixtures/board/BlockData.json"));
     for (const char* settings : {"pool_GameScene", "sprite_container", "tablet_container"}) {
-      assets.Write(std::string("settings/") + settings, ReadFile(source / "assets/settings" / (std::string(settings) + ".json")));
+      assets.Write(std::string("settings/") + settings,
+                   ReadFile(source / "assets/settings" / (std::string(settings) + ".json")));
     }
     StageManager::StageNumber = 1;
     AnimationManager::AnimCount = 0;
@@ -130,7 +130,8 @@ class TurnWorld {
     registry = BlockManager::GetInstance();
     board = TileManager::GetInstance();
     if (logic) {
-      logic->Machine().SetObserver([this](const std::shared_ptr<const LogicState>& state) { entered.push_back(state); });
+      logic->Machine().SetObserver(
+          [this](const std::shared_ptr<const LogicState>& state) { entered.push_back(state); });
     }
   }
   ~TurnWorld() {

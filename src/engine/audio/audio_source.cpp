@@ -22,20 +22,26 @@ AudioSourceId NextId() {
 
 AudioSource::AudioSource() : id_(NextId()) {}
 
-AudioBackend* AudioSource::Backend() const { return world().GetSystem<AudioSystem>().BackendOrNull(); }
+AudioBackend* AudioSource::Backend() const {
+  return world().GetSystem<AudioSystem>().BackendOrNull();
+}
 
 float AudioSource::EffectiveVolume() const {
   if (mute) return 0.f;
   return mathf::Clamp01(volume) * world().GetSystem<AudioSystem>().ListenerVolume();
 }
 
-void AudioSource::Awake() { world().GetSystem<AudioSystem>(); }
+void AudioSource::Awake() {
+  world().GetSystem<AudioSystem>();
+}
 
 void AudioSource::OnEnable() {
   if (playOnAwake && clip) Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+  Stop();
+}
 
 void AudioSource::Play() {
   if (!clip) {
@@ -82,7 +88,9 @@ void AudioSource::UnPause() {
   if (AudioBackend* backend = Backend()) backend->UnPause(id_);
 }
 
-bool AudioSource::IsPlaying() const { return !paused_ && (playing_ || !oneShotsLeft_.empty()); }
+bool AudioSource::IsPlaying() const {
+  return !paused_ && (playing_ || !oneShotsLeft_.empty());
+}
 
 void AudioSource::Advance(float seconds) {
   if (!paused_ && seconds > 0.f) {

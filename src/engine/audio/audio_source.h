@@ -4,11 +4,11 @@
 // (divided by the pitch) has run, unless it loops; a source with one-shots still sounding
 // counts as playing. Deactivating or destroying the object stops it.
 
+#include <vector>
+
 #include "engine/audio/audio_backend.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/component.h"
-
-#include <vector>
 
 namespace engine {
 

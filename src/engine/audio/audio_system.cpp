@@ -7,7 +7,9 @@
 
 namespace engine {
 
-void AudioSystem::SetListenerVolume(float volume) { listenerVolume_ = mathf::Clamp01(volume); }
+void AudioSystem::SetListenerVolume(float volume) {
+  listenerVolume_ = mathf::Clamp01(volume);
+}
 
 void AudioSystem::SetListenerPaused(bool paused) {
   if (paused == listenerPaused_) return;

@@ -1,7 +1,6 @@
 #include "engine/audio/sound_table.h"
 
 #include <nlohmann/json.hpp>
-
 #include <optional>
 
 #include "engine/audio/audio_clip_library.h"

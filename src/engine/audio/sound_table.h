@@ -21,8 +21,8 @@ struct SoundRecipe {
   Waveform wave = Waveform::Sine;
   std::vector<float> notes{440.f};  // Hz, played one after another
   float noteSeconds = 0.1f;
-  float glide = 1.f;                // each note's pitch at its end, as a multiple of its start
-  float volume = 0.5f;              // 0..1
+  float glide = 1.f;    // each note's pitch at its end, as a multiple of its start
+  float volume = 0.5f;  // 0..1
 
   float Seconds() const { return noteSeconds * static_cast<float>(notes.size()); }
 };

@@ -12,10 +12,16 @@ Routine DelayedCall(float delay, std::function<void()> call) {
 }
 }  // namespace
 
-Transform& Component::transform() const { return owner_->transform(); }
-World& Component::world() const { return owner_->world(); }
+Transform& Component::transform() const {
+  return owner_->transform();
+}
+World& Component::world() const {
+  return owner_->world();
+}
 
-bool Component::IsActiveAndEnabled() const { return enabled_ && owner_ && owner_->ActiveInHierarchy(); }
+bool Component::IsActiveAndEnabled() const {
+  return enabled_ && owner_ && owner_->ActiveInHierarchy();
+}
 
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
@@ -38,18 +44,24 @@ RoutineHandle Component::StartCoroutine(Routine routine) {
   return world().scheduler().Start(std::move(routine), this);
 }
 
-void Component::StopCoroutine(RoutineHandle handle) { world().scheduler().Stop(handle); }
-void Component::StopAllCoroutines() { world().scheduler().StopAll(this); }
+void Component::StopCoroutine(RoutineHandle handle) {
+  world().scheduler().Stop(handle);
+}
+void Component::StopAllCoroutines() {
+  world().scheduler().StopAll(this);
+}
 
 RoutineHandle Component::Invoke(float delay, std::function<void()> call) {
   if (!owner_ || !owner_->ActiveInHierarchy()) {
-    Log::Error("a delayed call cannot start on the inactive object '" +
-               (owner_ ? owner_->Name() : std::string("?")) + "'");
+    Log::Error("a delayed call cannot start on the inactive object '" + (owner_ ? owner_->Name() : std::string("?")) +
+               "'");
     return {};
   }
   return world().scheduler().Start(DelayedCall(delay, std::move(call)), this, true);
 }
 
-void Component::CancelInvoke() { world().scheduler().StopDelayedCalls(this); }
+void Component::CancelInvoke() {
+  world().scheduler().StopDelayedCalls(this);
+}
 
 }  // namespace engine

@@ -49,9 +49,7 @@ class Handle {
   template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
   Handle(const Handle<U>& other) : Handle(other.Get()) {}  // NOLINT
 
-  T* Get() const {
-    return (token_ && token_->alive && token_->incarnation == incarnation_) ? target_ : nullptr;
-  }
+  T* Get() const { return (token_ && token_->alive && token_->incarnation == incarnation_) ? target_ : nullptr; }
   T* operator->() const { return Get(); }
   T& operator*() const { return *Get(); }
   explicit operator bool() const { return Get() != nullptr; }

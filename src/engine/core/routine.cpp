@@ -57,9 +57,15 @@ void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const {
   Begin(h, WaitKind::SecondsRealtime).until = h.promise().scheduler->unscaledTime + seconds;
 }
 
-void NextFrame::await_suspend(Routine::Handle h) const { Begin(h, WaitKind::NextFrame); }
-void WaitForEndOfFrame::await_suspend(Routine::Handle h) const { Begin(h, WaitKind::EndOfFrame); }
-void WaitForFixedUpdate::await_suspend(Routine::Handle h) const { Begin(h, WaitKind::FixedStep); }
+void NextFrame::await_suspend(Routine::Handle h) const {
+  Begin(h, WaitKind::NextFrame);
+}
+void WaitForEndOfFrame::await_suspend(Routine::Handle h) const {
+  Begin(h, WaitKind::EndOfFrame);
+}
+void WaitForFixedUpdate::await_suspend(Routine::Handle h) const {
+  Begin(h, WaitKind::FixedStep);
+}
 
 void WaitUntil::await_suspend(Routine::Handle h) {
   Begin(h, WaitKind::Until).predicate = std::move(predicate);
@@ -77,7 +83,9 @@ bool WaitForRoutine::await_suspend(Routine::Handle h) const {
 
 // --- Scheduler ---------------------------------------------------------------------------
 
-Scheduler::~Scheduler() { StopEverything(); }
+Scheduler::~Scheduler() {
+  StopEverything();
+}
 
 Scheduler::Task* Scheduler::Find(RoutineHandle handle) const {
   if (!handle || handle.slot >= slots_.size()) return nullptr;
@@ -86,7 +94,9 @@ Scheduler::Task* Scheduler::Find(RoutineHandle handle) const {
   return slot.task.get();
 }
 
-bool Scheduler::IsRunning(RoutineHandle handle) const { return Find(handle) != nullptr; }
+bool Scheduler::IsRunning(RoutineHandle handle) const {
+  return Find(handle) != nullptr;
+}
 
 RoutineHandle Scheduler::Allocate(Routine::Handle h, Component* owner) {
   std::uint32_t index;
@@ -255,20 +265,24 @@ void Scheduler::ResumeFrame() {
   ResumeWhere([this](WaitState& wait) {
     if (wait.frame >= frame) return false;  // never in the frame the wait began
     switch (wait.kind) {
-      case WaitKind::NextFrame: return true;
-      case WaitKind::Seconds: return time + kTimeSlack >= wait.until;
-      case WaitKind::SecondsRealtime: return unscaledTime + kTimeSlack >= wait.until;
-      case WaitKind::Until: return wait.predicate && wait.predicate();
-      case WaitKind::While: return !wait.predicate || !wait.predicate();
-      default: return false;
+      case WaitKind::NextFrame:
+        return true;
+      case WaitKind::Seconds:
+        return time + kTimeSlack >= wait.until;
+      case WaitKind::SecondsRealtime:
+        return unscaledTime + kTimeSlack >= wait.until;
+      case WaitKind::Until:
+        return wait.predicate && wait.predicate();
+      case WaitKind::While:
+        return !wait.predicate || !wait.predicate();
+      default:
+        return false;
     }
   });
 }
 
 void Scheduler::ResumeFixedStep() {
-  ResumeWhere([this](WaitState& wait) {
-    return wait.kind == WaitKind::FixedStep && wait.fixedStep < fixedStep;
-  });
+  ResumeWhere([this](WaitState& wait) { return wait.kind == WaitKind::FixedStep && wait.fixedStep < fixedStep; });
 }
 
 void Scheduler::ResumeEndOfFrame() {

@@ -36,11 +36,11 @@ enum class WaitKind { None, NextFrame, Seconds, SecondsRealtime, EndOfFrame, Fix
 
 struct WaitState {
   WaitKind kind = WaitKind::None;
-  double until = 0.0;             // Seconds / SecondsRealtime
-  std::uint64_t frame = 0;        // frame in which the wait began
-  std::uint64_t fixedStep = 0;    // fixed step in which the wait began
+  double until = 0.0;           // Seconds / SecondsRealtime
+  std::uint64_t frame = 0;      // frame in which the wait began
+  std::uint64_t fixedStep = 0;  // fixed step in which the wait began
   std::function<bool()> predicate;
-  RoutineHandle routine;          // Routine
+  RoutineHandle routine;  // Routine
 };
 
 class Routine {
@@ -50,9 +50,7 @@ class Routine {
     RoutineHandle self;
     WaitState wait;
 
-    Routine get_return_object() {
-      return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
-    }
+    Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
@@ -187,8 +185,8 @@ class Scheduler {
     Routine::Handle handle;
     Component* owner = nullptr;
     RoutineHandle self;
-    RoutineHandle nestedIn;          // the routine this one is nested in, if any
-    RoutineHandle nestedChild;       // the nested routine this one is waiting for, if any
+    RoutineHandle nestedIn;     // the routine this one is nested in, if any
+    RoutineHandle nestedChild;  // the nested routine this one is waiting for, if any
     std::vector<RoutineHandle> waiters;
     // Frames of stopped routines this one was nested in, freed after its own: until its next wait
     // it may still use their locals.

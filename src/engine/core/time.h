@@ -11,12 +11,12 @@ namespace engine {
 inline constexpr double kTimeSlack = 1e-5;
 
 struct TimeState {
-  float deltaTime = 0.f;            // scaled, of the current frame (the fixed step inside FixedUpdate)
+  float deltaTime = 0.f;  // scaled, of the current frame (the fixed step inside FixedUpdate)
   float unscaledDeltaTime = 0.f;
   float timeScale = 1.f;
   float fixedDeltaTime = 0.02f;
   float maximumDeltaTime = 1.f / 3.f;
-  double time = 0.0;                // scaled seconds since the world started
+  double time = 0.0;  // scaled seconds since the world started
   double unscaledTime = 0.0;
   std::uint64_t frameCount = 0;
   bool inFixedStep = false;
@@ -29,7 +29,7 @@ struct Time {
   static float FixedDeltaTime();
   static float TimeScale();
   static void SetTimeScale(float scale);
-  static float Seconds();           // scaled time since start
+  static float Seconds();  // scaled time since start
   static float UnscaledSeconds();
   static std::uint64_t FrameCount();
 };

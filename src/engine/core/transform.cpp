@@ -17,7 +17,9 @@ Vector2 Rotate(Vector2 v, float degrees) {
   const float s = std::sin(r);
   return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
-float SafeDiv(float a, float b) { return b == 0.f ? 0.f : a / b; }
+float SafeDiv(float a, float b) {
+  return b == 0.f ? 0.f : a / b;
+}
 }  // namespace
 
 Vector3 Transform::TransformPoint(Vector3 p) const {
@@ -138,8 +140,12 @@ void Transform::SetSiblingIndex(int index) {
   list.insert(list.begin() + index, std::move(self));
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(SiblingList().size()) - 1); }
-void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
+void Transform::SetAsLastSibling() {
+  SetSiblingIndex(static_cast<int>(SiblingList().size()) - 1);
+}
+void Transform::SetAsFirstSibling() {
+  SetSiblingIndex(0);
+}
 
 Transform* Transform::Find(std::string_view path) const {
   const Transform* at = this;

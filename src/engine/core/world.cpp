@@ -32,7 +32,9 @@ World& World::Current() {
   return *current_;
 }
 
-World* World::CurrentOrNull() { return current_; }
+World* World::CurrentOrNull() {
+  return current_;
+}
 
 // --- Objects -----------------------------------------------------------------------------
 
@@ -67,7 +69,9 @@ void World::RegisterTemplate(std::string name, TemplateFactory factory) {
   templates_[std::move(name)] = std::move(factory);
 }
 
-bool World::HasTemplate(std::string_view name) const { return templates_.count(std::string(name)) > 0; }
+bool World::HasTemplate(std::string_view name) const {
+  return templates_.count(std::string(name)) > 0;
+}
 
 void World::Destroy(GameObject* object) {
   if (!object || object->destroyPending_) return;
@@ -192,7 +196,9 @@ void World::RegisterScene(std::string name, SceneBuilder builder) {
   sceneBuilders_[std::move(name)] = std::move(builder);
 }
 
-bool World::HasScene(std::string_view name) const { return sceneBuilders_.count(std::string(name)) > 0; }
+bool World::HasScene(std::string_view name) const {
+  return sceneBuilders_.count(std::string(name)) > 0;
+}
 
 void World::LoadScene(std::string_view name) {
   if (!HasScene(name)) {
@@ -355,7 +361,8 @@ void World::DestroyNow(GameObject& object) {
     GameObject* o = stack.back();
     stack.pop_back();
     subtree.emplace_back(o);
-    for (int i = o->transform().ChildCount() - 1; i >= 0; --i) stack.push_back(&o->transform().GetChild(i)->gameObject());
+    for (int i = o->transform().ChildCount() - 1; i >= 0; --i)
+      stack.push_back(&o->transform().GetChild(i)->gameObject());
   }
   for (auto& handle : subtree) {
     GameObject* o = handle.Get();

@@ -5,24 +5,46 @@
 
 namespace engine {
 
-void InputSystem::PushPointer(PointerEvent event) { queue_.emplace_back(event); }
-void InputSystem::PushKey(Key key, bool down) { queue_.emplace_back(KeyEvent{key, down}); }
-void InputSystem::PushText(std::string utf8) { queue_.emplace_back(TextEvent{std::move(utf8)}); }
+void InputSystem::PushPointer(PointerEvent event) {
+  queue_.emplace_back(event);
+}
+void InputSystem::PushKey(Key key, bool down) {
+  queue_.emplace_back(KeyEvent{key, down});
+}
+void InputSystem::PushText(std::string utf8) {
+  queue_.emplace_back(TextEvent{std::move(utf8)});
+}
 
 void InputSystem::SetInterceptor(PointerInterceptor* interceptor) {
   if (interceptor != interceptor_ && pressOwner_ == PressOwner::Interceptor) pressOwner_ = PressOwner::None;
   interceptor_ = interceptor;
 }
 
-bool InputSystem::GetMouseButtonDown(int button) const { return button == 0 && pointer_.down; }
-bool InputSystem::GetMouseButton(int button) const { return button == 0 && pointer_.held; }
-bool InputSystem::GetMouseButtonUp(int button) const { return button == 0 && pointer_.up; }
-Vector2 InputSystem::MousePosition() const { return mousePosition_; }
+bool InputSystem::GetMouseButtonDown(int button) const {
+  return button == 0 && pointer_.down;
+}
+bool InputSystem::GetMouseButton(int button) const {
+  return button == 0 && pointer_.held;
+}
+bool InputSystem::GetMouseButtonUp(int button) const {
+  return button == 0 && pointer_.up;
+}
+Vector2 InputSystem::MousePosition() const {
+  return mousePosition_;
+}
 
-bool InputSystem::GetKeyDown(Key key) const { return keys_[static_cast<int>(key)].down; }
-bool InputSystem::GetKey(Key key) const { return keys_[static_cast<int>(key)].held; }
-bool InputSystem::GetKeyUp(Key key) const { return keys_[static_cast<int>(key)].up; }
-const std::string& InputSystem::InputString() const { return inputString_; }
+bool InputSystem::GetKeyDown(Key key) const {
+  return keys_[static_cast<int>(key)].down;
+}
+bool InputSystem::GetKey(Key key) const {
+  return keys_[static_cast<int>(key)].held;
+}
+bool InputSystem::GetKeyUp(Key key) const {
+  return keys_[static_cast<int>(key)].up;
+}
+const std::string& InputSystem::InputString() const {
+  return inputString_;
+}
 
 void InputSystem::OnInput() {
   pointer_.down = pointer_.up = false;
@@ -63,8 +85,7 @@ void InputSystem::ApplyPointer(const PointerEvent& event) {
   // counts only outside a press the colliders own, so a collider always gets its release.
   const bool consumed = interceptor_ && interceptor_->InterceptPointer(event);
   if (event.phase == PointerPhase::Down) pressOwner_ = consumed ? PressOwner::Interceptor : PressOwner::Colliders;
-  const bool toColliders =
-      pressOwner_ == PressOwner::Colliders || (pressOwner_ == PressOwner::None && !consumed);
+  const bool toColliders = pressOwner_ == PressOwner::Colliders || (pressOwner_ == PressOwner::None && !consumed);
   if (event.phase == PointerPhase::Up) pressOwner_ = PressOwner::None;
   if (!toColliders) return;
   colliderPosition_ = event.screenPosition;

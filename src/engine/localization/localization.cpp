@@ -55,15 +55,13 @@ std::string Resolve(std::string_view term, const std::string& code, std::string_
   if (const auto* text = table.FindTextOrNull(term, code)) return *text;
   const std::string termText(term);
   if (!table.HasTerm(term)) {
-    ReportOnce(termText, "no term " + Quoted(term) + " in " + Quoted(table.Source()) +
-                             "; showing the term itself");
+    ReportOnce(termText, "no term " + Quoted(term) + " in " + Quoted(table.Source()) + "; showing the term itself");
     return termText;
   }
   const std::string english = EnglishCode();
   const auto* fallback = code == english ? nullptr : table.FindTextOrNull(term, english);
-  ReportOnce(termText + '\x1f' + code,
-             "term " + Quoted(term) + " has no " + std::string(languageName) + " text; showing " +
-                 (fallback ? "the English text" : "the term itself"));
+  ReportOnce(termText + '\x1f' + code, "term " + Quoted(term) + " has no " + std::string(languageName) +
+                                           " text; showing " + (fallback ? "the English text" : "the term itself"));
   return fallback ? *fallback : termText;
 }
 
@@ -97,20 +95,22 @@ const TermTable& Localization::Table() {
   return *state.table;
 }
 
-const std::string& Localization::CurrentLanguage() { return GetState().current; }
+const std::string& Localization::CurrentLanguage() {
+  return GetState().current;
+}
 
 bool Localization::SetCurrentLanguage(std::string_view nameOrCode) {
   const auto* language = Table().FindLanguageOrNull(nameOrCode);
   if (!language) {
-    Log::Warning("Localization: no language " + Quoted(nameOrCode) + " in " +
-                 Quoted(Table().Source()) + "; keeping " + GetState().current);
+    Log::Warning("Localization: no language " + Quoted(nameOrCode) + " in " + Quoted(Table().Source()) + "; keeping " +
+                 GetState().current);
     return false;
   }
   if (language->name == GetState().current) return true;
   GetState().current = language->name;
   // A snapshot: callbacks may subscribe or unsubscribe while they run.
-  std::vector<std::pair<int, std::shared_ptr<std::function<void()>>>> callbacks(
-      GetRegistry()->callbacks.begin(), GetRegistry()->callbacks.end());
+  std::vector<std::pair<int, std::shared_ptr<std::function<void()>>>> callbacks(GetRegistry()->callbacks.begin(),
+                                                                                GetRegistry()->callbacks.end());
   for (const auto& [id, callback] : callbacks) {
     if (GetRegistry()->callbacks.count(id)) (*callback)();
   }
@@ -126,8 +126,7 @@ std::string Localization::GetTranslation(std::string_view term, std::string_view
     return Resolve(term, found->code, found->name);
   }
   ReportOnce(std::string(1, '\x1e') + std::string(language),
-             "no language " + Quoted(language) + " in " + Quoted(Table().Source()) +
-                 "; showing English texts for it");
+             "no language " + Quoted(language) + " in " + Quoted(Table().Source()) + "; showing English texts for it");
   return Resolve(term, EnglishCode(), kFallbackLanguage);
 }
 
@@ -162,7 +161,9 @@ Localization::Subscription& Localization::Subscription::operator=(Subscription&&
   return *this;
 }
 
-Localization::Subscription::~Subscription() { Reset(); }
+Localization::Subscription::~Subscription() {
+  Reset();
+}
 
 void Localization::Subscription::Reset() {
   if (auto registry = registry_.lock()) registry->callbacks.erase(id_);

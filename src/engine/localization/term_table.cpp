@@ -24,11 +24,10 @@ std::optional<TermTable> TermTable::FromJson(std::string_view text, std::string_
   } else {
     for (std::size_t i = 0; i < languages->size(); ++i) {
       const auto& entry = (*languages)[i];
-      if (!entry.is_object() || !entry.contains("name") || !entry.contains("code") ||
-          !entry["name"].is_string() || !entry["code"].is_string()) {
+      if (!entry.is_object() || !entry.contains("name") || !entry.contains("code") || !entry["name"].is_string() ||
+          !entry["code"].is_string()) {
         // A skipped column would shift every later one, so the list stops here.
-        warn("languages[" + std::to_string(i) +
-             "] needs a text \"name\" and \"code\"; the columns end before it");
+        warn("languages[" + std::to_string(i) + "] needs a text \"name\" and \"code\"; the columns end before it");
         break;
       }
       table.languages_.push_back({entry["name"].get<std::string>(), entry["code"].get<std::string>()});
@@ -64,7 +63,9 @@ const TermLanguage* TermTable::FindLanguageOrNull(std::string_view nameOrCode) c
   return nullptr;
 }
 
-bool TermTable::HasTerm(std::string_view term) const { return terms_.find(term) != terms_.end(); }
+bool TermTable::HasTerm(std::string_view term) const {
+  return terms_.find(term) != terms_.end();
+}
 
 const std::string* TermTable::FindTextOrNull(std::string_view term, std::string_view code) const {
   const auto row = terms_.find(term);

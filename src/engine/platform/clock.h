@@ -11,7 +11,7 @@ namespace engine {
 class Clock {
  public:
   static DateTime Now();
-  static void Set(DateTime now);             // out-of-range fields roll over
+  static void Set(DateTime now);              // out-of-range fields roll over
   static void Advance(std::int64_t seconds);  // a following clock first stops at the present
   static void FollowSystem();
   static bool IsSet();

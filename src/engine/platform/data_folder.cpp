@@ -8,8 +8,12 @@ std::filesystem::path& Folder() {
 }
 }  // namespace
 
-void DataFolder::Set(std::filesystem::path folder) { Folder() = std::move(folder); }
+void DataFolder::Set(std::filesystem::path folder) {
+  Folder() = std::move(folder);
+}
 
-const std::filesystem::path& DataFolder::Path() { return Folder(); }
+const std::filesystem::path& DataFolder::Path() {
+  return Folder();
+}
 
 }  // namespace engine

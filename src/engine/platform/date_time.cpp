@@ -44,8 +44,7 @@ DateTime DateTime::FromSeconds(std::int64_t secondsSince1970) {
   const std::int64_t shifted = days + 719468;
   const std::int64_t era = FloorDiv(shifted, 146097);
   const std::int64_t dayOfEra = shifted - era * 146097;
-  const std::int64_t yearOfEra =
-      (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+  const std::int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
   const std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
   const std::int64_t monthShifted = (5 * dayOfYear + 2) / 153;
   DateTime result;
@@ -71,14 +70,13 @@ DayOfWeek DateTime::GetDayOfWeek() const {
 }
 
 bool DateTime::IsValid() const {
-  return month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(year, month) && hour >= 0 &&
-         hour <= 23 && minute >= 0 && minute <= 59 && second >= 0 && second <= 59;
+  return month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(year, month) && hour >= 0 && hour <= 23 &&
+         minute >= 0 && minute <= 59 && second >= 0 && second <= 59;
 }
 
 std::string DateTime::ToText() const {
   char text[64];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", year, month, day, hour, minute,
-                second);
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", year, month, day, hour, minute, second);
   return text;
 }
 
@@ -95,8 +93,7 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
     for (std::size_t i = from; i < from + count; ++i) value = value * 10 + (text[i] - '0');
     return value;
   };
-  const DateTime parsed{number(0, 4), number(5, 2), number(8, 2),
-                        number(11, 2), number(14, 2), number(17, 2)};
+  const DateTime parsed{number(0, 4), number(5, 2), number(8, 2), number(11, 2), number(14, 2), number(17, 2)};
   if (!parsed.IsValid()) return std::nullopt;
   return parsed;
 }

@@ -14,9 +14,9 @@ enum class DayOfWeek { Sunday = 0, Monday = 1, Tuesday = 2, Wednesday = 3, Thurs
 
 struct DateTime {
   int year = 1970;
-  int month = 1;   // 1 to 12
-  int day = 1;     // 1 to 31
-  int hour = 0;    // 0 to 23
+  int month = 1;  // 1 to 12
+  int day = 1;    // 1 to 31
+  int hour = 0;   // 0 to 23
   int minute = 0;
   int second = 0;
 
@@ -30,7 +30,7 @@ struct DateTime {
   DateTime AddDays(int days) const { return AddSeconds(std::int64_t{days} * 86400); }
   DateTime Date() const;  // the same day at 00:00:00
   DayOfWeek GetDayOfWeek() const;
-  bool IsValid() const;   // every field inside its calendar range
+  bool IsValid() const;  // every field inside its calendar range
 
   // "2024-03-05 14:07:09"; Parse reads back exactly that form (and nothing else) when valid.
   std::string ToText() const;

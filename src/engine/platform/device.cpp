@@ -42,8 +42,7 @@ std::string DistributionName() {
     constexpr std::string_view kKey = "PRETTY_NAME=";
     if (line.rfind(kKey, 0) != 0) continue;
     std::string value = Trimmed(line.substr(kKey.size()));
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
-        value.back() == value.front()) {
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front()) {
       value = value.substr(1, value.size() - 2);
     }
     return value;
@@ -84,9 +83,13 @@ std::string Device::Language() {
   return {};
 }
 
-void Device::SetLanguage(std::string code) { State().language = std::move(code); }
+void Device::SetLanguage(std::string code) {
+  State().language = std::move(code);
+}
 
-void Device::UseSystemLanguage() { State().language.reset(); }
+void Device::UseSystemLanguage() {
+  State().language.reset();
+}
 
 const std::string& Device::Model() {
   static const std::string model = [] {
@@ -99,23 +102,27 @@ const std::string& Device::Model() {
 const std::string& Device::OperatingSystem() {
   static const std::string system = [] {
     utsname info{};
-    std::string kernel = ::uname(&info) == 0
-                             ? std::string(info.sysname) + " " + info.release
-                             : std::string("Linux");
+    std::string kernel = ::uname(&info) == 0 ? std::string(info.sysname) + " " + info.release : std::string("Linux");
     const std::string distribution = DistributionName();
     return distribution.empty() ? kernel : distribution + " / " + kernel;
   }();
   return system;
 }
 
-NetworkReachability Device::InternetReachability() { return State().reachability; }
+NetworkReachability Device::InternetReachability() {
+  return State().reachability;
+}
 
 void Device::SetInternetReachability(NetworkReachability reachability) {
   State().reachability = reachability;
 }
 
-bool Device::IsScreenSleepAllowed() { return State().screenSleepAllowed; }
+bool Device::IsScreenSleepAllowed() {
+  return State().screenSleepAllowed;
+}
 
-void Device::SetScreenSleepAllowed(bool allowed) { State().screenSleepAllowed = allowed; }
+void Device::SetScreenSleepAllowed(bool allowed) {
+  State().screenSleepAllowed = allowed;
+}
 
 }  // namespace engine

@@ -49,20 +49,20 @@ Generator& State() {
 
 }  // namespace
 
-void Random::InitState(std::uint64_t seed) { State().Seed(seed); }
+void Random::InitState(std::uint64_t seed) {
+  State().Seed(seed);
+}
 
 int Random::Range(int minInclusive, int maxExclusive) {
   if (maxExclusive <= minInclusive) return minInclusive;
-  const std::uint64_t span =
-      static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
+  const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
   // Rejection of the top partial block keeps every value equally likely.
   const std::uint64_t limit = UINT64_MAX - (UINT64_MAX % span);
   std::uint64_t draw;
   do {
     draw = State().Next();
   } while (draw >= limit);
-  return static_cast<int>(static_cast<std::int64_t>(minInclusive) +
-                          static_cast<std::int64_t>(draw % span));
+  return static_cast<int>(static_cast<std::int64_t>(minInclusive) + static_cast<std::int64_t>(draw % span));
 }
 
 float Random::Range(float minInclusive, float maxInclusive) {

@@ -70,8 +70,8 @@ bool UrlOpener::Open(std::string_view url) {
   pid_t pid = 0;
   const int error = ::posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ);
   if (error != 0) {
-    Log::Error("UrlOpener: cannot start xdg-open (" + std::string(std::strerror(error)) +
-               "); \"" + Printable(url) + "\" was not opened");
+    Log::Error("UrlOpener: cannot start xdg-open (" + std::string(std::strerror(error)) + "); \"" + Printable(url) +
+               "\" was not opened");
     return false;
   }
   // The handler returns once it has passed the address on; waiting for it on a thread of its
@@ -84,12 +84,20 @@ bool UrlOpener::Open(std::string_view url) {
   return true;
 }
 
-void UrlOpener::SetRecordOnly(bool recordOnly) { State().recordOnly = recordOnly; }
+void UrlOpener::SetRecordOnly(bool recordOnly) {
+  State().recordOnly = recordOnly;
+}
 
-bool UrlOpener::IsRecordOnly() { return State().recordOnly; }
+bool UrlOpener::IsRecordOnly() {
+  return State().recordOnly;
+}
 
-const std::vector<std::string>& UrlOpener::Opened() { return State().opened; }
+const std::vector<std::string>& UrlOpener::Opened() {
+  return State().opened;
+}
 
-void UrlOpener::ClearOpened() { State().opened.clear(); }
+void UrlOpener::ClearOpened() {
+  State().opened.clear();
+}
 
 }  // namespace engine

@@ -1,9 +1,8 @@
 #include "engine/render/atlas_table.h"
 
-#include <nlohmann/json.hpp>
-
 #include <array>
 #include <charconv>
+#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -14,10 +13,18 @@ namespace engine {
 namespace {
 
 constexpr std::array<std::pair<std::string_view, AtlasShape>, 12> kShapes = {{
-    {"square", AtlasShape::Square},   {"rounded", AtlasShape::Rounded}, {"circle", AtlasShape::Circle},
-    {"diamond", AtlasShape::Diamond}, {"hexagon", AtlasShape::Hexagon}, {"triangle", AtlasShape::Triangle},
-    {"star", AtlasShape::Star},       {"cross", AtlasShape::Cross},     {"ring", AtlasShape::Ring},
-    {"frame", AtlasShape::Frame},     {"arrow", AtlasShape::Arrow},     {"capsule", AtlasShape::Capsule},
+    {"square", AtlasShape::Square},
+    {"rounded", AtlasShape::Rounded},
+    {"circle", AtlasShape::Circle},
+    {"diamond", AtlasShape::Diamond},
+    {"hexagon", AtlasShape::Hexagon},
+    {"triangle", AtlasShape::Triangle},
+    {"star", AtlasShape::Star},
+    {"cross", AtlasShape::Cross},
+    {"ring", AtlasShape::Ring},
+    {"frame", AtlasShape::Frame},
+    {"arrow", AtlasShape::Arrow},
+    {"capsule", AtlasShape::Capsule},
 }};
 
 constexpr int kMaxPixels = 1024;

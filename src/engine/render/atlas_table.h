@@ -23,9 +23,9 @@ struct AtlasEntry {
   AtlasShape shape = AtlasShape::Square;
   Color fill = Color::White();
   Color edge = Color::Black();
-  std::string glyph;                 // UTF-8, drawn centred over the shape
+  std::string glyph;  // UTF-8, drawn centred over the shape
   Color glyphColor = Color::White();
-  int width = 80;                    // pixels
+  int width = 80;  // pixels
   int height = 80;
 };
 

@@ -25,10 +25,18 @@ const T* As(const DrawItem& item, DrawKind kind) {
 
 }  // namespace
 
-const SpriteRenderer* DrawItem::AsSprite() const { return As<SpriteRenderer>(*this, DrawKind::Sprite); }
-const LineRenderer* DrawItem::AsLine() const { return As<LineRenderer>(*this, DrawKind::Line); }
-const TextMesh* DrawItem::AsText() const { return As<TextMesh>(*this, DrawKind::Text); }
-const ParticleSystem* DrawItem::AsParticles() const { return As<ParticleSystem>(*this, DrawKind::Particles); }
+const SpriteRenderer* DrawItem::AsSprite() const {
+  return As<SpriteRenderer>(*this, DrawKind::Sprite);
+}
+const LineRenderer* DrawItem::AsLine() const {
+  return As<LineRenderer>(*this, DrawKind::Line);
+}
+const TextMesh* DrawItem::AsText() const {
+  return As<TextMesh>(*this, DrawKind::Text);
+}
+const ParticleSystem* DrawItem::AsParticles() const {
+  return As<ParticleSystem>(*this, DrawKind::Particles);
+}
 
 DrawList DrawList::Build(const World& world) {
   DrawList list;

@@ -32,7 +32,7 @@ struct DrawView {
   Vector3 position;  // the camera's
   float orthographicSize = 5.f;
   float aspect = 1.f;
-  Rect pixelRect;    // viewport on the screen, pixels, origin bottom left
+  Rect pixelRect;  // viewport on the screen, pixels, origin bottom left
   Color background = Color::Black();
 };
 
@@ -48,14 +48,12 @@ struct DrawItem {
   int sortingOrder = 0;
   DrawTransform transform;
   Color color = Color::White();
-  Vector2 size;          // sprites: the drawn size at scale 1; other kinds: zero
+  Vector2 size;  // sprites: the drawn size at scale 1; other kinds: zero
   SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
   std::vector<std::size_t> masks;  // indices into DrawList::masks that clip this item
 
   // Visible only inside masks, and none covers its sorting: nothing of it shows.
-  bool IsHiddenByMasks() const {
-    return maskInteraction == SpriteMaskInteraction::VisibleInsideMask && masks.empty();
-  }
+  bool IsHiddenByMasks() const { return maskInteraction == SpriteMaskInteraction::VisibleInsideMask && masks.empty(); }
   // The renderer as its kind, or nullptr for another kind.
   const SpriteRenderer* AsSprite() const;
   const LineRenderer* AsLine() const;

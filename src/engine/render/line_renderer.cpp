@@ -7,12 +7,14 @@
 
 namespace engine {
 
-void LineRenderer::SetPositionCount(int count) { positions_.resize(count > 0 ? static_cast<std::size_t>(count) : 0); }
+void LineRenderer::SetPositionCount(int count) {
+  positions_.resize(count > 0 ? static_cast<std::size_t>(count) : 0);
+}
 
 void LineRenderer::SetPosition(int index, Vector3 position) {
   if (index < 0 || index >= PositionCount()) {
-    Log::Error("line '" + gameObject().Name() + "' has " + std::to_string(PositionCount()) +
-               " positions; position " + std::to_string(index) + " ignored");
+    Log::Error("line '" + gameObject().Name() + "' has " + std::to_string(PositionCount()) + " positions; position " +
+               std::to_string(index) + " ignored");
     return;
   }
   positions_[static_cast<std::size_t>(index)] = position;

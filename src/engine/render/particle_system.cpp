@@ -30,7 +30,9 @@ struct ParticleSimulation : WorldSystem {
 
 }  // namespace
 
-void ParticleSystem::Awake() { world().GetSystem<ParticleSimulation>(); }
+void ParticleSystem::Awake() {
+  world().GetSystem<ParticleSimulation>();
+}
 
 void ParticleSystem::OnEnable() {
   if (!playOnAwake) return;
@@ -63,7 +65,9 @@ void ParticleSystem::Stop() {
   emitting_ = false;
 }
 
-void ParticleSystem::Clear() { particles_.clear(); }
+void ParticleSystem::Clear() {
+  particles_.clear();
+}
 
 void ParticleSystem::Simulate(float deltaSeconds) {
   if (!runOpen_ && particles_.empty()) return;

@@ -24,15 +24,23 @@ ScreenState& State() {
 
 }  // namespace
 
-int Screen::Width() { return State().width; }
-int Screen::Height() { return State().height; }
-Rect Screen::SafeArea() { return State().safeArea; }
-float Screen::Dpi() { return State().dpi; }
+int Screen::Width() {
+  return State().width;
+}
+int Screen::Height() {
+  return State().height;
+}
+Rect Screen::SafeArea() {
+  return State().safeArea;
+}
+float Screen::Dpi() {
+  return State().dpi;
+}
 
 void Screen::SetResolution(int width, int height) {
   if (width < 1 || height < 1) {
-    Log::Warning("screen size " + std::to_string(width) + " x " + std::to_string(height) +
-                 " refused; keeping " + std::to_string(Width()) + " x " + std::to_string(Height()));
+    Log::Warning("screen size " + std::to_string(width) + " x " + std::to_string(height) + " refused; keeping " +
+                 std::to_string(Width()) + " x " + std::to_string(Height()));
     return;
   }
   ScreenState& s = State();
@@ -41,7 +49,9 @@ void Screen::SetResolution(int width, int height) {
   s.safeArea = Rect{0.f, 0.f, static_cast<float>(width), static_cast<float>(height)};
 }
 
-void Screen::SetSafeArea(Rect area) { State().safeArea = area; }
+void Screen::SetSafeArea(Rect area) {
+  State().safeArea = area;
+}
 
 void Screen::SetDpi(float dpi) {
   if (!(dpi > 0.f)) {

@@ -35,7 +35,9 @@ int SortingLayers::IndexOf(std::string_view name) {
   return it == names.end() ? -1 : static_cast<int>(it - names.begin());
 }
 
-std::vector<std::string> SortingLayers::Names() { return Table().names; }
+std::vector<std::string> SortingLayers::Names() {
+  return Table().names;
+}
 
 int SortingLayers::RankOf(std::string_view name) {
   if (int index = IndexOf(name); index >= 0) return index;

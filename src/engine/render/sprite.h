@@ -11,8 +11,8 @@ namespace engine {
 
 struct Sprite {
   std::string name;
-  Vector2 size{1.f, 1.f};       // in scene units at scale 1
-  Vector2 pivot{0.5f, 0.5f};    // 0..1 within the rectangle
+  Vector2 size{1.f, 1.f};     // in scene units at scale 1
+  Vector2 pivot{0.5f, 0.5f};  // 0..1 within the rectangle
   float pixelsPerUnit = 100.f;
 };
 

@@ -23,8 +23,7 @@ fs::path& RootPath() {
 }
 
 // A relative path inside the root, or nothing (with a log line naming the caller and the path).
-std::optional<fs::path> InsideRoot(std::string_view path, std::string_view operation,
-                                   bool allowEmpty = false) {
+std::optional<fs::path> InsideRoot(std::string_view path, std::string_view operation, bool allowEmpty = false) {
   const std::string text(path);
   const fs::path relative(text);
   std::string_view problem;
@@ -34,13 +33,12 @@ std::optional<fs::path> InsideRoot(std::string_view path, std::string_view opera
     problem = "is empty";
   } else if (relative.is_absolute() || relative.has_root_name() || relative.has_root_directory()) {
     problem = "is absolute";
-  } else if (std::any_of(relative.begin(), relative.end(),
-                         [](const fs::path& part) { return part == ".."; })) {
+  } else if (std::any_of(relative.begin(), relative.end(), [](const fs::path& part) { return part == ".."; })) {
     problem = "leaves the assets folder (\"..\")";
   }
   if (!problem.empty()) {
-    Log::Error("Resources." + std::string(operation) + ": refused path \"" + text + "\": it " +
-               std::string(problem) + "; nothing was read or written");
+    Log::Error("Resources." + std::string(operation) + ": refused path \"" + text + "\": it " + std::string(problem) +
+               "; nothing was read or written");
     return std::nullopt;
   }
   return RootPath() / relative;
@@ -49,8 +47,8 @@ std::optional<fs::path> InsideRoot(std::string_view path, std::string_view opera
 std::optional<std::string> ReadFile(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) {
-    Log::Error("Resources.LoadText: cannot open \"" + file.string() + "\" (" +
-               std::strerror(errno) + "); treated as missing");
+    Log::Error("Resources.LoadText: cannot open \"" + file.string() + "\" (" + std::strerror(errno) +
+               "); treated as missing");
     return std::nullopt;
   }
   std::ostringstream content;
@@ -81,9 +79,13 @@ bool WriteAll(int fd, std::string_view text) {
 
 }  // namespace
 
-void Resources::SetRoot(fs::path root) { RootPath() = std::move(root); }
+void Resources::SetRoot(fs::path root) {
+  RootPath() = std::move(root);
+}
 
-const fs::path& Resources::Root() { return RootPath(); }
+const fs::path& Resources::Root() {
+  return RootPath();
+}
 
 std::optional<std::string> Resources::LoadText(std::string_view path) {
   const auto base = InsideRoot(path, "LoadText");
@@ -145,8 +147,7 @@ std::vector<std::string> Resources::List(std::string_view folder) {
   if (!directory) return {};
   std::vector<std::string> names;
   std::error_code error;
-  for (fs::directory_iterator it(*directory, error), end; !error && it != end;
-       it.increment(error)) {
+  for (fs::directory_iterator it(*directory, error), end; !error && it != end; it.increment(error)) {
     if (!it->is_regular_file(error)) continue;
     const fs::path name = it->path().filename();
     if (name.string().find(".tmp-") != std::string::npos) continue;

@@ -25,8 +25,8 @@ std::optional<std::filesystem::path> FcMatch(const char* pattern) {
   posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
   posix_spawn_file_actions_addclose(&actions, fds[0]);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", 0, 0);
-  std::array<char*, 5> argv = {const_cast<char*>("fc-match"), const_cast<char*>("-f"),
-                               const_cast<char*>("%{file}"), const_cast<char*>(pattern), nullptr};
+  std::array<char*, 5> argv = {const_cast<char*>("fc-match"), const_cast<char*>("-f"), const_cast<char*>("%{file}"),
+                               const_cast<char*>(pattern), nullptr};
   pid_t pid = 0;
   const int spawned = posix_spawnp(&pid, "fc-match", &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
@@ -34,7 +34,8 @@ std::optional<std::filesystem::path> FcMatch(const char* pattern) {
   std::string output;
   if (spawned == 0) {
     char buffer[512];
-    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) output.append(buffer, static_cast<std::size_t>(n));
+    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;)
+      output.append(buffer, static_cast<std::size_t>(n));
     int status = 0;
     ::waitpid(pid, &status, 0);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) output.clear();
@@ -47,8 +48,7 @@ std::optional<std::filesystem::path> FcMatch(const char* pattern) {
 
 // 'A', Hangul "ga" and Hiragana "a": the three scripts the game's texts use.
 bool CoversGameScripts(TTF_Font* font) {
-  return TTF_GlyphIsProvided32(font, 'A') && TTF_GlyphIsProvided32(font, 0xAC00) &&
-         TTF_GlyphIsProvided32(font, 0x3042);
+  return TTF_GlyphIsProvided32(font, 'A') && TTF_GlyphIsProvided32(font, 0xAC00) && TTF_GlyphIsProvided32(font, 0x3042);
 }
 
 }  // namespace
@@ -74,9 +74,9 @@ std::vector<std::filesystem::path> FontLibrary::DefaultCandidates() {
   for (const char* pattern : {"sans-serif:lang=ko", "sans-serif:lang=ja"}) {
     if (auto file = FcMatch(pattern)) found.push_back(*file);
   }
-  for (const char* known : {"/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc",
-                            "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
-                            "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"}) {
+  for (const char* known :
+       {"/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc", "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
+        "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"}) {
     found.emplace_back(known);
   }
   return found;

@@ -4,7 +4,9 @@
 
 namespace engine::sdl {
 
-int FramePacer::FramesPerSecond(int targetFrameRate) { return targetFrameRate > 0 ? targetFrameRate : 60; }
+int FramePacer::FramesPerSecond(int targetFrameRate) {
+  return targetFrameRate > 0 ? targetFrameRate : 60;
+}
 
 double FramePacer::SecondsToWait(double now, int targetFrameRate) {
   if (!started_) {

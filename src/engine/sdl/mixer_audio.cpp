@@ -15,7 +15,9 @@ constexpr int kChannels = 2;
 constexpr int kMixChannels = 32;  // effects overlapping at once, music included
 constexpr AudioSourceId kNobody = 0xFFFFFFFFu;
 
-int MixVolume(float volume) { return static_cast<int>(std::lround(mathf::Clamp01(volume) * MIX_MAX_VOLUME)); }
+int MixVolume(float volume) {
+  return static_cast<int>(std::lround(mathf::Clamp01(volume) * MIX_MAX_VOLUME));
+}
 
 }  // namespace
 
@@ -117,8 +119,12 @@ void MixerAudio::SetPaused(bool paused) {
   }
 }
 
-int MixerAudio::PlayingChannels() const { return Mix_Playing(-1); }
+int MixerAudio::PlayingChannels() const {
+  return Mix_Playing(-1);
+}
 
-int MixerAudio::PlayingChannelsOf(AudioSourceId source) const { return static_cast<int>(ChannelsOf(source).size()); }
+int MixerAudio::PlayingChannelsOf(AudioSourceId source) const {
+  return static_cast<int>(ChannelsOf(source).size());
+}
 
 }  // namespace engine::sdl

@@ -52,7 +52,7 @@ class MixerAudio : public AudioBackend {
 
   bool opened_ = false;
   std::unordered_map<std::string, Clip> chunks_;
-  std::vector<AudioSourceId> owner_;  // per channel: who started what it plays
+  std::vector<AudioSourceId> owner_;                // per channel: who started what it plays
   std::unordered_map<AudioSourceId, int> ownClip_;  // the source's own (Play) channel
   std::set<std::string, std::less<>> reportedMissing_;
 };

@@ -1,5 +1,7 @@
 #include "engine/sdl/render_system.h"
 
+#include <cmath>
+
 #include "engine/render/draw_list.h"
 #include "engine/sdl/font_library.h"
 #include "engine/sdl/scene_drawer.h"
@@ -9,12 +11,12 @@
 #include "engine/sdl/text_layout.h"
 #include "engine/sdl/ui_drawer.h"
 
-#include <cmath>
-
 namespace engine::sdl {
 
 RenderSystem::RenderSystem() = default;
-RenderSystem::~RenderSystem() { Detach(); }
+RenderSystem::~RenderSystem() {
+  Detach();
+}
 
 void RenderSystem::Attach(SdlWindow& window, SpriteAtlas& atlas, FontLibrary& fonts) {
   window_ = &window;

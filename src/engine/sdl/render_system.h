@@ -5,9 +5,8 @@
 
 #include <memory>
 
-#include "engine/ui/text.h"
-
 #include "engine/core/world.h"
+#include "engine/ui/text.h"
 
 namespace engine::sdl {
 

@@ -112,7 +112,8 @@ std::vector<SDL_Rect> SceneDrawer::VisibleRegions(const engine::DrawItem& item, 
       maxY = std::max(maxY, p.y);
     }
     const int x0 = static_cast<int>(std::lround(minX)), y0 = static_cast<int>(std::lround(minY));
-    maskRects.push_back(SDL_Rect{x0, y0, static_cast<int>(std::lround(maxX)) - x0, static_cast<int>(std::lround(maxY)) - y0});
+    maskRects.push_back(
+        SDL_Rect{x0, y0, static_cast<int>(std::lround(maxX)) - x0, static_cast<int>(std::lround(maxY)) - y0});
   }
   std::vector<SDL_Rect> regions;
   if (item.maskInteraction == SpriteMaskInteraction::VisibleInsideMask) {
@@ -131,10 +132,18 @@ std::vector<SDL_Rect> SceneDrawer::VisibleRegions(const engine::DrawItem& item, 
 void SceneDrawer::DrawItem(const engine::DrawItem& item, const DrawList& list, const Mapping& map) {
   (void)list;
   switch (item.kind) {
-    case DrawKind::Sprite: DrawSprite(item, map); break;
-    case DrawKind::Line: DrawLine(item, map); break;
-    case DrawKind::Text: DrawTextMesh(item, map); break;
-    case DrawKind::Particles: DrawParticles(item, map); break;
+    case DrawKind::Sprite:
+      DrawSprite(item, map);
+      break;
+    case DrawKind::Line:
+      DrawLine(item, map);
+      break;
+    case DrawKind::Text:
+      DrawTextMesh(item, map);
+      break;
+    case DrawKind::Particles:
+      DrawParticles(item, map);
+      break;
   }
 }
 
@@ -211,7 +220,8 @@ void SceneDrawer::DrawTextMesh(const engine::DrawItem& item, const Mapping& map)
   if (pixelSize < 2) return;
   const std::vector<std::string> lines = LayoutLines(nullptr, mesh->text, 0);
   float blockWidth = 0.f;
-  for (const std::string& l : lines) blockWidth = std::max(blockWidth, static_cast<float>(texts_->Get(l, pixelSize).width));
+  for (const std::string& l : lines)
+    blockWidth = std::max(blockWidth, static_cast<float>(texts_->Get(l, pixelSize).width));
   const float blockHeight = static_cast<float>(texts_->LineHeight(pixelSize) * static_cast<int>(lines.size()));
   const int column = static_cast<int>(mesh->anchor) % 3;  // left, centre, right
   const int row = static_cast<int>(mesh->anchor) / 3;     // upper, middle, lower

@@ -28,7 +28,9 @@ bool InsideStar(float u, float v) {
   return (bx - ax) * (py - ay) - (by - ay) * (px - ax) <= 0.f;
 }
 
-Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(mathf::Clamp01(channel) * 255.f)); }
+Uint8 ToByte(float channel) {
+  return static_cast<Uint8>(std::lround(mathf::Clamp01(channel) * 255.f));
+}
 
 }  // namespace
 

@@ -24,10 +24,18 @@ std::vector<std::int16_t> Synthesize(const SoundRecipe& recipe, int sampleRate, 
       phase -= std::floor(phase);
       float s = 0.f;
       switch (recipe.wave) {
-        case Waveform::Sine: s = static_cast<float>(std::sin(2.0 * mathf::kPi * phase)); break;
-        case Waveform::Square: s = phase < 0.5 ? 0.6f : -0.6f; break;
-        case Waveform::Triangle: s = static_cast<float>(4.0 * std::fabs(phase - 0.5) - 1.0); break;
-        case Waveform::Saw: s = static_cast<float>(2.0 * phase - 1.0) * 0.7f; break;
+        case Waveform::Sine:
+          s = static_cast<float>(std::sin(2.0 * mathf::kPi * phase));
+          break;
+        case Waveform::Square:
+          s = phase < 0.5 ? 0.6f : -0.6f;
+          break;
+        case Waveform::Triangle:
+          s = static_cast<float>(4.0 * std::fabs(phase - 0.5) - 1.0);
+          break;
+        case Waveform::Saw:
+          s = static_cast<float>(2.0 * phase - 1.0) * 0.7f;
+          break;
         case Waveform::Noise:
           // A new random level at each cycle of the pitch: higher notes hiss, lower ones rumble.
           if (phase < before) {

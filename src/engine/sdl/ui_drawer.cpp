@@ -6,17 +6,17 @@
 #include <string>
 
 #include "engine/core/world.h"
+#include "engine/sdl/font_library.h"
+#include "engine/sdl/sdl_color.h"
+#include "engine/sdl/sprite_atlas.h"
+#include "engine/sdl/text_cache.h"
+#include "engine/sdl/text_layout.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/outline.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_draw_list.h"
-#include "engine/sdl/font_library.h"
-#include "engine/sdl/sdl_color.h"
-#include "engine/sdl/sprite_atlas.h"
-#include "engine/sdl/text_cache.h"
-#include "engine/sdl/text_layout.h"
 
 namespace engine::sdl {
 
@@ -186,11 +186,15 @@ void UiDrawer::DrawImage(const Image& image, const Quad& quad, Color color) {
   } else if (fill <= 0.f) {
     return;
   } else if (image.fillMethod == Image::FillMethod::Horizontal) {
-    if (image.fillOrigin == static_cast<int>(Image::OriginHorizontal::Right)) addQuad(1.f - fill, 0.f, 1.f, 1.f);
-    else addQuad(0.f, 0.f, fill, 1.f);
+    if (image.fillOrigin == static_cast<int>(Image::OriginHorizontal::Right))
+      addQuad(1.f - fill, 0.f, 1.f, 1.f);
+    else
+      addQuad(0.f, 0.f, fill, 1.f);
   } else if (image.fillMethod == Image::FillMethod::Vertical) {
-    if (image.fillOrigin == static_cast<int>(Image::OriginVertical::Top)) addQuad(0.f, 1.f - fill, 1.f, 1.f);
-    else addQuad(0.f, 0.f, 1.f, fill);
+    if (image.fillOrigin == static_cast<int>(Image::OriginVertical::Top))
+      addQuad(0.f, 1.f - fill, 1.f, 1.f);
+    else
+      addQuad(0.f, 0.f, 1.f, fill);
   } else {
     // Where the sweep turns about and where it starts, clockwise, per method and origin.
     struct Radial {

@@ -55,8 +55,14 @@ std::string Quoted(std::string_view text) {
 // nothing about the data, so the file is left where it is.
 bool IsFileUnusable(int code) {
   switch (code & 0xff) {
-    case SQLITE_CORRUPT: case SQLITE_NOTADB: case SQLITE_CANTOPEN: case SQLITE_PERM:
-    case SQLITE_READONLY: case SQLITE_IOERR: case SQLITE_ERROR: case SQLITE_FORMAT:
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_READONLY:
+    case SQLITE_IOERR:
+    case SQLITE_ERROR:
+    case SQLITE_FORMAT:
     case SQLITE_AUTH:
       return true;
     default:
@@ -119,8 +125,7 @@ using ConnectionPtr = std::unique_ptr<SettingsStore::Connection>;
 std::variant<ConnectionPtr, Failure> OpenDatabase(const std::string& name) {
   auto connection = std::make_unique<SettingsStore::Connection>();
   sqlite3* raw = nullptr;
-  const int code =
-      sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  const int code = sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   connection->db.reset(raw);
   if (code != SQLITE_OK) {
     return Failure{code, raw ? sqlite3_errmsg(raw) : sqlite3_errstr(code)};
@@ -131,9 +136,9 @@ std::variant<ConnectionPtr, Failure> OpenDatabase(const std::string& name) {
   std::string answer;
   if (auto failure = connection->Query("PRAGMA quick_check", answer)) return *failure;
   if (answer != "ok") return Failure{SQLITE_CORRUPT, "integrity check: " + answer};
-  if (auto failure = connection->Execute(
-          "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) "
-          "WITHOUT ROWID")) {
+  if (auto failure =
+          connection->Execute("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) "
+                              "WITHOUT ROWID")) {
     return *failure;
   }
   // A table of the same name but another shape fails here, before any value is trusted.
@@ -191,15 +196,17 @@ SettingsStore::SettingsStore(const fs::path& dataFolder) {
   std::error_code error;
   fs::create_directories(dataFolder, error);
   if (error) {
-    Log::Error("Settings: cannot create the data folder " + Quoted(dataFolder.string()) + " (" +
-               error.message() + "); settings are kept in memory and lost at exit");
+    Log::Error("Settings: cannot create the data folder " + Quoted(dataFolder.string()) + " (" + error.message() +
+               "); settings are kept in memory and lost at exit");
   } else {
     file_ = dataFolder / kFileName;
   }
   Open(file_);
 }
 
-SettingsStore::SettingsStore() { Open({}); }
+SettingsStore::SettingsStore() {
+  Open({});
+}
 
 SettingsStore::~SettingsStore() {
   if (CurrentSlot() == this) CurrentSlot() = nullptr;
@@ -213,21 +220,20 @@ void SettingsStore::Open(const fs::path& file) {
       return;
     }
     const Failure failure = std::get<Failure>(opened);
-    const std::string what = "Settings: cannot use " + Quoted(file.string()) + " (" +
-                             failure.message + ")";
+    const std::string what = "Settings: cannot use " + Quoted(file.string()) + " (" + failure.message + ")";
     if (IsFileUnusable(failure.code) && Exists(file)) {
       if (const auto aside = MoveAside(file)) {
-        Log::Error(what + "; moved it aside to " + Quoted(aside->string()) +
-                   " and started with empty settings");
+        Log::Error(what + "; moved it aside to " + Quoted(aside->string()) + " and started with empty settings");
         opened = OpenDatabase(file.string());
         if (auto* connection = std::get_if<ConnectionPtr>(&opened)) {
           connection_ = std::move(*connection);
           return;
         }
-        Log::Error("Settings: cannot create a new " + Quoted(file.string()) + " (" +
-                   std::get<Failure>(opened).message + "); settings are kept in memory and lost at exit");
+        Log::Error("Settings: cannot create a new " + Quoted(file.string()) + " (" + std::get<Failure>(opened).message +
+                   "); settings are kept in memory and lost at exit");
       } else {
-        Log::Error(what + "; it could not be moved aside, so it is left untouched and settings "
+        Log::Error(what +
+                   "; it could not be moved aside, so it is left untouched and settings "
                    "are kept in memory and lost at exit");
       }
     } else {
@@ -248,15 +254,13 @@ namespace {
 
 // Steps the lookup of one key; `read` sees the value's column when there is one.
 template <class Read>
-auto Lookup(SettingsStore::Connection& connection, std::string_view key, Read read)
-    -> decltype(read(nullptr)) {
+auto Lookup(SettingsStore::Connection& connection, std::string_view key, Read read) -> decltype(read(nullptr)) {
   StatementUse use(connection.get);
   sqlite3_bind_text(use.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
   const int code = sqlite3_step(use.get());
   if (code == SQLITE_ROW) return read(use.get());
   if (code != SQLITE_DONE) {
-    Log::Error("Settings: cannot read " + Quoted(key) + " (" + connection.LastError() +
-               "); using the default");
+    Log::Error("Settings: cannot read " + Quoted(key) + " (" + connection.LastError() + "); using the default");
   }
   return read(nullptr);
 }
@@ -338,8 +342,7 @@ bool SettingsStore::DeleteKey(std::string_view key) {
 bool SettingsStore::DeleteAll() {
   return Write([&](SettingsWriter&) {
     if (!transactionFailed_ && !connection_->Step(connection_->removeAll)) {
-      Log::Error("Settings: cannot delete all keys of " + Where() + " (" +
-                 connection_->LastError() + ")");
+      Log::Error("Settings: cannot delete all keys of " + Where() + " (" + connection_->LastError() + ")");
       transactionFailed_ = true;
     }
   });
@@ -400,8 +403,7 @@ void SettingsStore::Put(std::string_view key, const Value& value) {
     sqlite3_bind_text(use.get(), 2, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
   }
   if (sqlite3_step(use.get()) != SQLITE_DONE) {
-    Log::Error("Settings: cannot write " + Quoted(key) + " to " + Where() + " (" +
-               connection_->LastError() + ")");
+    Log::Error("Settings: cannot write " + Quoted(key) + " to " + Where() + " (" + connection_->LastError() + ")");
     transactionFailed_ = true;
   }
 }
@@ -411,37 +413,47 @@ void SettingsStore::Remove(std::string_view key) {
   StatementUse use(connection_->remove);
   sqlite3_bind_text(use.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
   if (sqlite3_step(use.get()) != SQLITE_DONE) {
-    Log::Error("Settings: cannot delete " + Quoted(key) + " from " + Where() + " (" +
-               connection_->LastError() + ")");
+    Log::Error("Settings: cannot delete " + Quoted(key) + " from " + Where() + " (" + connection_->LastError() + ")");
     transactionFailed_ = true;
   }
 }
 
-void SettingsWriter::SetInt(std::string_view key, int value) { store_.Put(key, value); }
-void SettingsWriter::SetFloat(std::string_view key, float value) { store_.Put(key, value); }
+void SettingsWriter::SetInt(std::string_view key, int value) {
+  store_.Put(key, value);
+}
+void SettingsWriter::SetFloat(std::string_view key, float value) {
+  store_.Put(key, value);
+}
 void SettingsWriter::SetString(std::string_view key, std::string_view value) {
   store_.Put(key, value);
 }
-void SettingsWriter::DeleteKey(std::string_view key) { store_.Remove(key); }
+void SettingsWriter::DeleteKey(std::string_view key) {
+  store_.Remove(key);
+}
 
 SettingsStore& SettingsStore::Current() {
   if (auto* current = CurrentSlot()) return *current;
   static SettingsStore fallback;
   static const bool logged = [] {
-    Log::Warning("Settings: no settings store was made current; using one in memory, so "
-                 "nothing will be kept");
+    Log::Warning(
+        "Settings: no settings store was made current; using one in memory, so "
+        "nothing will be kept");
     return true;
   }();
   (void)logged;
   return fallback;
 }
 
-SettingsStore* SettingsStore::CurrentOrNull() { return CurrentSlot(); }
+SettingsStore* SettingsStore::CurrentOrNull() {
+  return CurrentSlot();
+}
 
 SettingsStore::CurrentScope::CurrentScope(SettingsStore& store) : previous_(CurrentSlot()) {
   CurrentSlot() = &store;
 }
 
-SettingsStore::CurrentScope::~CurrentScope() { CurrentSlot() = previous_; }
+SettingsStore::CurrentScope::~CurrentScope() {
+  CurrentSlot() = previous_;
+}
 
 }  // namespace engine

@@ -14,7 +14,9 @@ void Canvas::SetWorldCamera(Camera* camera) {
   RefreshIfChanged();
 }
 
-Camera* Canvas::WorldCameraOrNull() const { return worldCamera_.Get(); }
+Camera* Canvas::WorldCameraOrNull() const {
+  return worldCamera_.Get();
+}
 
 bool Canvas::IsOverlay() const {
   const Canvas& root = RootCanvas();
@@ -40,7 +42,9 @@ Canvas* Canvas::RootOfOrNull(const Transform& transform) {
   return root;
 }
 
-Canvas& Canvas::RootCanvas() const { return *RootOfOrNull(transform()); }
+Canvas& Canvas::RootCanvas() const {
+  return *RootOfOrNull(transform());
+}
 
 int Canvas::EffectiveSortingOrder() const {
   if (overrideSorting || IsRootCanvas()) return sortingOrder;
@@ -131,8 +135,12 @@ void Canvas::ForceUpdateCanvases(World& world) {
   for (Canvas* canvas : world.FindObjectsOfType<Canvas>()) canvas->RefreshIfChanged();
 }
 
-void Canvas::Awake() { RectTransform::Require(gameObject()).ApplyLayout(); }
+void Canvas::Awake() {
+  RectTransform::Require(gameObject()).ApplyLayout();
+}
 
-void Canvas::Update() { RefreshIfChanged(); }
+void Canvas::Update() {
+  RefreshIfChanged();
+}
 
 }  // namespace engine

@@ -12,9 +12,9 @@ class CanvasScaler : public Component {
   enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 
   ScaleMode uiScaleMode = ScaleMode::ConstantPixelSize;
-  float scaleFactor = 1.f;                      // ConstantPixelSize
-  Vector2 referenceResolution{800.f, 600.f};    // ScaleWithScreenSize
-  float matchWidthOrHeight = 0.f;               // 0 matches the width, 1 the height
+  float scaleFactor = 1.f;                    // ConstantPixelSize
+  Vector2 referenceResolution{800.f, 600.f};  // ScaleWithScreenSize
+  float matchWidthOrHeight = 0.f;             // 0 matches the width, 1 the height
 
   float ScaleFactorFor(Vector2 screenSize) const;
 };

@@ -71,7 +71,9 @@ EventSystem* EventSystem::CurrentOrNull() {
   return world ? world->FindObjectOfType<EventSystem>() : nullptr;
 }
 
-void EventSystem::OnEnable() { world().GetSystem<InputSystem>().SetInterceptor(this); }
+void EventSystem::OnEnable() {
+  world().GetSystem<InputSystem>().SetInterceptor(this);
+}
 
 void EventSystem::OnDisable() {
   SetSelectedGameObject(nullptr);
@@ -232,7 +234,8 @@ void EventSystem::Hover(const Hit& hit) {
        t = t->Parent()) {
     entering.emplace_back(&t->gameObject());
   }
-  for (auto& o : leaving) Execute<PointerExitHandler>(o.Get(), [&](PointerExitHandler& h) { h.OnPointerExit(pointer_); });
+  for (auto& o : leaving)
+    Execute<PointerExitHandler>(o.Get(), [&](PointerExitHandler& h) { h.OnPointerExit(pointer_); });
   for (auto& o : entering) {
     Execute<PointerEnterHandler>(o.Get(), [&](PointerEnterHandler& h) { h.OnPointerEnter(pointer_); });
   }

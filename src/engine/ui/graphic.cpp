@@ -5,8 +5,12 @@
 
 namespace engine {
 
-RectTransform& Graphic::rectTransform() const { return RectTransform::Require(gameObject()); }
+RectTransform& Graphic::rectTransform() const {
+  return RectTransform::Require(gameObject());
+}
 
-void Graphic::Awake() { RectTransform::Require(gameObject()); }
+void Graphic::Awake() {
+  RectTransform::Require(gameObject());
+}
 
 }  // namespace engine

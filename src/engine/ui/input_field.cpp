@@ -8,11 +8,17 @@
 
 namespace engine {
 
-int InputField::CaretPosition() const { return Utf8Length(text_); }
+int InputField::CaretPosition() const {
+  return Utf8Length(text_);
+}
 
-void InputField::SetText(std::string text) { Assign(std::move(text), true); }
+void InputField::SetText(std::string text) {
+  Assign(std::move(text), true);
+}
 
-void InputField::SetTextWithoutNotify(std::string text) { Assign(std::move(text), false); }
+void InputField::SetTextWithoutNotify(std::string text) {
+  Assign(std::move(text), false);
+}
 
 void InputField::Assign(std::string text, bool notify) {
   if (characterLimit > 0 && Utf8Length(text) > characterLimit) text = std::string(Utf8Prefix(text, characterLimit));
@@ -31,9 +37,11 @@ bool InputField::Accepts(char32_t c, const std::string& current) const {
   if (characterLimit > 0 && Utf8Length(current) >= characterLimit) return false;
   const bool digit = c >= '0' && c <= '9';
   switch (contentType) {
-    case ContentType::Standard: return true;
+    case ContentType::Standard:
+      return true;
     // The caret is at the end, so a sign can only come first.
-    case ContentType::IntegerNumber: return digit || (c == '-' && current.empty());
+    case ContentType::IntegerNumber:
+      return digit || (c == '-' && current.empty());
     case ContentType::DecimalNumber:
       return digit || (c == '-' && current.empty()) || (c == '.' && current.find('.') == std::string::npos);
   }

@@ -10,9 +10,9 @@
 namespace engine {
 
 struct PointerEventData {
-  Vector2 position;       // screen pixels, origin at the lower left
-  Vector2 delta;          // since the previous pointer event
-  Vector2 pressPosition;  // where the current press began
+  Vector2 position;                          // screen pixels, origin at the lower left
+  Vector2 delta;                             // since the previous pointer event
+  Vector2 pressPosition;                     // where the current press began
   Handle<GameObject> pointerCurrentRaycast;  // the topmost graphic's object under the pointer
   Handle<GameObject> pointerEnter;           // the object the pointer is over
   Handle<GameObject> pointerPress;           // the object that took the press

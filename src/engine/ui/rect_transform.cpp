@@ -9,7 +9,9 @@ namespace {
 Vector2 Lerp2(Vector2 a, Vector2 b, Vector2 t) {
   return {mathf::LerpUnclamped(a.x, b.x, t.x), mathf::LerpUnclamped(a.y, b.y, t.y)};
 }
-Vector2 Scale(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
+Vector2 Scale(Vector2 a, Vector2 b) {
+  return {a.x * b.x, a.y * b.y};
+}
 
 Rect Bounds(const std::array<Vector2, 4>& points) {
   float minX = points[0].x, maxX = points[0].x, minY = points[0].y, maxY = points[0].y;
@@ -45,7 +47,9 @@ Vector2 RectTransform::AnchorReference() const {
   return {parent.x + parent.width * anchor.x, parent.y + parent.height * anchor.y};
 }
 
-Canvas* RectTransform::RootCanvasOrNull() const { return Canvas::RootOfOrNull(transform()); }
+Canvas* RectTransform::RootCanvasOrNull() const {
+  return Canvas::RootOfOrNull(transform());
+}
 
 Vector2 RectTransform::AnchoredPosition() const {
   const Vector2 local = transform().LocalPosition().xy();
@@ -54,13 +58,17 @@ Vector2 RectTransform::AnchoredPosition() const {
   return anchoredPosition_ + (local - writtenLocal_);
 }
 
-Vector2 RectTransform::OffsetMin() const { return AnchoredPosition() - Scale(sizeDelta_, pivot_); }
+Vector2 RectTransform::OffsetMin() const {
+  return AnchoredPosition() - Scale(sizeDelta_, pivot_);
+}
 
 Vector2 RectTransform::OffsetMax() const {
   return AnchoredPosition() + Scale(sizeDelta_, Vector2{1.f, 1.f} - pivot_);
 }
 
-void RectTransform::Sync() { anchoredPosition_ = AnchoredPosition(); }
+void RectTransform::Sync() {
+  anchoredPosition_ = AnchoredPosition();
+}
 
 void RectTransform::Write() {
   Canvas* canvas = gameObject().GetComponent<Canvas>();
@@ -86,9 +94,13 @@ void RectTransform::ApplyLayout() {
   Write();
 }
 
-bool RectTransform::NeedsLayout() const { return !written_ || writtenParent_.Get() != ParentObjectOrNull(); }
+bool RectTransform::NeedsLayout() const {
+  return !written_ || writtenParent_.Get() != ParentObjectOrNull();
+}
 
-void RectTransform::Awake() { ApplyLayout(); }
+void RectTransform::Awake() {
+  ApplyLayout();
+}
 
 void RectTransform::SetAnchorMin(Vector2 value) {
   Sync();
@@ -186,7 +198,9 @@ Rect RectTransform::CanvasRect() const {
   return Bounds(local);
 }
 
-Rect RectTransform::ScreenRect() const { return Bounds(ScreenCorners()); }
+Rect RectTransform::ScreenRect() const {
+  return Bounds(ScreenCorners());
+}
 
 Vector2 RectTransform::ScreenToLocalPoint(Vector2 screen) const {
   const Canvas* canvas = RootCanvasOrNull();
@@ -194,6 +208,8 @@ Vector2 RectTransform::ScreenToLocalPoint(Vector2 screen) const {
   return transform().InverseTransformPoint(world).xy();
 }
 
-bool RectTransform::ContainsScreenPoint(Vector2 screen) const { return GetRect().Contains(ScreenToLocalPoint(screen)); }
+bool RectTransform::ContainsScreenPoint(Vector2 screen) const {
+  return GetRect().Contains(ScreenToLocalPoint(screen));
+}
 
 }  // namespace engine

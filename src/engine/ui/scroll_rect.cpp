@@ -8,8 +8,12 @@
 
 namespace engine {
 namespace {
-float& At(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float At(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
+float& At(Vector2& v, int axis) {
+  return axis == 0 ? v.x : v.y;
+}
+float At(const Vector2& v, int axis) {
+  return axis == 0 ? v.x : v.y;
+}
 
 // A critically damped spring toward `target` that reaches it in about `smoothTime` seconds
 // and never overshoots it.
@@ -146,7 +150,9 @@ void ScrollRect::SetNormalizedPositionOn(int axis, float value) {
   At(velocity_, axis) = 0.f;
 }
 
-void ScrollRect::OnInitializePotentialDrag(const PointerEventData&) { velocity_ = {}; }
+void ScrollRect::OnInitializePotentialDrag(const PointerEventData&) {
+  velocity_ = {};
+}
 
 void ScrollRect::OnBeginDrag(const PointerEventData& event) {
   if (!IsActiveAndEnabled() || !content) return;
@@ -169,7 +175,9 @@ void ScrollRect::OnDrag(const PointerEventData& event) {
   SetContentAnchoredPosition(position);
 }
 
-void ScrollRect::OnEndDrag(const PointerEventData&) { dragging_ = false; }
+void ScrollRect::OnEndDrag(const PointerEventData&) {
+  dragging_ = false;
+}
 
 void ScrollRect::OnDisable() {
   dragging_ = false;

@@ -5,7 +5,9 @@
 
 namespace engine {
 namespace {
-Color Multiply(Color c, float m) { return {c.r * m, c.g * m, c.b * m, c.a * m}; }
+Color Multiply(Color c, float m) {
+  return {c.r * m, c.g * m, c.b * m, c.a * m};
+}
 }  // namespace
 
 void Selectable::SetInteractable(bool value) {
@@ -13,7 +15,9 @@ void Selectable::SetInteractable(bool value) {
   ApplyTransition();
 }
 
-bool Selectable::IsInteractable() const { return interactable_ && CanvasGroup::EffectOn(gameObject()).interactable; }
+bool Selectable::IsInteractable() const {
+  return interactable_ && CanvasGroup::EffectOn(gameObject()).interactable;
+}
 
 Selectable::SelectionState Selectable::CurrentSelectionState() const {
   if (!IsInteractable()) return SelectionState::Disabled;
@@ -28,11 +32,21 @@ void Selectable::ApplyTransition() {
   if (!graphic || transition != Transition::ColorTint) return;
   Color tint = colors.normalColor;
   switch (CurrentSelectionState()) {
-    case SelectionState::Normal: tint = colors.normalColor; break;
-    case SelectionState::Highlighted: tint = colors.highlightedColor; break;
-    case SelectionState::Pressed: tint = colors.pressedColor; break;
-    case SelectionState::Selected: tint = colors.selectedColor; break;
-    case SelectionState::Disabled: tint = colors.disabledColor; break;
+    case SelectionState::Normal:
+      tint = colors.normalColor;
+      break;
+    case SelectionState::Highlighted:
+      tint = colors.highlightedColor;
+      break;
+    case SelectionState::Pressed:
+      tint = colors.pressedColor;
+      break;
+    case SelectionState::Selected:
+      tint = colors.selectedColor;
+      break;
+    case SelectionState::Disabled:
+      tint = colors.disabledColor;
+      break;
   }
   graphic->SetTransitionTint(Multiply(tint, colors.colorMultiplier));
 }
@@ -42,7 +56,9 @@ void Selectable::Awake() {
   ApplyTransition();
 }
 
-void Selectable::OnEnable() { ApplyTransition(); }
+void Selectable::OnEnable() {
+  ApplyTransition();
+}
 
 void Selectable::OnDisable() {
   // A widget hidden under the pointer must not come back pressed or highlighted.
@@ -52,7 +68,9 @@ void Selectable::OnDisable() {
 }
 
 // Canvas groups change without telling their widgets.
-void Selectable::LateUpdate() { ApplyTransition(); }
+void Selectable::LateUpdate() {
+  ApplyTransition();
+}
 
 void Selectable::OnPointerEnter(const PointerEventData&) {
   pointerInside_ = true;

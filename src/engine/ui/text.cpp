@@ -16,9 +16,8 @@ TextMeasurer& InstalledMeasurer() {
 Vector2 Estimate(const TextMeasureRequest& request) {
   const float glyph = 0.5f * static_cast<float>(request.fontSize);
   const float lineHeight = static_cast<float>(request.fontSize) * request.lineSpacing;
-  const int perRow = request.wrapWidth > 0.f && glyph > 0.f
-                         ? std::max(1, static_cast<int>(std::floor(request.wrapWidth / glyph)))
-                         : 0;
+  const int perRow =
+      request.wrapWidth > 0.f && glyph > 0.f ? std::max(1, static_cast<int>(std::floor(request.wrapWidth / glyph))) : 0;
   int rows = 0;
   int widest = 0;
   std::string_view rest = request.text;

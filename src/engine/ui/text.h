@@ -7,11 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/ui/graphic.h"
 #include "engine/render/text_anchor.h"
+#include "engine/ui/graphic.h"
 
 namespace engine {
-
 
 // What a measurer is asked: the size of `text` laid out at `fontSize`, wrapped at `wrapWidth`.
 struct TextMeasureRequest {

@@ -9,9 +9,13 @@ bool Toggle::IsInActiveGroup() const {
   return group && group->IsActiveAndEnabled() && IsActiveAndEnabled();
 }
 
-void Toggle::SetIsOn(bool on) { Set(on, true); }
+void Toggle::SetIsOn(bool on) {
+  Set(on, true);
+}
 
-void Toggle::SetIsOnWithoutNotify(bool on) { Set(on, false); }
+void Toggle::SetIsOnWithoutNotify(bool on) {
+  Set(on, false);
+}
 
 void Toggle::Set(bool on, bool notify) {
   if (isOn_ == on) return;

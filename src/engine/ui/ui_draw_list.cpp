@@ -72,8 +72,12 @@ class Collector {
 
 }  // namespace
 
-const Image* UiDrawItem::AsImage() const { return dynamic_cast<const Image*>(graphic); }
-const Text* UiDrawItem::AsText() const { return dynamic_cast<const Text*>(graphic); }
+const Image* UiDrawItem::AsImage() const {
+  return dynamic_cast<const Image*>(graphic);
+}
+const Text* UiDrawItem::AsText() const {
+  return dynamic_cast<const Text*>(graphic);
+}
 
 UiDrawList UiDrawList::Build(World& world) {
   Canvas::ForceUpdateCanvases(world);
