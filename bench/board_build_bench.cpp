@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "blocks/block_manager.h"
 #include "blocks/tablet_container.h"
 #include "board/tile_manager.h"
 #include "engine/core/world.h"
@@ -16,7 +17,6 @@
 #include "foundation/sprite_container.h"
 #include "foundation/stage_map_data.h"
 #include "scenes/board_templates.h"
-#include "turn/block_manager.h"
 #include "turn/stage_manager.h"
 
 namespace {

@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "app/auto_stage_run.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/platform/random.h"
@@ -10,7 +11,6 @@
 #include "engine/settings/settings_store.h"
 #include "scenes/game_scene.h"
 #include "scenes/scene_registry.h"
-#include "turn/auto_stage_run.h"
 
 namespace {
 

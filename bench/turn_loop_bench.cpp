@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "blocks/block_manager.h"
 #include "blocks/game_block.h"
 #include "board/game_tile.h"
 #include "board/tile_manager.h"
@@ -16,7 +17,6 @@
 #include "foundation/stage_encoding.h"
 #include "foundation/stage_map_data.h"
 #include "scenes/scene_registry.h"
-#include "turn/block_manager.h"
 #include "turn/logic_manager.h"
 #include "turn/stage_manager.h"
 

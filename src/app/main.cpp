@@ -11,6 +11,7 @@
 #include <system_error>
 #include <vector>
 
+#include "app/auto_stage_run.h"
 #include "app/launch_options.h"
 #include "engine/audio/sound_table.h"
 #include "engine/core/log.h"
@@ -23,7 +24,6 @@
 #include "engine/settings/settings_store.h"
 #include "scenes/game_scene.h"
 #include "scenes/scene_registry.h"
-#include "turn/auto_stage_run.h"
 #include "turn/stage_manager.h"
 
 #if LUMORA_HAVE_SDL

@@ -4,11 +4,11 @@
 
 #include <map>
 
-#include "blocks/e_color.h"
-#include "blocks/eid.h"
-#include "board/cell_position.h"
-#include "board/e_direction.h"
 #include "engine/core/component.h"
+#include "foundation/cell_position.h"
+#include "foundation/e_color.h"
+#include "foundation/e_direction.h"
+#include "foundation/eid.h"
 
 namespace game {
 

@@ -1,5 +1,6 @@
 #include "blocks/game_block.h"
 
+#include "blocks/block_manager.h"
 #include "blocks/bomb_timer.h"
 #include "board/game_tile.h"
 #include "board/tile_manager.h"
@@ -7,7 +8,6 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "foundation/dynamic_object_pool.h"
-#include "turn/block_manager.h"
 #include "turn/stage_manager.h"
 
 namespace game {

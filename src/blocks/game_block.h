@@ -5,10 +5,7 @@
 
 #include <vector>
 
-#include "blocks/block_property.h"
-#include "blocks/e_color.h"
-#include "blocks/eid.h"
-#include "board/e_direction.h"
+#include "blocks/e_item.h"
 #include "engine/animation/animation_curve.h"
 #include "engine/animation/tween.h"
 #include "engine/core/component.h"
@@ -16,7 +13,10 @@
 #include "engine/core/math.h"
 #include "engine/input/box_collider_2d.h"
 #include "engine/render/sprite_renderer.h"
-#include "turn/e_item.h"
+#include "foundation/block_property.h"
+#include "foundation/e_color.h"
+#include "foundation/e_direction.h"
+#include "foundation/eid.h"
 
 namespace game {
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "blocks/block_manager.h"
 #include "blocks/game_block.h"
 #include "board/game_tile.h"
 #include "board/tile_manager.h"
@@ -14,7 +15,6 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "foundation/dynamic_object_pool.h"
-#include "turn/block_manager.h"
 
 namespace game {
 namespace {

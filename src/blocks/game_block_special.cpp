@@ -2,16 +2,16 @@
 // group's special, the group's blocks fly onto it first, and a bomb or rainbow carries its look
 // on an overlay child.
 
+#include "blocks/block_manager.h"
 #include "blocks/bomb_timer.h"
 #include "blocks/game_block.h"
+#include "blocks/item_info.h"
 #include "board/game_tile.h"
 #include "effects/dummy_object.h"
 #include "engine/animation/tween_system.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "foundation/dynamic_object_pool.h"
-#include "turn/block_manager.h"
-#include "turn/item_info.h"
 #include "turn/stage_manager.h"
 
 namespace game {

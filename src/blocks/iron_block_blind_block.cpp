@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "blocks/block_manager.h"
 #include "board/game_tile.h"
 #include "board/tile_manager.h"
 #include "engine/core/world.h"
 #include "foundation/dynamic_object_pool.h"
-#include "turn/block_manager.h"
 
 namespace game {
 

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "board/cell_position.h"
 #include "engine/core/component.h"
 #include "engine/render/sprite.h"
+#include "foundation/cell_position.h"
 
 namespace game {
 

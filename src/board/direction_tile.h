@@ -2,8 +2,8 @@
 // One explosion ray: the direction it runs in, the cell it starts from and how many cells it
 // reaches (99 runs to the edge of the visible window).
 
-#include "board/e_direction.h"
 #include "engine/core/handle.h"
+#include "foundation/e_direction.h"
 
 namespace game {
 

@@ -5,17 +5,17 @@
 #include <array>
 #include <vector>
 
-#include "blocks/e_color.h"
-#include "blocks/e_depth.h"
-#include "board/cell_position.h"
-#include "board/e_direction.h"
-#include "board/e_tile_kind.h"
 #include "board/tile.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/render/sprite_renderer.h"
+#include "foundation/cell_position.h"
+#include "foundation/e_color.h"
+#include "foundation/e_depth.h"
+#include "foundation/e_direction.h"
+#include "foundation/e_tile_kind.h"
 
 namespace game {
 

@@ -3,9 +3,9 @@
 #include <array>
 #include <utility>
 
-#include "blocks/e_color.h"
+#include "blocks/block_manager.h"
 #include "board/game_tile.h"
-#include "turn/block_manager.h"
+#include "foundation/e_color.h"
 
 namespace game {
 

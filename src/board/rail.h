@@ -2,11 +2,11 @@
 // One rail piece on a cell: the side blocks enter from, the side they leave by, and its links to
 // the neighbouring pieces of its chain.
 
-#include "board/cell_position.h"
-#include "board/e_direction.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/render/sprite_renderer.h"
+#include "foundation/cell_position.h"
+#include "foundation/e_direction.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "blocks/e_color.h"
-#include "blocks/eid.h"
+#include "foundation/e_color.h"
+#include "foundation/eid.h"
 #include "foundation/json_fields.h"
 #include "foundation/resource_loader.h"
 

@@ -2,9 +2,9 @@
 // The plain record of one cell: where it is, what kind of cell it is and where its blocks fall.
 // The stage editor's cells use it too.
 
-#include "board/cell_position.h"
-#include "board/e_direction.h"
-#include "board/e_tile_kind.h"
+#include "foundation/cell_position.h"
+#include "foundation/e_direction.h"
+#include "foundation/e_tile_kind.h"
 
 namespace game {
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "blocks/big_object.h"
+#include "blocks/block_manager.h"
 #include "blocks/game_block.h"
 #include "blocks/tablet.h"
 #include "board/game_tile.h"
 #include "board/gear.h"
 #include "board/rail.h"
 #include "engine/core/world.h"
-#include "turn/block_manager.h"
 
 namespace game {
 

@@ -9,17 +9,17 @@
 #include <utility>
 #include <vector>
 
-#include "blocks/e_color.h"
-#include "blocks/eid.h"
-#include "board/cell_position.h"
-#include "board/e_direction.h"
-#include "board/e_tile_kind.h"
 #include "board/rail_union.h"
 #include "engine/core/game_object.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/core/routine.h"
 #include "engine/render/sprite.h"
+#include "foundation/cell_position.h"
+#include "foundation/e_color.h"
+#include "foundation/e_direction.h"
+#include "foundation/e_tile_kind.h"
+#include "foundation/eid.h"
 #include "foundation/singleton.h"
 
 namespace game {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "blocks/big_object.h"
-#include "blocks/e_color.h"
+#include "blocks/block_manager.h"
 #include "blocks/game_block.h"
 #include "blocks/gear_core.h"
 #include "blocks/iron_block_blind_block.h"
@@ -22,9 +22,9 @@
 #include "engine/platform/random.h"
 #include "foundation/data_container.h"
 #include "foundation/dynamic_object_pool.h"
+#include "foundation/e_color.h"
 #include "foundation/stage_encoding.h"
 #include "foundation/stage_map_data.h"
-#include "turn/block_manager.h"
 #include "turn/logic_states.h"
 #include "turn/stage_manager.h"
 

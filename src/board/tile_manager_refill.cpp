@@ -7,6 +7,7 @@
 #include <string>
 
 #include "blocks/big_object.h"
+#include "blocks/block_manager.h"
 #include "blocks/game_block.h"
 #include "board/game_tile.h"
 #include "board/special_tile_item_list.h"
@@ -14,7 +15,6 @@
 #include "engine/core/log.h"
 #include "engine/platform/random.h"
 #include "foundation/data_container.h"
-#include "turn/block_manager.h"
 #include "turn/stage_manager.h"
 
 namespace game {

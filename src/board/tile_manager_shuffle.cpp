@@ -4,11 +4,11 @@
 #include <utility>
 #include <vector>
 
+#include "blocks/block_manager.h"
 #include "blocks/game_block.h"
 #include "board/game_tile.h"
 #include "board/tile_manager.h"
 #include "engine/platform/random.h"
-#include "turn/block_manager.h"
 #include "turn/logic_manager.h"
 #include "turn/stage_manager.h"
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "board/e_direction.h"
 #include "engine/core/game_object.h"
+#include "foundation/e_direction.h"
 #include "foundation/singleton.h"
 
 namespace game {

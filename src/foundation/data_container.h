@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "blocks/block_property.h"
-#include "blocks/eid.h"
+#include "foundation/block_property.h"
+#include "foundation/eid.h"
 #include "foundation/object_data.h"
 #include "foundation/singleton.h"
 #include "foundation/stage_map_data.h"

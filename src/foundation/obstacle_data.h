@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "blocks/block_property.h"
-#include "blocks/eid.h"
+#include "foundation/block_property.h"
+#include "foundation/eid.h"
 
 namespace game {
 

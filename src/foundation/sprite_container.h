@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "blocks/e_color.h"
-#include "blocks/eid.h"
 #include "engine/core/component.h"
 #include "engine/render/sprite.h"
+#include "foundation/e_color.h"
+#include "foundation/eid.h"
 #include "foundation/exception_list.h"
 
 namespace game {

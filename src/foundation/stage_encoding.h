@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "blocks/eid.h"
-#include "board/e_direction.h"
-#include "board/e_tile_kind.h"
+#include "foundation/e_direction.h"
+#include "foundation/e_tile_kind.h"
+#include "foundation/eid.h"
 
 namespace game {
 

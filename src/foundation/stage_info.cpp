@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "blocks/eid.h"
 #include "engine/platform/random.h"
+#include "foundation/eid.h"
 #include "foundation/stage_encoding.h"
 #include "foundation/stage_map_data.h"
 

@@ -1,5 +1,6 @@
 #include "scenes/game_scene.h"
 
+#include "blocks/block_manager.h"
 #include "blocks/tablet_container.h"
 #include "board/special_tile_item_list.h"
 #include "board/tile_manager.h"
@@ -15,7 +16,6 @@
 #include "foundation/dynamic_object_pool.h"
 #include "foundation/player_data.h"
 #include "foundation/sprite_container.h"
-#include "turn/block_manager.h"
 #include "turn/logic_manager.h"
 #include "turn/play_manager.h"
 #include "turn/stage_manager.h"

@@ -5,8 +5,8 @@
 #include <memory>
 #include <optional>
 
+#include "blocks/block_manager.h"
 #include "board/tile_manager.h"
-#include "turn/block_manager.h"
 #include "turn/logic_manager.h"
 #include "turn/stage_manager.h"
 

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "blocks/eid.h"
+#include "foundation/eid.h"
 
 namespace game {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "blocks/block_manager.h"
 #include "blocks/game_block.h"
 #include "board/tile_manager.h"
 #include "effects/animation_manager.h"
@@ -11,7 +12,6 @@
 #include "foundation/data_container.h"
 #include "foundation/player_data.h"
 #include "services/gpgs_manager.h"
-#include "turn/block_manager.h"
 #include "turn/score_bar.h"
 
 namespace game {

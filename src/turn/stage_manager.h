@@ -10,14 +10,14 @@
 
 #include <vector>
 
-#include "blocks/e_color.h"
-#include "blocks/eid.h"
 #include "engine/core/transform.h"
 #include "foundation/block_info.h"
+#include "foundation/e_color.h"
+#include "foundation/e_tutorial_condition.h"
+#include "foundation/eid.h"
 #include "foundation/mission_kind.h"
 #include "foundation/singleton.h"
 #include "foundation/stage_info.h"
-#include "turn/e_tutorial_condition.h"
 #include "turn/e_use_item.h"
 
 namespace game {

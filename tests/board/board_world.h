@@ -9,8 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "blocks/e_color.h"
-#include "blocks/eid.h"
+#include "blocks/block_manager.h"
 #include "blocks/tablet_container.h"
 #include "board/game_tile.h"
 #include "board/tile_manager.h"
@@ -20,9 +19,10 @@
 #include "engine/resources/resources.h"
 #include "foundation/data_container.h"
 #include "foundation/dynamic_object_pool.h"
+#include "foundation/e_color.h"
+#include "foundation/eid.h"
 #include "foundation/sprite_container.h"
 #include "scenes/board_templates.h"
-#include "turn/block_manager.h"
 #include "turn/stage_manager.h"
 
 namespace game::testing {

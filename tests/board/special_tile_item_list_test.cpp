@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "blocks/e_color.h"
-#include "blocks/eid.h"
 #include "engine/core/log.h"
+#include "foundation/e_color.h"
+#include "foundation/eid.h"
 #include "foundation/temp_assets.h"
 
 namespace game {

@@ -14,6 +14,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "blocks/block_manager.h"
 #include "blocks/game_block.h"
 #include "board/game_tile.h"
 #include "board/tile_manager.h"
@@ -28,7 +29,6 @@
 #include "foundation/stage_map_data.h"
 #include "foundation/temp_assets.h"
 #include "scenes/scene_registry.h"
-#include "turn/block_manager.h"
 #include "turn/logic_manager.h"
 #include "turn/logic_states.h"
 #include "turn/stage_manager.h"

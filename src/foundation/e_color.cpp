@@ -1,4 +1,4 @@
-#include "blocks/e_color.h"
+#include "foundation/e_color.h"
 
 #include <array>
 

@@ -4,16 +4,16 @@
 
 #include <algorithm>
 
+#include "blocks/block_manager.h"
+#include "blocks/e_item.h"
 #include "blocks/game_block.h"
+#include "blocks/item_info.h"
 #include "board/game_tile.h"
 #include "board/tile_manager.h"
 #include "effects/particle_manager.h"
 #include "engine/core/transform.h"
 #include "engine/platform/random.h"
 #include "foundation/dynamic_object_pool.h"
-#include "turn/block_manager.h"
-#include "turn/e_item.h"
-#include "turn/item_info.h"
 #include "turn/stage_manager.h"
 
 namespace game {

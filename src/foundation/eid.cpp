@@ -1,4 +1,4 @@
-#include "blocks/eid.h"
+#include "foundation/eid.h"
 
 #include <array>
 #include <utility>

@@ -6,7 +6,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
-#include "sdl/offscreen_app.h"
+#include "engine/sdl/offscreen_app.h"
 
 namespace engine::sdl {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/render/screen.h"
-#include "sdl/offscreen_app.h"
+#include "engine/sdl/offscreen_app.h"
 
 namespace engine::sdl {
 namespace {

@@ -1,4 +1,4 @@
-#include "turn/auto_stage_run.h"
+#include "app/auto_stage_run.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "blocks/eid.h"
+#include "foundation/eid.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <utility>
 
-#include "blocks/e_depth.h"
+#include "foundation/e_depth.h"
 
 namespace game {
 namespace {

@@ -1,4 +1,4 @@
-#include "blocks/e_depth.h"
+#include "foundation/e_depth.h"
 
 #include <array>
 #include <utility>

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <functional>
 
-#include "board/e_direction.h"
+#include "foundation/e_direction.h"
 
 namespace game {
 

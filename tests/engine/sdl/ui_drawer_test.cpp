@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/render/sprite_renderer.h"
+#include "engine/sdl/offscreen_app.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -17,7 +18,6 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
-#include "sdl/offscreen_app.h"
 
 namespace engine::sdl {
 namespace {

@@ -3,7 +3,7 @@
 // which pops damage it. The shared records come from the "BlockData" table; every block
 // keeps a copy of its own, and play changes only that copy.
 
-#include "blocks/e_depth.h"
+#include "foundation/e_depth.h"
 
 namespace game {
 

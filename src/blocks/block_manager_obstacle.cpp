@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "blocks/big_object.h"
+#include "blocks/block_manager.h"
 #include "blocks/game_block.h"
 #include "board/tile_manager.h"
 #include "effects/animation_manager.h"
-#include "turn/block_manager.h"
 #include "turn/stage_manager.h"
 
 namespace game {

@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
+#include "blocks/block_manager.h"
 #include "blocks/game_block.h"
 #include "board/game_tile.h"
 #include "board/tile_manager.h"
-#include "turn/block_manager.h"
 
 namespace game {
 

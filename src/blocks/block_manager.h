@@ -8,17 +8,17 @@
 #include <utility>
 #include <vector>
 
-#include "blocks/e_color.h"
-#include "blocks/e_combine.h"
-#include "blocks/eid.h"
-#include "board/cell_position.h"
+#include "blocks/item_info.h"
 #include "engine/core/game_object.h"
 #include "engine/core/handle.h"
 #include "engine/render/sprite.h"
 #include "foundation/block_info.h"
+#include "foundation/cell_position.h"
+#include "foundation/e_block_kind.h"
+#include "foundation/e_color.h"
+#include "foundation/e_combine.h"
+#include "foundation/eid.h"
 #include "foundation/singleton.h"
-#include "turn/e_block_kind.h"
-#include "turn/item_info.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "turn/block_manager.h"
+#include "blocks/block_manager.h"
 
 #include <algorithm>
 

@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <memory>
 
+#include "blocks/block_manager.h"
 #include "blocks/game_block.h"
 #include "board/game_tile.h"
 #include "board/tile_manager.h"
 #include "effects/animation_manager.h"
 #include "engine/platform/random.h"
-#include "turn/block_manager.h"
 #include "turn/logic_manager.h"
 #include "turn/logic_states.h"
 

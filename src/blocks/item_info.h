@@ -2,10 +2,10 @@
 // A special waiting to be created: the block that becomes it, with the colour, kind and cell
 // position the block had when its group popped.
 
-#include "blocks/e_color.h"
-#include "blocks/eid.h"
-#include "board/cell_position.h"
 #include "engine/core/handle.h"
+#include "foundation/cell_position.h"
+#include "foundation/e_color.h"
+#include "foundation/eid.h"
 
 namespace game {
 

@@ -15,7 +15,7 @@
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
-#include "sdl/offscreen_app.h"
+#include "engine/sdl/offscreen_app.h"
 
 namespace engine::sdl {
 namespace {

@@ -1,4 +1,4 @@
-#include "turn/auto_stage_run.h"
+#include "app/auto_stage_run.h"
 
 #include "editor/editor_auto_mode_controll.h"
 #include "engine/core/world.h"
