@@ -22,6 +22,7 @@
 #include "engine/render/atlas_table.h"
 #include "engine/resources/resources.h"
 #include "engine/settings/settings_store.h"
+#include "foundation/play_layout.h"
 #include "scenes/game_scene.h"
 #include "scenes/scene_registry.h"
 #include "turn/stage_manager.h"
@@ -88,6 +89,7 @@ int main(int argc, char** argv) {
   }
 
   engine::Resources::SetRoot(assets);
+  game::PlayLayout::Load();
   // Sprites and clips by name exist headless too; the window paints and voices them.
   const engine::AtlasTable atlas = engine::AtlasTable::Load();
   atlas.AddToSpriteLibrary();

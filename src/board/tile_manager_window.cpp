@@ -8,6 +8,7 @@
 #include "board/game_tile.h"
 #include "board/tile_manager.h"
 #include "effects/camera_work.h"
+#include "foundation/play_layout.h"
 
 namespace game {
 namespace {
@@ -20,9 +21,12 @@ CellPosition CornerOf(int subMap) {
 
 }  // namespace
 
+// Over the window's middle column, and as far above its centre as the play layout puts the
+// camera over the board (the built-in layout: two rows and 0.25 below the window's top row).
 engine::Vector2 TileManager::CameraPositionOf(CellPosition corner) const {
+  const float below = PlayLayout::Current().WindowBelowCamera(9.f * tileSize.y);
   return {tileStartPosition.x + tileSize.x * static_cast<float>(corner.x + 4),
-          tileStartPosition.y + tileSize.y * static_cast<float>(-2 - corner.y) - 0.25f};
+          tileStartPosition.y - tileSize.y * static_cast<float>(corner.y + 4) + below};
 }
 
 bool TileManager::IsInPreView(CellPosition p) const {

@@ -3,8 +3,18 @@
 #include "engine/animation/tween_system.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "foundation/play_layout.h"
 
 namespace game {
+
+void CameraWork::Start() {
+  if (auto* camera = gameObject().GetComponent<engine::Camera>()) {
+    camera->orthographicSize =
+        PlayLayout::Current().CameraHalfHeight(boardWindowSide, engine::Screen::Width(), engine::Screen::Height());
+  }
+}
 
 void CameraWork::Move(float x, float y, float duration) {
   auto& tweens = world().GetSystem<engine::TweenSystem>();

@@ -1,6 +1,7 @@
 #pragma once
-// Moves the play scene's camera between the sub-maps of a board. While a move runs, IsMoving
-// is up, and the turn loop and the start tour wait on it.
+// The play scene's camera: fits its view to the screen when the scene starts (the play layout's
+// fit) and moves between the sub-maps of a board. While a move runs, IsMoving is up, and the
+// turn loop and the start tour wait on it.
 
 #include <functional>
 
@@ -19,6 +20,12 @@ class CameraWork : public engine::Component {
   // down, to switch the loop to a fresh pop state (ChangeLogicState with a new PopLogic). The
   // turn loop sets it when it starts; until then a move just ends.
   inline static std::function<void()> ChangeLogicStateToPop;
+
+  // Side of the board's visible window in scene units, which the view is fitted around.
+  float boardWindowSide = 7.2f;
+
+  // Sets the orthographic size of the camera on this object from the screen's size.
+  void Start() override;
 
   // Moves the camera to (x, y, -10) over `duration` seconds with the tween system's default
   // easing, and returns at once. A move started while one runs replaces it.

@@ -9,11 +9,13 @@
 #include "effects/particle_manager.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/render/sprite_library.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
 #include "foundation/data_container.h"
 #include "foundation/dynamic_object_pool.h"
+#include "foundation/play_layout.h"
 #include "foundation/player_data.h"
 #include "foundation/sprite_container.h"
 #include "turn/logic_manager.h"
@@ -23,12 +25,11 @@
 namespace game {
 namespace {
 
-// The camera shows a whole 9 x 9 window in a portrait screen, the window in its lower part.
-constexpr float kCameraHalfHeight = 6.5f;
-// Board pieces show only inside the visible window: nine cells of 0.8 units square, whose centre
-// sits this far below the camera wherever the camera stands over the board.
+// Board pieces show only inside the visible window: nine cells of 0.8 units square. The play
+// layout says how far below the camera its centre sits, wherever the camera stands over the board.
 constexpr float kWindowSide = 9 * 0.8f;
-constexpr float kWindowBelowCamera = 1.35f;
+// Where the build puts the centre of a board of one sub-map; the camera starts over it.
+constexpr float kSingleMapWindowCentreY = 1.7f + 0.14f - 4 * 0.8f;
 
 void AddSprite(engine::GameObject& obj, const char* sprite, int order) {
   auto& renderer = obj.AddComponent<engine::SpriteRenderer>();
@@ -45,11 +46,15 @@ void RegisterTurnTemplates(engine::World& world) {
 void BuildGameScene(engine::World& world) {
   engine::GameObject& camera = world.CreateObject("Main Camera");
   camera.SetTag(engine::Camera::kMainCameraTag);
-  camera.transform().SetPosition({0.f, 0.f, -10.f});
-  camera.AddComponent<engine::Camera>().orthographicSize = kCameraHalfHeight;
+  const PlayLayout& layout = PlayLayout::Current();
+  const float windowBelowCamera = layout.WindowBelowCamera(kWindowSide);
+  camera.transform().SetPosition({0.f, kSingleMapWindowCentreY + windowBelowCamera, -10.f});
+  camera.AddComponent<engine::Camera>().orthographicSize =
+      layout.CameraHalfHeight(kWindowSide, engine::Screen::Width(), engine::Screen::Height());
   CameraWork& cameraWork = camera.AddComponent<CameraWork>();
+  cameraWork.boardWindowSide = kWindowSide;
   engine::GameObject& windowMask = world.CreateObject("BoardMask", &camera.transform());
-  windowMask.transform().SetLocalPosition({0.f, -kWindowBelowCamera, 10.f});
+  windowMask.transform().SetLocalPosition({0.f, -windowBelowCamera, 10.f});
   windowMask.AddComponent<engine::SpriteMask>().sprite =
       std::make_shared<engine::Sprite>(engine::Sprite{.name = "BoardMask", .size = {kWindowSide, kWindowSide}});
 

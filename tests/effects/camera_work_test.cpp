@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
 
 namespace game {
 namespace {
@@ -74,6 +77,27 @@ TEST_F(CameraWorkTest, CameraGoneMidMoveLeavesNoMoveRunning) {
   world.RunFrames(70, 1.f / 60.f);
   EXPECT_FALSE(CameraWork::IsMoving);
   EXPECT_TRUE(movingWhenPopEntered.empty()) << "no pop state for a move that did not end";
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// When the scene starts the camera is fitted to the screen: a taller screen shows more height
+// and keeps the board's width.
+TEST(CameraWorkFit, TheStartFitsTheViewToTheScreen) {
+  for (const auto& [width, height, size] : {std::tuple{1080, 1920, 6.67f}, std::tuple{1080, 2340, 8.13f}}) {
+    engine::World world;
+    engine::Screen::SetResolution(width, height);
+    engine::GameObject& obj = world.CreateObject("Main Camera");
+    auto& camera = obj.AddComponent<engine::Camera>();
+    camera.orthographicSize = 1.f;
+    obj.AddComponent<CameraWork>();
+    world.RunFrames(1, 1.f / 60.f);
+    EXPECT_NEAR(camera.orthographicSize, size, 0.006f) << width << " x " << height;
+  }
 }
 
 }  // namespace
