@@ -2,6 +2,7 @@
 
 #include "editor/editor_auto_mode_controll.h"
 #include "engine/core/world.h"
+#include "foundation/play_state.h"
 #include "turn/stage_manager.h"
 
 namespace game {
@@ -18,7 +19,7 @@ StageRunResult PlayStageAutomatically(engine::World& world, std::string_view pla
   // The automatic player of a single stage, not a series over several stages.
   const bool wasAuto = EditorAutoModeControll::_isAutoMode;
   EditorAutoModeControll::_isAutoMode = true;
-  StageManager::StageNumber = stage;
+  PlayState::Of(world).StageNumber = stage;
   world.LoadScene(playScene);
   StageManager* rules = nullptr;
   while (result.frames < frameLimit && !world.QuitRequested()) {

@@ -30,6 +30,7 @@
 #if LUMORA_HAVE_SDL
 #include "engine/sdl/sdl_app.h"
 #include "engine/sdl/sdl_window.h"
+#include "foundation/play_state.h"
 #endif
 
 namespace {
@@ -143,7 +144,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   // The play scene opened without --stage plays the first stage.
-  if (scene == game::kGameSceneName) game::StageManager::StageNumber = options.stage.value_or(1);
+  if (scene == game::kGameSceneName) game::PlayState::Of(world).StageNumber = options.stage.value_or(1);
   world.LoadScene(scene);
 #if LUMORA_HAVE_SDL
   // A window where there is a display; frames drawn offscreen where there is none but they are

@@ -66,7 +66,6 @@ void BlockManager::Init() {
   }
   bigSizeDictionary[EID::GEAR] = {3, 3};
   IsEndObstacleActive = true;
-  FireworkCount = 0;
 }
 
 // A stopped test play can leave a merge flight, a tap or a rainbow sequence half done; the
@@ -129,7 +128,6 @@ void BlockManager::Clear() {
   clearing = false;
   hasJamInCombine = false;
   combine = ECombine::NONE;
-  FireworkCount = 0;
   swapCount = 0;
   blockList.clear();
   bigObjList.clear();

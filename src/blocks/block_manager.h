@@ -29,9 +29,6 @@ class SpriteContainer;
 
 class BlockManager : public Singleton<BlockManager> {
  public:
-  // Bonus missiles in flight at the end of a stage.
-  inline static int FireworkCount = 0;
-
   // Set in the scene, or found by name at Init.
   engine::Handle<SpriteContainer> spriteContainer;
   // The coloured parts of the big colour-side object, by EColor (RED to ORANGE).

@@ -9,8 +9,8 @@
 #include "blocks/game_block.h"
 #include "board/game_tile.h"
 #include "board/tile_manager.h"
-#include "effects/animation_manager.h"
 #include "engine/platform/random.h"
+#include "foundation/play_state.h"
 #include "turn/logic_manager.h"
 #include "turn/logic_states.h"
 
@@ -44,7 +44,7 @@ void BlockManager::ShowClearBomb() {
 engine::Routine BlockManager::ClearBombRoutine() {
   // A rainbow left in the window strikes with the explosion waves; the line specials and bombs
   // are set off here, one more of them with every volley.
-  co_await engine::WaitUntil{[] { return AnimationManager::AnimCount == 0; }};
+  co_await engine::WaitUntil{[&play = PlayState::Of(world())] { return play.AnimCount == 0; }};
   std::vector<engine::Handle<GameBlock>> specials;
   for (GameBlock* b : Blocks()) {
     if (IsLineOrBomb(b->ID()) && InWindow(b)) specials.emplace_back(b);

@@ -7,7 +7,7 @@
 #include "blocks/block_manager.h"
 #include "blocks/game_block.h"
 #include "board/tile_manager.h"
-#include "effects/animation_manager.h"
+#include "foundation/play_state.h"
 #include "turn/stage_manager.h"
 
 namespace game {
@@ -21,7 +21,7 @@ engine::Routine BlockManager::ObstacleRoutine() {
   // The obstacles that answer a move (lava, time bombs, chameleons, turn boxes, double blocks,
   // climbing relics) and the rails and gears take their steps here; until they do, the phase
   // is the wait for the board to settle.
-  co_await engine::WaitUntil{[] { return AnimationManager::AnimCount == 0; }};
+  co_await engine::WaitUntil{[&play = PlayState::Of(world())] { return play.AnimCount == 0; }};
   co_await engine::WaitUntil{[this] {
     const TileManager* board = TileManager::GetInstance();
     return IsMovingEnd() && (!board || board->IsRailEnd);
@@ -45,7 +45,7 @@ void BlockManager::ActiveRainbowBox() {
 
 engine::Routine BlockManager::RainbowBoxRoutine(engine::Handle<BigObject> box) {
   if (TileManager* board = TileManager::GetInstance(); board && box) board->BigClear(box.Get());
-  co_await engine::WaitUntil{[] { return AnimationManager::AnimCount == 0; }};
+  co_await engine::WaitUntil{[&play = PlayState::Of(world())] { return play.AnimCount == 0; }};
   IsEndObstacleActive = true;
 }
 

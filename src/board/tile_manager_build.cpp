@@ -23,9 +23,9 @@
 #include "foundation/data_container.h"
 #include "foundation/dynamic_object_pool.h"
 #include "foundation/e_color.h"
+#include "foundation/play_state.h"
 #include "foundation/stage_encoding.h"
 #include "foundation/stage_map_data.h"
-#include "turn/logic_states.h"
 #include "turn/stage_manager.h"
 
 namespace game {
@@ -121,7 +121,7 @@ std::shared_ptr<const StageMapData> TileManager::BuildRecord() const {
   const DataContainer* data = DataContainer::GetInstance();
   const StageManager* stage = StageManager::GetInstance();
   if (!data) return nullptr;
-  return data->GetMapDataOrNULL(stage ? stage->RecordNumber() : StageManager::StageNumber);
+  return data->GetMapDataOrNULL(stage ? stage->RecordNumber() : PlayState::Of(world()).StageNumber);
 }
 
 void TileManager::SettingTile() {
@@ -131,7 +131,7 @@ void TileManager::SettingTile() {
   tileSize = tileSpriteSize * 0.01f;
 
   const StageManager* stage = StageManager::GetInstance();
-  buildStage = stage ? stage->RecordNumber() : StageManager::StageNumber;
+  buildStage = stage ? stage->RecordNumber() : PlayState::Of(world()).StageNumber;
   const DataContainer* data = DataContainer::GetInstance();
   buildRecord = data ? data->GetMapDataOrNULL(buildStage) : nullptr;
   if (buildRecord) {
@@ -267,11 +267,11 @@ void TileManager::SettingBlock() {
   }
   RandomFill(excluded);
   if (const BlockManager* registry = BlockManager::GetInstance()) {
-    LogicStates::ObstacleLogic::LavaCount = 0;
-    for (const GameBlock* b : registry->GetBlocksToUseID(EID::LAVA)) LogicStates::ObstacleLogic::LavaCount += b->HP();
-    LogicStates::ObstacleLogic::BandageCount = 0;
-    for (const GameBlock* b : registry->GetBlocksToUseID(EID::BANDAGE))
-      LogicStates::ObstacleLogic::BandageCount += b->HP();
+    PlayState& play = PlayState::Of(world());
+    play.LavaCount.Reset();
+    for (const GameBlock* b : registry->GetBlocksToUseID(EID::LAVA)) play.LavaCount.Raise(b->HP());
+    play.BandageCount.Reset();
+    for (const GameBlock* b : registry->GetBlocksToUseID(EID::BANDAGE)) play.BandageCount.Raise(b->HP());
   }
   SetRailUnion();
   for (GameBlock* b : blindBlocks) {

@@ -9,6 +9,7 @@
 #include "board/tile_manager.h"
 #include "effects/camera_work.h"
 #include "foundation/play_layout.h"
+#include "foundation/play_state.h"
 
 namespace game {
 namespace {
@@ -79,7 +80,7 @@ engine::Routine TileManager::MultiCameraWork() {
     CameraWork* camera = mainCamera.Get();
     if (!camera) break;
     camera->Move(CameraPositionOf(CornerOf(order[static_cast<std::size_t>(i)])), kCameraMoveSeconds);
-    co_await engine::WaitWhile{[] { return CameraWork::IsMoving; }};
+    co_await engine::WaitWhile{[&play = PlayState::Of(world())] { return play.CameraIsMoving; }};
   }
   isMultiCameraWorkEnd = true;
 }

@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "foundation/play_layout.h"
+#include "foundation/play_state.h"
 
 namespace game {
 
@@ -19,15 +20,16 @@ void CameraWork::Start() {
 void CameraWork::Move(float x, float y, float duration) {
   auto& tweens = world().GetSystem<engine::TweenSystem>();
   tweens.Kill(move_);
-  IsMoving = true;
-  move_ = tweens.Move(transform(), {x, y, -10.f}, duration, {.onComplete = [] {
-                        IsMoving = false;
-                        if (ChangeLogicStateToPop) ChangeLogicStateToPop();
+  PlayState& play = PlayState::Of(world());
+  play.CameraIsMoving = true;
+  move_ = tweens.Move(transform(), {x, y, -10.f}, duration, {.onComplete = [&play] {
+                        play.CameraIsMoving = false;
+                        if (play.ChangeLogicStateToPop) play.ChangeLogicStateToPop();
                       }});
 }
 
 void CameraWork::OnDestroy() {
-  if (move_) IsMoving = false;
+  if (move_) PlayState::Of(world()).CameraIsMoving = false;
 }
 
 void CameraWork::SetPosition(float x, float y) {

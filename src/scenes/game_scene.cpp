@@ -16,6 +16,7 @@
 #include "foundation/data_container.h"
 #include "foundation/dynamic_object_pool.h"
 #include "foundation/play_layout.h"
+#include "foundation/play_state.h"
 #include "foundation/player_data.h"
 #include "foundation/sprite_container.h"
 #include "turn/logic_manager.h"
@@ -65,7 +66,7 @@ void BuildGameScene(engine::World& world) {
   if (!DataContainer::GetInstance()) {
     engine::GameObject& holder = world.CreateObject("DataContainer");
     world.DontDestroyOnLoad(holder);
-    holder.AddComponent<DataContainer>().InitData(StageManager::StageNumber);
+    holder.AddComponent<DataContainer>().InitData(PlayState::Of(world).StageNumber);
   }
   if (!PlayerData::GetInstance()) {
     engine::GameObject& holder = world.CreateObject("PlayerData");

@@ -2,9 +2,9 @@
 
 #include "engine/core/log.h"
 #include "engine/settings/settings_store.h"
+#include "foundation/play_state.h"
 #include "foundation/player_data.h"
 #include "sdk/games_service.h"
-#include "turn/stage_manager.h"
 
 namespace game {
 
@@ -33,7 +33,7 @@ void GpgsManager::LoginCallbackGPGS(bool result) {
 }
 
 void GpgsManager::UpdateRecord() {
-  const int stage = StageManager::StageNumber;
+  const int stage = PlayState::Of(world()).StageNumber;
   ReportHighStage(stage);
   Achievements(stage);
   int sum = 0;

@@ -16,7 +16,7 @@ void BonusBombLogic::Update() {
   const auto ctx = LogicContext::Find();
   if (!ctx || ctx->SkipCheck()) return;
   StageManager& stage = ctx->stage;
-  if (!stage.BonusBombSettingEnd || BlockManager::FireworkCount != 0) {
+  if (!stage.BonusBombSettingEnd || ctx->play.FireworkCount != 0) {
     ctx->board.RelicRemove();
     return;
   }

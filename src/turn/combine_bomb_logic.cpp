@@ -1,4 +1,3 @@
-#include "effects/animation_manager.h"
 #include "turn/logic_context.h"
 #include "turn/logic_states.h"
 
@@ -21,7 +20,7 @@ void CombineBombLogic::Update() {
   }
   ctx->blocks.CreateGiftBlock();
   ctx->blocks.CreateSpecialBlock();
-  if (ctx->board.IsBombing() || AnimationManager::AnimCount != 0 || AnimationManager::RainbowCount != 0) return;
+  if (ctx->board.IsBombing() || ctx->play.AnimCount != 0 || ctx->play.RainbowCount != 0) return;
   ctx->ChangeTo<DropLogic>();
 }
 

@@ -1,4 +1,3 @@
-#include "effects/animation_manager.h"
 #include "turn/logic_context.h"
 #include "turn/logic_states.h"
 
@@ -31,7 +30,7 @@ void DropLogic::Enter() {
   } else {
     blocks.BlastHintCheck();  // refreshes the groups and their preview sprites
   }
-  if (!blocks.IsMovingEnd() || blocks.isRainbowCoroutine || board.IsBombing() || AnimationManager::RainbowCount != 0) {
+  if (!blocks.IsMovingEnd() || blocks.isRainbowCoroutine || board.IsBombing() || ctx->play.RainbowCount != 0) {
     return;
   }
   if (!blocks.IsEndObstacleActive) {

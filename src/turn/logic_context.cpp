@@ -26,7 +26,7 @@ std::optional<LogicContext> LogicContext::Find() {
   BlockManager* blocks = FindOrReport<BlockManager>("BlockManager");
   TileManager* board = FindOrReport<TileManager>("TileManager");
   if (!logic || !stage || !blocks || !board) return std::nullopt;
-  return LogicContext{*logic, *stage, *blocks, *board};
+  return LogicContext{PlayState::Of(logic->world()), *logic, *stage, *blocks, *board};
 }
 
 bool LogicContext::SkipCheck() const {

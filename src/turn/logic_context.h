@@ -7,12 +7,14 @@
 
 #include "blocks/block_manager.h"
 #include "board/tile_manager.h"
+#include "foundation/play_state.h"
 #include "turn/logic_manager.h"
 #include "turn/stage_manager.h"
 
 namespace game {
 
 struct LogicContext {
+  PlayState& play;
   LogicManager& logic;
   StageManager& stage;
   BlockManager& blocks;

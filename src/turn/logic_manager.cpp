@@ -1,16 +1,18 @@
 #include "turn/logic_manager.h"
 
-#include "effects/camera_work.h"
+#include "engine/core/world.h"
+#include "foundation/play_state.h"
 #include "turn/logic_states.h"
 
 namespace game {
 
 void LogicManager::Init() {
   // A stage left in the middle of a move (the pause popup's way back to the map) must not owe
-  // the next stage an obstacle phase before its first move.
-  LogicStates::ObstacleLogic::ObstacleActive = true;
+  // the next stage an obstacle phase, a wait on a counter or a camera move before its first move.
+  PlayState& play = PlayState::Of(world());
+  play.Init();
   // Every camera move (the start tour, the next sub-map) ends in a fresh pop state.
-  CameraWork::ChangeLogicStateToPop = [] {
+  play.ChangeLogicStateToPop = [] {
     if (LogicManager* logic = GetInstance()) logic->ChangeLogicState(std::make_unique<LogicStates::PopLogic>());
   };
   _stateMachine.Init(std::make_unique<LogicStates::MapSettingLogic>());
@@ -25,7 +27,7 @@ void LogicManager::ChangeLogicStates_WaitUserInput() {
 }
 
 void LogicManager::Clear() {
-  LogicStates::ObstacleLogic::ObstacleActive = true;
+  PlayState::Of(world()).Clear();
   _stateMachine.Clear();
 }
 

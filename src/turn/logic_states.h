@@ -92,12 +92,6 @@ class ObstacleLogic : public LogicState {
   void Exit() override;
 
   bool isRainbowBoxOpen = false;
-
-  // The obstacle phase has already run for the current move; each counted tap clears it.
-  inline static bool ObstacleActive = true;
-  // Lava and cloud hit points the board should hold, set by the map build.
-  inline static int LavaCount = 0;
-  inline static int BandageCount = 0;
 };
 
 class VictoryLogic : public LogicState {

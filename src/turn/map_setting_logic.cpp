@@ -1,4 +1,3 @@
-#include "effects/animation_manager.h"
 #include "turn/logic_context.h"
 #include "turn/logic_states.h"
 
@@ -10,7 +9,6 @@ void MapSettingLogic::Enter() {
   STATE_NAME = "MAPSETTING";
   ctx->stage.Init();
   ctx->blocks.Init();
-  AnimationManager::AnimCount = 0;
   ctx->stage.GameStart();
   ctx->board.GameStart();
   ctx->board.SettingTile();
@@ -23,7 +21,7 @@ void MapSettingLogic::Update() {
   const auto ctx = LogicContext::Find();
   if (!ctx) return;
   // On a multi-map stage each camera move of the tour already changes to the pop state.
-  if (ctx->board.IsMultiCameraWorkEnd() && AnimationManager::AnimCount == 0) ctx->ChangeTo<PopLogic>();
+  if (ctx->board.IsMultiCameraWorkEnd() && ctx->play.AnimCount == 0) ctx->ChangeTo<PopLogic>();
 }
 
 void MapSettingLogic::Exit() {

@@ -12,12 +12,12 @@ void ObstacleLogic::Enter() {
   if (blocks.IsRainbowBoxBroken()) {
     blocks.ActiveRainbowBox();
     isRainbowBoxOpen = true;
-  } else if (ObstacleActive) {
+  } else if (ctx->play.ObstacleActive) {
     // The phase already ran for this move (or no move was counted).
     blocks.IsEndObstacleActive = true;
     ctx->ChangeTo<DropLogic>();
   } else {
-    ObstacleActive = true;
+    ctx->play.ObstacleActive = true;
     blocks.ActiveObstacle();
   }
   StateTime = 0.f;

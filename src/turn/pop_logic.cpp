@@ -1,4 +1,3 @@
-#include "effects/animation_manager.h"
 #include "engine/core/time.h"
 #include "turn/logic_context.h"
 #include "turn/logic_states.h"
@@ -36,7 +35,7 @@ void PopLogic::Update() {
   if (board.IsBombing()) return;
   if (isGoDropLogic) {
     ctx->ChangeTo<DropLogic>();
-  } else if (!isGoWaitUserInputLogic || AnimationManager::RainbowCount != 0) {
+  } else if (!isGoWaitUserInputLogic || ctx->play.RainbowCount != 0) {
     StateTime += engine::Time::DeltaTime();
     ctx->ChangeTo<ItemCreateLogic>();
   } else if (board.IsAbleToCreateBlock() || !board.CheckEndBigAnim()) {

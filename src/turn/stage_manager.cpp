@@ -6,10 +6,10 @@
 #include "blocks/block_manager.h"
 #include "blocks/game_block.h"
 #include "board/tile_manager.h"
-#include "effects/animation_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/routine.h"
 #include "foundation/data_container.h"
+#include "foundation/play_state.h"
 #include "foundation/player_data.h"
 #include "services/gpgs_manager.h"
 #include "turn/score_bar.h"
@@ -47,7 +47,10 @@ void StageManager::Init() {
   GameClear = false;
   IsAddMoveCount = false;
   MissionFailShow = false;
-  CollectAnimCount = 0;
+}
+
+int StageManager::RecordNumber() const {
+  return isEditorMode ? -1 : PlayState::Of(world()).StageNumber;
 }
 
 void StageManager::GameStart() {
@@ -75,7 +78,6 @@ void StageManager::GameStart() {
 }
 
 void StageManager::Clear() {
-  CollectAnimCount = 0;
   StopAllCoroutines();
   stageInfo = StageInfo();
   preMissions.clear();
@@ -262,8 +264,9 @@ void StageManager::SkipClearBomb() {
 
 void StageManager::ShowClearPopup() {
   // Only a first clear raises the highest cleared stage; a replay changes nothing here.
-  if (PlayerData* player = PlayerData::GetInstance(); player && player->PresentLevel() < StageNumber) {
-    player->SetPresentLevel(StageNumber);
+  const int stageNumber = PlayState::Of(world()).StageNumber;
+  if (PlayerData* player = PlayerData::GetInstance(); player && player->PresentLevel() < stageNumber) {
+    player->SetPresentLevel(stageNumber);
     if (GpgsManager* gpgs = GpgsManager::GetInstance()) gpgs->UpdateRecord();
   }
 }
@@ -332,7 +335,7 @@ int StageManager::ItemCount(EUseItem item) const {
 }
 
 void StageManager::ClickItemButton(int item) {
-  if (AnimationManager::AnimCount != 0) return;
+  if (PlayState::Of(world()).AnimCount != 0) return;
   if (item < static_cast<int>(EUseItem::HAMMER) || item > static_cast<int>(EUseItem::COLOR)) return;
   const auto chosen = static_cast<EUseItem>(item);
   if (chosen == SelectItem) {

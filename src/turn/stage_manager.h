@@ -26,11 +26,8 @@ class GameBlock;
 
 class StageManager : public Singleton<StageManager> {
  public:
-  // The stage being played: 1 to TotalStage.
-  inline static int StageNumber = 0;
+  // The stage chosen to play (1 to TotalStage) is the play state's StageNumber.
   inline static const int TotalStage = 2000;
-  // Mission items now flying to the HUD; the stage is not declared cleared while above 0.
-  inline static int CollectAnimCount = 0;
 
   // The coins a continue costs at offer number n (0 for the first offer of the stage).
   static int ContinuePrice(int offerNumber);
@@ -66,7 +63,7 @@ class StageManager : public Singleton<StageManager> {
   bool IsEditorMode() const { return isEditorMode; }
   void SetEditorMode(bool value) { isEditorMode = value; }
   // The stage record the board is built from: -1 selects the editor's working record.
-  int RecordNumber() const { return isEditorMode ? -1 : StageNumber; }
+  int RecordNumber() const;
   const StageInfo& GetStageInfo() const { return stageInfo; }
 
   // Stage start and end.

@@ -1,7 +1,5 @@
 #include "blocks/game_block.h"
 #include "editor/editor_auto_mode_controll.h"
-#include "effects/animation_manager.h"
-#include "effects/camera_work.h"
 #include "effects/particle_manager.h"
 #include "engine/core/time.h"
 #include "turn/logic_context.h"
@@ -21,7 +19,7 @@ bool IsAutoPlayer() {
 void RecordAutoResult(const StageManager& stage, bool cleared) {
   if (!EditorAutoModeControll::_isAutoMode || !EditorAutoModeControll::_isAutoFull) return;
   auto& records = EditorAutoModeControll::_isChallengeInfo;
-  const int number = StageManager::StageNumber;
+  const int number = PlayState::Of(stage.world()).StageNumber;
   if (records.empty()) EditorAutoModeControll::_isStartStage = number;
   bool found = false;
   for (StageChallengeInfo& record : records) {
@@ -83,7 +81,7 @@ void WaitUserInputLogic::Enter() {
     return;
   }
   if (stage.IsStageClear()) {
-    if (StageManager::CollectAnimCount != 0) {
+    if (ctx->play.CollectAnimCount != 0) {
       isVictoryWait = true;
       return;
     }
@@ -128,13 +126,14 @@ void WaitUserInputLogic::Update() {
   TileManager& board = ctx->board;
   const float dt = engine::Time::DeltaTime();
 
-  if (blocks.isRainbowCoroutine || CameraWork::IsMoving || stage.GameClear || stage.IsSkipOn ||
-      AnimationManager::AnimCount != 0 || AnimationManager::RainbowCount != 0 || board.IsBombing()) {
+  const PlayState& play = ctx->play;
+  if (blocks.isRainbowCoroutine || play.CameraIsMoving || stage.GameClear || stage.IsSkipOn || play.AnimCount != 0 ||
+      play.RainbowCount != 0 || board.IsBombing()) {
     return;
   }
   bool hintOnly = false;
   if (isVictoryWait) {
-    if (StageManager::CollectAnimCount == 0) {
+    if (ctx->play.CollectAnimCount == 0) {
       isVictoryWait = false;
       EnterVictory();
     }
@@ -161,7 +160,7 @@ void WaitUserInputLogic::Update() {
     }
     if (blocks.BlastTouchCheck()) {
       const bool combine = blocks.BlastCombineCheck();
-      ObstacleLogic::ObstacleActive = false;  // the obstacle phase is owed for this move
+      ctx->play.ObstacleActive = false;  // the obstacle phase is owed for this move
       stage.Move();
       if (combine) {
         ctx->ChangeTo<CombineBombLogic>();

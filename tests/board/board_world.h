@@ -21,6 +21,7 @@
 #include "foundation/dynamic_object_pool.h"
 #include "foundation/e_color.h"
 #include "foundation/eid.h"
+#include "foundation/play_state.h"
 #include "foundation/sprite_container.h"
 #include "scenes/board_templates.h"
 #include "turn/stage_manager.h"
@@ -117,7 +118,7 @@ class BoardWorld {
 
   // What the map-setting state does at stage start.
   void Build(int stageNumber) {
-    StageManager::StageNumber = stageNumber;
+    PlayState::Of(world).StageNumber = stageNumber;
     data->LoadMapData(stageNumber);
     stage->GameStart();
     registry->Init();

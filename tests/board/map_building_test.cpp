@@ -83,7 +83,7 @@ TEST_F(ObjectStage, BlocksLieOnTheirLayersWithTheirDecodedColours) {
   ASSERT_NE(w.Cell(5, 4).NormalBlock(), nullptr) << "the fill puts a plain block under the cover";
   EXPECT_EQ(w.Cell(5, 4).NormalBlock()->ID(), EID::NORMAL);
   EXPECT_EQ(w.Cell(7, 2).NormalBlock()->HP(), 2);
-  EXPECT_EQ(LogicStates::ObstacleLogic::LavaCount, 3) << "the lava hit points of the board: 2 + 1";
+  EXPECT_EQ(PlayState::Of(w.world).LavaCount, 3) << "the lava hit points of the board: 2 + 1";
 }
 
 TEST_F(ObjectStage, SortingOrdersFollowLayerAndRow) {

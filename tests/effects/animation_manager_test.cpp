@@ -19,15 +19,5 @@ TEST(AnimationManager, DropTuningDefaults) {
   EXPECT_EQ(AnimationManager::GetInstance(), &effects);
 }
 
-TEST(AnimationManager, ClearPutsBothCountersBackToZero) {
-  engine::World world;
-  auto& effects = world.CreateObject("AnimationManager").AddComponent<AnimationManager>();
-  AnimationManager::AnimCount = 3;
-  AnimationManager::RainbowCount = 2;
-  effects.Clear();
-  EXPECT_EQ(AnimationManager::AnimCount, 0);
-  EXPECT_EQ(AnimationManager::RainbowCount, 0);
-}
-
 }  // namespace
 }  // namespace game

@@ -7,9 +7,9 @@
 
 #include "engine/core/world.h"
 #include "engine/settings/settings_store.h"
+#include "foundation/play_state.h"
 #include "foundation/player_data.h"
 #include "sdk/games_service.h"
-#include "turn/stage_manager.h"
 
 namespace game {
 namespace {
@@ -78,7 +78,7 @@ TEST(GpgsManager, ANewHighestStageReportsEveryStageAchievementReachedAndTheLeade
   for (const Case& c : cases) {
     GamesRig rig;
     rig.gpgs->bLogin = c.signedIn;
-    StageManager::StageNumber = c.stage;
+    PlayState::Of(rig.world).StageNumber = c.stage;
     rig.gpgs->UpdateRecord();
     EXPECT_EQ(rig.Achievements(), c.achievements) << c.stage;
     const auto& scores = sdk::GamesService::Instance().ScoreReports();
@@ -111,7 +111,7 @@ TEST(GpgsManager, TheStarSumCountsOnlyStagesUpToTheClearedOne) {
   for (const Case& c : {Case{33, {}}, Case{34, {"stars100"}}}) {
     GamesRig rig;
     for (int level = 1; level <= 40; ++level) rig.player->SetLevelStartCount(level, 3);
-    StageManager::StageNumber = c.stage;
+    PlayState::Of(rig.world).StageNumber = c.stage;
     rig.gpgs->UpdateRecord();
     std::vector<std::string> stars;
     for (const std::string& id : rig.Achievements()) {

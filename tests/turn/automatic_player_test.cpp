@@ -29,7 +29,6 @@ TEST(AutomaticPlayer, PlaysOneMoveOnTheHintBlockPerWaitUntilTheMovesAreSpent) {
 TEST(AutomaticPlayer, TheFullSeriesRecordsEachFailureAndClearOfItsStage) {
   EditorAutoModeControll::_isAutoMode = true;
   EditorAutoModeControll::_isAutoFull = true;
-  StageManager::StageNumber = 1;
   TurnWorld w(PlainStage(WithCells(NoGroupPattern(), 'R', {{4, 6}, {4, 7}, {4, 8}}), 1));
   ASSERT_GE(w.StepUntil([&] { return w.stageRules->PreMoveCount == 0 && w.IsWaiting(); }, 3000), 0);
   auto& records = EditorAutoModeControll::_isChallengeInfo;
@@ -43,11 +42,11 @@ TEST(AutomaticPlayer, TheFullSeriesRecordsEachFailureAndClearOfItsStage) {
   // A clear whose mission items are still flying is recorded when the last one lands.
   w.stageRules->PreMoveCount = 4;
   w.stageRules->preMissions[0]->count = 0;
-  StageManager::CollectAnimCount = 1;
+  w.play().CollectAnimCount.Raise();
   w.logic->ChangeLogicStates_WaitUserInput();
   w.StepFrames(5);
   EXPECT_EQ(records[0]._isChallenge_Count, 1);
-  StageManager::CollectAnimCount = 0;
+  w.play().CollectAnimCount.Lower();
   w.StepFrames(1);
   EXPECT_EQ(w.StateName(), "VICTORY_BOMB");
   ASSERT_EQ(records.size(), 1u);

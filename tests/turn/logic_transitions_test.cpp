@@ -85,12 +85,12 @@ std::vector<Row> Rows() {
        Plain(),
        [](TurnWorld& w) {
          w.stageRules->preMissions[0]->count = 0;
-         StageManager::CollectAnimCount = 1;
+         w.play().CollectAnimCount.Raise();
          w.logic->ChangeLogicStates_WaitUserInput();
          w.StepFrames(30);
          EXPECT_EQ(w.StateName(), "WAITUSERINPUT");
          EXPECT_FALSE(w.registry->IsSwapAble) << "taps stay closed in between";
-         StageManager::CollectAnimCount = 0;
+         w.play().CollectAnimCount.Lower();
        },
        {"WAITUSERINPUT", "VICTORY_BOMB"},
        [](TurnWorld&) {},
@@ -133,7 +133,7 @@ std::vector<Row> Rows() {
       {"the obstacle phase already ran: straight on to the drop and the wait",
        Plain(),
        [](TurnWorld& w) {
-         LogicStates::ObstacleLogic::ObstacleActive = true;
+         w.play().ObstacleActive = true;
          w.logic->ChangeLogicState(std::make_unique<LogicStates::ObstacleLogic>());
        },
        {"OBSTACLE", "DROP", "WAITUSERINPUT"},
@@ -142,12 +142,12 @@ std::vector<Row> Rows() {
       {"the obstacle phase owed: it runs once, then the pop",
        Plain(),
        [](TurnWorld& w) {
-         LogicStates::ObstacleLogic::ObstacleActive = false;
+         w.play().ObstacleActive = false;
          w.logic->ChangeLogicState(std::make_unique<LogicStates::ObstacleLogic>());
          EXPECT_FALSE(w.registry->IsEndObstacleActive);
        },
        {"OBSTACLE", "POP", "OBSTACLE", "DROP", "WAITUSERINPUT"},
-       [](TurnWorld&) { EXPECT_TRUE(LogicStates::ObstacleLogic::ObstacleActive); }},
+       [](TurnWorld& w) { EXPECT_TRUE(w.play().ObstacleActive); }},
       {"a camera move ends: the pop",
        Plain(),
        [](TurnWorld& w) {
@@ -203,7 +203,7 @@ TEST(LogicTransitions, AStageOfSeveralSubMapsStartsWithTheCameraTourEachMoveEndi
   EXPECT_EQ(w.StateName(), "MAPSETTING");
   ASSERT_GE(w.StepUntil([&] { return w.IsWaiting(); }), 0);
   EXPECT_EQ(w.TakeTrace(), (Trace{"POP", "OBSTACLE", "DROP", "WAITUSERINPUT"}));
-  ASSERT_GE(w.StepUntil([&] { return !CameraWork::IsMoving && w.board->IsMultiCameraWorkEnd(); }), 0);
+  ASSERT_GE(w.StepUntil([&] { return !w.play().CameraIsMoving && w.board->IsMultiCameraWorkEnd(); }), 0);
   EXPECT_TRUE(near(camera.Position().xy(), cameraOf(0, 0)));
   EXPECT_EQ(w.board->PreViewLeftTop(), (CellPosition{0, 0})) << "the tour leaves the window where it is";
   w.StepFrames(2);
@@ -219,7 +219,7 @@ TEST(LogicTransitions, OnTheLastSubMapADoneSubMapMissionNoLongerHoldsTheLoop) {
   layout.mapSize = 21;
   layout.multimapOrder = {0, 10};
   TurnWorld w(BuildStage(layout));
-  ASSERT_GE(w.StepUntil([&] { return w.IsWaiting() && w.board->PreMapNumber() == 1 && !CameraWork::IsMoving; }), 0);
+  ASSERT_GE(w.StepUntil([&] { return w.IsWaiting() && w.board->PreMapNumber() == 1 && !w.play().CameraIsMoving; }), 0);
   w.StepFrames(3);
   EXPECT_EQ(w.board->PreViewLeftTop(), (CellPosition{9, 0}));
   EXPECT_EQ(w.StateName(), "WAITUSERINPUT");
@@ -229,13 +229,37 @@ TEST(LogicTransitions, OnTheLastSubMapADoneSubMapMissionNoLongerHoldsTheLoop) {
 TEST(LogicTransitions, AStoppedPlayLeavesNoStateAndThenStartsAgainWithTheStageStart) {
   TurnWorld w(BuildStage(Plain()));
   ASSERT_GE(w.StepUntilWaiting(), 0);
-  LogicStates::ObstacleLogic::ObstacleActive = false;
+  w.play().ObstacleActive = false;
   w.logic->Clear();
   EXPECT_EQ(w.logic->Machine().GetCurrentState(), nullptr);
   EXPECT_TRUE(w.StateName().empty());
-  EXPECT_TRUE(LogicStates::ObstacleLogic::ObstacleActive);
+  EXPECT_TRUE(w.play().ObstacleActive);
   w.StepFrames(3);
   EXPECT_EQ(w.logic->Machine().GetCurrentState(), nullptr);
+}
+
+TEST(LogicTransitions, AReplayStartsFromACleanPlayStateWhateverTheLastPlayLeftUp) {
+  TurnWorld w(BuildStage(Plain()));
+  ASSERT_GE(w.StepUntilWaiting(), 0);
+  // Left in the middle of effects and a camera move: every wait of the loop would hold for ever.
+  PlayState& play = w.play();
+  play.AnimCount.Raise(2);
+  play.RainbowCount.Raise();
+  play.CollectAnimCount.Raise();
+  play.CameraIsMoving = true;
+  play.ObstacleActive = false;
+  w.world.LoadScene("GameScene");
+  w.StepFrames(2);
+  EXPECT_EQ(play.AnimCount, 0);
+  EXPECT_FALSE(play.CameraIsMoving);
+  int frames = 0;
+  for (; frames < 1200; ++frames) {
+    const LogicManager* logic = LogicManager::GetInstance();
+    if (logic && logic->GetStateName() == "WAITUSERINPUT") break;
+    w.world.Step(kFrame);
+  }
+  EXPECT_LT(frames, 1200) << "the replay reaches the wait for a tap";
+  EXPECT_TRUE(play.ObstacleActive) << "no obstacle phase owed before the first move";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/core/world.h"
 #include "engine/settings/settings_store.h"
 #include "foundation/data_container.h"
+#include "foundation/play_state.h"
 #include "foundation/player_data.h"
 #include "foundation/stage_encoding.h"
 #include "foundation/stage_map_data.h"
@@ -39,7 +40,7 @@ struct StageRig {
       assets.Write("MapData/0007", record.ToJson().dump());
       data->LoadMapData(kStage);
     }
-    StageManager::StageNumber = kStage;
+    PlayState::Of(world).StageNumber = kStage;
     stage->SetEditorMode(editorMode);
     stage->Init();
     stage->GameStart();
@@ -183,7 +184,7 @@ TEST(StageManager, WithoutAFlyingItemTheShownCountOfACollectKindFollowsTheMissio
     rig.stage->CollectMission(EID::GOLD, EColor::NONE, nullptr, 0);
     EXPECT_EQ(rig.stage->preMissions[0]->count, 2);
     EXPECT_EQ(rig.stage->uiMissionCounts[0], 2);
-    EXPECT_EQ(StageManager::CollectAnimCount, 0);
+    EXPECT_EQ(PlayState::Of(rig.world).CollectAnimCount, 0);
   }
 }
 
@@ -348,7 +349,7 @@ TEST(StageManager, OnlyAFirstClearRaisesTheHighestClearedStageAndReportsIt) {
     GpgsManager& gpgs = rig.world.CreateObject("GpgsManager").AddComponent<GpgsManager>();
     gpgs.bLogin = true;
     rig.player->SetPresentLevel(c.presentLevel);
-    StageManager::StageNumber = c.stage;
+    PlayState::Of(rig.world).StageNumber = c.stage;
     rig.stage->ShowClearPopup();
     EXPECT_EQ(rig.player->PresentLevel(), c.after) << c.presentLevel;
     EXPECT_EQ(sdk::GamesService::Instance().ScoreReports().size(), c.reported ? 1u : 0u) << c.presentLevel;
@@ -376,11 +377,13 @@ TEST(StageManager, BoosterButtonsSelectToggleAndRespectCountsAndRunningEffects) 
       {7, 0, EUseItem::COLOR},   // no such button
   };
   for (const Step& s : steps) {
-    AnimationManager::AnimCount = s.animCount;
+    PlayState& play = PlayState::Of(rig.world);
+    play.AnimCount.Reset();
+    play.AnimCount.Raise(s.animCount);
     stage.ClickItemButton(s.button);
     EXPECT_EQ(stage.SelectItem, s.selected) << s.button;
   }
-  AnimationManager::AnimCount = 0;
+  PlayState::Of(rig.world).AnimCount.Reset();
   stage.CancelItem();
   EXPECT_EQ(stage.SelectItem, EUseItem::NONE);
 }

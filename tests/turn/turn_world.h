@@ -25,6 +25,7 @@
 #include "engine/core/world.h"
 #include "engine/input/test_pointer.h"
 #include "engine/platform/random.h"
+#include "foundation/play_state.h"
 #include "foundation/stage_encoding.h"
 #include "foundation/stage_map_data.h"
 #include "foundation/temp_assets.h"
@@ -118,10 +119,7 @@ class TurnWorld {
       assets.Write(std::string("settings/") + settings,
                    ReadFile(source / "assets/settings" / (std::string(settings) + ".json")));
     }
-    StageManager::StageNumber = 1;
-    AnimationManager::AnimCount = 0;
-    AnimationManager::RainbowCount = 0;
-    CameraWork::IsMoving = false;
+    PlayState::Of(world).StageNumber = 1;
     lumora::RegisterScenes(world);
     world.LoadScene("GameScene");
     world.Step(kFrame);  // the scene is built at the end of this frame; the loop starts in the next
@@ -197,6 +195,8 @@ class TurnWorld {
     }
     return true;
   }
+
+  PlayState& play() { return PlayState::Of(world); }
 
   engine::LogCapture quiet;  // the scene's sprite tables name sprites no atlas has drawn here
   TempAssets assets;
