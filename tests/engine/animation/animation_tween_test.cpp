@@ -241,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(Tween, TweenKill,
 TEST_F(TweenTest, PauseAndPlayByHandleAndByTarget) {
   GameObject& other = world.CreateObject("other");
   TweenHandle a = tweens.Move(transform, {10.f, 0.f}, 1.f, kLinear);
-  TweenHandle b = tweens.Scale(transform, {11.f, 1.f, 1.f}, 1.f, kLinear);
+  [[maybe_unused]] TweenHandle b = tweens.Scale(transform, {11.f, 1.f, 1.f}, 1.f, kLinear);
   TweenHandle c = tweens.Move(other.transform(), {10.f, 0.f}, 1.f, kLinear);
   Frames(2);
   tweens.PauseTweensOf(&transform);
@@ -349,7 +349,7 @@ TEST_P(TweenKillInsideCallback, IsSafeAndStopsAtOnce) {
                   .onUpdate = kill("update"),
                   .onComplete = kill("complete"),
                   .onKill = Note("kill")});
-  TweenHandle sibling = ValueTo(1.f, 5.f, {.onKill = Note("sibling kill")});
+  [[maybe_unused]] TweenHandle sibling = ValueTo(1.f, 5.f, {.onKill = Note("sibling kill")});
   Frames(6);
   EXPECT_FALSE(self) << c.name;
   EXPECT_EQ(std::count(calls.begin(), calls.end(), "kill"), 1) << c.name;
