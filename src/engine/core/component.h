@@ -5,6 +5,7 @@
 // Start runs before the first Update; OnDisable and OnDestroy run when the object is
 // deactivated or destroyed. An inactive object keeps its components' state.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -74,6 +75,7 @@ class Component : public Trackable {
  private:
   friend class GameObject;
   friend class World;
+  friend class ComponentIndex;
 
   // The base versions only note that the component has nothing to do in that phase, so the world
   // stops calling it there. Private, so that an override cannot call them (and drop itself too).
@@ -91,6 +93,7 @@ class Component : public Trackable {
   bool skipFixedUpdate_ = false;
   bool skipLateUpdate_ = false;
   std::size_t registryIndex_ = 0;
+  std::uint64_t serial_ = 0;  // creation order, never reused; orders the world's type lists
   // Slots in the world's per-phase lists; npos once dropped from a list.
   std::size_t updateIndex_ = 0;
   std::size_t fixedUpdateIndex_ = 0;

@@ -140,13 +140,18 @@ void Compact(std::vector<Component*>& list, SlotOf slotOf) {
 
 void World::Register(Component& c) {
   Enlist(components_, c.registryIndex_, c);
+  c.serial_ = nextSerial_++;
+  index_.Add(c, c.serial_);
   Enlist(updaters_, c.updateIndex_, c);
   Enlist(fixedUpdaters_, c.fixedUpdateIndex_, c);
   Enlist(lateUpdaters_, c.lateUpdateIndex_, c);
 }
 
 void World::Unregister(Component& c) {
-  if (Delist(components_, c.registryIndex_, c)) registryHasHoles_ = true;
+  if (Delist(components_, c.registryIndex_, c)) {
+    registryHasHoles_ = true;
+    index_.Remove(c, c.serial_);
+  }
   phaseListsHaveHoles_ |= Delist(updaters_, c.updateIndex_, c);
   phaseListsHaveHoles_ |= Delist(fixedUpdaters_, c.fixedUpdateIndex_, c);
   phaseListsHaveHoles_ |= Delist(lateUpdaters_, c.lateUpdateIndex_, c);
@@ -422,6 +427,7 @@ void World::FlushDestroyed() {
       if (GameObject* o = handle.Get()) DestroyNow(*o);
     }
   }
+  index_.Compact();
   if (registryHasHoles_) {
     Compact(components_, [](Component& c) -> std::size_t& { return c.registryIndex_; });
     registryHasHoles_ = false;

@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/component_index.h"
 #include "engine/core/game_object.h"
 #include "engine/core/routine.h"
 #include "engine/core/scene.h"
@@ -62,20 +63,16 @@ class World {
   // Active objects' components of every loaded scene, in creation order.
   template <class T>
   T* FindObjectOfType() const {
-    for (Component* c : components_) {
-      if (!c || c->destroyPending_ || !c->gameObject().ActiveInHierarchy()) continue;
-      if (c->gameObject().IsDestroyPending()) continue;
-      if (auto* t = dynamic_cast<T*>(c)) return t;
+    for (const ComponentIndex::Entry& e : index_.Of<T>(components_)) {
+      if (IsFindable(e.component, false)) return static_cast<T*>(e.as);
     }
     return nullptr;
   }
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> found;
-    for (Component* c : components_) {
-      if (!c || c->destroyPending_ || c->gameObject().IsDestroyPending()) continue;
-      if (!includeInactive && !c->gameObject().ActiveInHierarchy()) continue;
-      if (auto* t = dynamic_cast<T*>(c)) found.push_back(t);
+    for (const ComponentIndex::Entry& e : index_.Of<T>(components_)) {
+      if (IsFindable(e.component, includeInactive)) found.push_back(static_cast<T*>(e.as));
     }
     return found;
   }
@@ -132,6 +129,10 @@ class World {
   void ComponentDeactivated(Component& c);
   void Register(Component& c);
   void Unregister(Component& c);
+  static bool IsFindable(const Component* c, bool includeInactive) {
+    if (!c || c->destroyPending_ || c->gameObject().IsDestroyPending()) return false;
+    return includeInactive || c->gameObject().ActiveInHierarchy();
+  }
 
   void RunFixedSteps();
   void RunUpdate();
@@ -157,6 +158,9 @@ class World {
   // The registry of every component, and the ones still to be called in each phase, all in
   // creation order; nulls are compacted at the end of the frame.
   std::vector<Component*> components_;
+  std::uint64_t nextSerial_ = 1;
+  // Filled as types are asked for, hence mutable behind the const finds.
+  mutable ComponentIndex index_;
   std::vector<Component*> updaters_;
   std::vector<Component*> fixedUpdaters_;
   std::vector<Component*> lateUpdaters_;

@@ -1,0 +1,68 @@
+#include "engine/core/component_index.h"
+
+#include <algorithm>
+
+#include "engine/core/component.h"
+
+namespace engine {
+
+std::size_t ComponentIndex::NextTypeId() {
+  static std::size_t next = 0;
+  return next++;
+}
+
+const ComponentIndex::ClassLists& ComponentIndex::ListsOf(Component& c) {
+  ClassLists& lists = classes_[&typeid(c)];
+  for (; lists.checked < built_.size(); ++lists.checked) {
+    const std::size_t id = built_[lists.checked];
+    if (lists_[id]->cast(&c)) lists.ids.push_back(id);
+  }
+  return lists;
+}
+
+void ComponentIndex::Build(std::size_t id, Cast cast, const std::vector<Component*>& all) {
+  if (id >= lists_.size()) lists_.resize(id + 1);
+  lists_[id] = std::make_unique<List>();
+  List& list = *lists_[id];
+  list.cast = cast;
+  built_.push_back(id);
+  for (Component* c : all) {
+    if (!c) continue;
+    const ClassLists& lists = ListsOf(*c);
+    if (!lists.ids.empty() && lists.ids.back() == id) list.entries.push_back({c, cast(c), c->serial_});
+  }
+}
+
+void ComponentIndex::Add(Component& c, std::uint64_t serial) {
+  for (std::size_t id : ListsOf(c).ids) {
+    List& list = *lists_[id];
+    list.entries.push_back({&c, list.cast(&c), serial});
+  }
+}
+
+void ComponentIndex::Remove(Component& c, std::uint64_t serial) {
+  const auto it = classes_.find(&typeid(c));
+  if (it == classes_.end()) return;
+  for (std::size_t id : it->second.ids) {
+    List& list = *lists_[id];
+    auto entry = std::lower_bound(list.entries.begin(), list.entries.end(), serial,
+                                  [](const Entry& e, std::uint64_t s) { return e.serial < s; });
+    if (entry == list.entries.end() || entry->component != &c) continue;
+    entry->component = nullptr;
+    entry->as = nullptr;
+    list.hasHoles = true;
+    hasHoles_ = true;
+  }
+}
+
+void ComponentIndex::Compact() {
+  if (!hasHoles_) return;
+  for (const auto& list : lists_) {
+    if (!list || !list->hasHoles) continue;
+    std::erase_if(list->entries, [](const Entry& e) { return e.component == nullptr; });
+    list->hasHoles = false;
+  }
+  hasHoles_ = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+#pragma once
+// The world's components by type, for FindObjectsOfType: one list per type asked for, in
+// creation order, kept as components are added and removed, so a query walks only the
+// components of its type instead of casting every component of the world.
+//
+// A type's list is built the first time the type is asked for. Which lists a new component
+// joins is worked out once per concrete class (one cast per list and class), not per component.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <typeinfo>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class Component;
+
+class ComponentIndex {
+ public:
+  // One member of a type's list; `as` is the component cast to the listed type. A removed
+  // component leaves its entry with a null `component` until the end of the frame.
+  struct Entry {
+    Component* component = nullptr;
+    void* as = nullptr;
+    std::uint64_t serial = 0;
+  };
+
+  // The components that are a T, oldest first, built on the first call for T from `all` (every
+  // registered component in creation order, nulls allowed).
+  template <class T>
+  const std::vector<Entry>& Of(const std::vector<Component*>& all) {
+    const std::size_t id = TypeId<T>();
+    if (id >= lists_.size() || !lists_[id]) Build(id, &CastTo<T>, all);
+    return lists_[id]->entries;
+  }
+
+  // `serial` orders components by creation; it is stored in every list the component joins.
+  void Add(Component& c, std::uint64_t serial);
+  void Remove(Component& c, std::uint64_t serial);
+  // Drops the entries of removed components.
+  void Compact();
+
+ private:
+  using Cast = void* (*)(Component*);
+  struct List {
+    Cast cast = nullptr;
+    std::vector<Entry> entries;
+    bool hasHoles = false;
+  };
+  // What one concrete class is: the lists it belongs to among the first `checked` lists built.
+  struct ClassLists {
+    std::vector<std::size_t> ids;
+    std::size_t checked = 0;
+  };
+
+  static std::size_t NextTypeId();
+  template <class T>
+  static std::size_t TypeId() {
+    static const std::size_t id = NextTypeId();
+    return id;
+  }
+  template <class T>
+  static void* CastTo(Component* c) {
+    return dynamic_cast<T*>(c);
+  }
+
+  void Build(std::size_t id, Cast cast, const std::vector<Component*>& all);
+  // The lists of c's class, brought up to date with every list built so far.
+  const ClassLists& ListsOf(Component& c);
+
+  std::vector<std::unique_ptr<List>> lists_;  // by type id; null until the type is asked for
+  std::vector<std::size_t> built_;            // type ids in the order their lists were built
+  std::unordered_map<const std::type_info*, ClassLists> classes_;
+  bool hasHoles_ = false;
+};
+
+}  // namespace engine
