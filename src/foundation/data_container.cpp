@@ -1,6 +1,12 @@
 #include "foundation/data_container.h"
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "engine/core/log.h"
+#include "engine/resources/resources.h"
 #include "foundation/obstacle_data.h"
 #include "foundation/resource_loader.h"
 #include "foundation/stage_encoding.h"
@@ -12,6 +18,21 @@ constexpr const char* kBaseMapPath = "MapData/Base_Mapdata";
 
 std::string StagePath(int stageNumber) {
   return "MapData/" + FourDigits(stageNumber);
+}
+
+// Entry s tells whether the stage folder holds a file for stage s (any extension the resource
+// reader accepts). One listing of the folder instead of probing every stage number's names.
+std::vector<bool> StageFilesPresent() {
+  std::vector<bool> present(kTotalStage + 1, false);
+  constexpr std::string_view kFolder = "MapData/";
+  for (const std::string& resource : engine::Resources::List("MapData")) {
+    const std::string_view name = std::string_view(resource).substr(kFolder.size());
+    if (name.size() != 4 || !std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; }))
+      continue;
+    const int stage = std::stoi(std::string(name));
+    if (stage >= 1 && stage <= kTotalStage) present[static_cast<std::size_t>(stage)] = true;
+  }
+  return present;
 }
 
 }  // namespace
@@ -90,8 +111,14 @@ void DataContainer::LoadTutoData() {
 
 void DataContainer::SaveMissionID() {
   missionID.assign(kTotalStage + 1, 0);
+  const std::vector<bool> present = StageFilesPresent();
   for (int s = 1; s <= kTotalStage; ++s) {
-    LoadMapData(s);
+    // A stage without a file is cached as LoadMapData caches a missing one, without asking for it.
+    if (present[static_cast<std::size_t>(s)]) {
+      LoadMapData(s);
+    } else {
+      _mapData.try_emplace(s, _editMapdata);
+    }
     const std::vector<int>& missions = GetMapDataOrNULL(s)->missions;
     missionID[static_cast<std::size_t>(s - 1)] =
         missions.empty() || missions.front() == kNoMission ? -1 : DecodeMission(missions.front()).id;

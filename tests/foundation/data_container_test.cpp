@@ -163,6 +163,24 @@ TEST_F(DataContainerTest, MissionIdHoldsEachStagesFirstMissionKind) {
   EXPECT_EQ(ids[2000], 0) << "the entry past the last stage stays 0";
 }
 
+TEST_F(DataContainerTest, StartUpFindsStageFilesOfEveryAcceptedNameAndOnlyThose) {
+  const auto writeRaw = [](const std::string& name, const std::string& text) {
+    std::ofstream(engine::Resources::Root() / "MapData" / name, std::ios::binary) << text;
+  };
+  writeRaw("0005.txt", Stage(5, {100036}));
+  writeRaw("0006", Stage(6, {100046}));
+  writeRaw("7.json", Stage(7, {100056}));            // not the stage's four-digit name
+  writeRaw("0008.json.tmp-x1", Stage(8, {100066}));  // a write that never finished
+  container.InitData();
+  const std::vector<int>& ids = container.GetMissionID();
+  EXPECT_EQ(ids[4], 3);
+  EXPECT_EQ(ids[5], 4);
+  EXPECT_EQ(ids[6], -1) << "stage 7 has no file and plays the base stage";
+  EXPECT_EQ(ids[7], -1);
+  EXPECT_EQ(container.GetMapDataOrNULL(5)->stageNum, 5);
+  EXPECT_EQ(container.GetMapDataOrNULL(7), container.GetMapDataOrNULL(-1)) << "cached with the working record";
+}
+
 TEST_F(DataContainerTest, RuleTableKeepsTheFirstRowOfAKindAndSkipsBadRows) {
   assets.Write("BlockData", "{\"obstacleDatas\": [" + BlockRow("OAK", "NORMAL", false, true) + "," +
                                 BlockRow("OAK", "TOP", true, false) + "," + BlockRow("12", "TOP", false, false) + "," +
