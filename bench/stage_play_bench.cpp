@@ -1,7 +1,10 @@
-// A whole stage played headless by the automatic player: how many seconds of play the machine
-// simulates per second of wall-clock time.
+// Whole stages played headless by the automatic player: how many seconds of play the machine
+// simulates per second of wall-clock time, and the longest frame of play.
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
 
 #include "app/auto_stage_run.h"
 #include "engine/core/log.h"
@@ -14,7 +17,12 @@
 
 namespace {
 
-void BM_AutoPlayStage0001(benchmark::State& state) {
+constexpr long long kFrameLimit = 60 * 60 * 60;
+
+// Stage state.range(0) played to its end, seeded 1. Counters: frames played, simulated seconds
+// per second, and the longest frame after the one that built the scene.
+void BM_AutoPlayStage(benchmark::State& state) {
+  const int stage = static_cast<int>(state.range(0));
   engine::Resources::SetRoot(LUMORA_SOURCE_DIR "/assets");
   engine::LogCapture quiet;  // the sprite tables name sprites no atlas has drawn headless
   engine::SettingsStore store;
@@ -23,20 +31,31 @@ void BM_AutoPlayStage0001(benchmark::State& state) {
   lumora::RegisterScenes(world);
   // The stage data and the player record outlive the play scene; load them before timing.
   engine::Random::InitState(1);
-  game::PlayStageAutomatically(world, game::kGameSceneName, 1, 60 * 60 * 60);
+  game::PlayStageAutomatically(world, game::kGameSceneName, stage, kFrameLimit);
   double simulated = 0.0;
   long long frames = 0;
+  double worstFrame = 0.0;
+  using Clock = std::chrono::steady_clock;
   for (auto _ : state) {
     engine::Random::InitState(1);
-    const game::StageRunResult result = game::PlayStageAutomatically(world, game::kGameSceneName, 1, 60 * 60 * 60);
-    if (!result.ended) state.SkipWithError("stage 1 did not end");
+    Clock::time_point frameStart = Clock::now();
+    const auto timeFrame = [&](long long played) {
+      const Clock::time_point now = Clock::now();
+      if (played > 1) worstFrame = std::max(worstFrame, std::chrono::duration<double>(now - frameStart).count());
+      frameStart = now;
+    };
+    const game::StageRunResult result =
+        game::PlayStageAutomatically(world, game::kGameSceneName, stage, kFrameLimit, timeFrame);
+    if (!result.ended) state.SkipWithError("the stage did not end");
     frames = result.frames;
     simulated += static_cast<double>(result.frames) / 60.0;
     quiet.Clear();
   }
   state.counters["frames"] = static_cast<double>(frames);
   state.counters["sim_s_per_s"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
+  state.counters["worst_frame_us"] = worstFrame * 1e6;
 }
-BENCHMARK(BM_AutoPlayStage0001)->Unit(benchmark::kMillisecond);
+// Stage 1: a 9 x 9 board; stage 12: 3 x 3 sub-maps, 27 x 27 cells.
+BENCHMARK(BM_AutoPlayStage)->ArgName("stage")->Arg(1)->Arg(12)->Unit(benchmark::kMillisecond);
 
 }  // namespace

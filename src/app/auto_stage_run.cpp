@@ -12,8 +12,8 @@ constexpr float kFrameTime = 1.f / 60.f;
 
 }  // namespace
 
-StageRunResult PlayStageAutomatically(engine::World& world, std::string_view playScene, int stage,
-                                      long long frameLimit) {
+StageRunResult PlayStageAutomatically(engine::World& world, std::string_view playScene, int stage, long long frameLimit,
+                                      const StageFrameObserver& afterFrame) {
   StageRunResult result;
   result.stage = stage;
   // The automatic player of a single stage, not a series over several stages.
@@ -25,6 +25,7 @@ StageRunResult PlayStageAutomatically(engine::World& world, std::string_view pla
   while (result.frames < frameLimit && !world.QuitRequested()) {
     world.Step(kFrameTime);
     ++result.frames;
+    if (afterFrame) afterFrame(result.frames);
     rules = StageManager::GetInstance();
     if (rules && (rules->VictoryLogicShow || rules->MissionFailShow)) {
       result.ended = true;

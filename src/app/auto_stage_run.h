@@ -4,6 +4,7 @@
 // stage ends cleared when the victory state is entered (the moves and score of that moment,
 // with every star the score has earned) or failed when the failure result opens.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -23,10 +24,13 @@ struct StageRunResult {
   long long frames = 0;  // frames played until the end was seen
 };
 
+// Called after each frame with the number of frames played so far (benchmarks time the frames).
+using StageFrameObserver = std::function<void(long long frames)>;
+
 // Starts `playScene` (registered in `world`) for `stage` with the automatic player and steps it
 // until the stage ends or `frameLimit` frames have passed.
-StageRunResult PlayStageAutomatically(engine::World& world, std::string_view playScene, int stage,
-                                      long long frameLimit);
+StageRunResult PlayStageAutomatically(engine::World& world, std::string_view playScene, int stage, long long frameLimit,
+                                      const StageFrameObserver& afterFrame = nullptr);
 
 // "stage N: cleared|failed moves_left=M score=S stars=K frames=F"
 std::string FormatStageResult(const StageRunResult& result);
