@@ -1,8 +1,8 @@
 #include "app/auto_stage_run.h"
 
-#include "editor/editor_auto_mode_controll.h"
 #include "engine/core/world.h"
 #include "foundation/play_state.h"
+#include "turn/auto_play.h"
 #include "turn/stage_manager.h"
 
 namespace game {
@@ -17,8 +17,9 @@ StageRunResult PlayStageAutomatically(engine::World& world, std::string_view pla
   StageRunResult result;
   result.stage = stage;
   // The automatic player of a single stage, not a series over several stages.
-  const bool wasAuto = EditorAutoModeControll::_isAutoMode;
-  EditorAutoModeControll::_isAutoMode = true;
+  AutoPlay& autoPlay = AutoPlay::Of(world);
+  const bool wasAuto = autoPlay.tapsByItself;
+  autoPlay.tapsByItself = true;
   PlayState::Of(world).StageNumber = stage;
   world.LoadScene(playScene);
   StageManager* rules = nullptr;
@@ -33,7 +34,7 @@ StageRunResult PlayStageAutomatically(engine::World& world, std::string_view pla
       break;
     }
   }
-  EditorAutoModeControll::_isAutoMode = wasAuto;
+  autoPlay.tapsByItself = wasAuto;
   if (rules) {
     // The clear result refreshes the score bar three times so that every star due is lit.
     for (int i = 0; i < 3; ++i) rules->SetScoreUI();

@@ -11,8 +11,6 @@
 #include "board/tile_manager.h"
 #include "engine/platform/random.h"
 #include "foundation/play_state.h"
-#include "turn/logic_manager.h"
-#include "turn/logic_states.h"
 
 namespace game {
 namespace {
@@ -62,9 +60,7 @@ engine::Routine BlockManager::ClearBombRoutine() {
       }
     }
   }
-  if (LogicManager* logic = LogicManager::GetInstance()) {
-    logic->ChangeLogicState(std::make_unique<LogicStates::PopLogic>());
-  }
+  if (const PlayState& play = PlayState::Of(world()); play.ChangeLogicStateToPop) play.ChangeLogicStateToPop();
 }
 
 void BlockManager::DestroyInvisibleBox() {

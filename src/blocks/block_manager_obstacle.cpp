@@ -6,9 +6,9 @@
 #include "blocks/big_object.h"
 #include "blocks/block_manager.h"
 #include "blocks/game_block.h"
+#include "board/stage_rules.h"
 #include "board/tile_manager.h"
 #include "foundation/play_state.h"
-#include "turn/stage_manager.h"
 
 namespace game {
 
@@ -53,8 +53,8 @@ void BlockManager::RelicCountCheck() {
   if (RelicCoolTime1 >= 1) {
     const int onBoard = static_cast<int>(GetBlocksToUseID(EID::DROP_RELIC1).size());
     int missing = 0;
-    if (const StageManager* stage = StageManager::GetInstance()) {
-      for (const auto& mission : stage->preMissions) {
+    if (const StageRules* stage = StageRules::GetInstance()) {
+      for (const auto& mission : stage->GetMissions()) {
         if (mission->ID == static_cast<int>(EID::DROP_RELIC1)) missing = mission->count;
       }
     }

@@ -9,12 +9,12 @@
 #include "blocks/game_block.h"
 #include "blocks/item_info.h"
 #include "board/game_tile.h"
+#include "board/stage_rules.h"
 #include "board/tile_manager.h"
 #include "effects/particle_manager.h"
 #include "engine/core/transform.h"
 #include "engine/platform/random.h"
 #include "foundation/dynamic_object_pool.h"
-#include "turn/stage_manager.h"
 
 namespace game {
 namespace {
@@ -66,8 +66,8 @@ void BlockManager::BlastTouchBlock(GameBlock* block) {
     popBlocks.clear();
     return;
   }
-  StageManager* stage = StageManager::GetInstance();
-  if (stage && stage->PreMoveCount <= 0) return;
+  StageRules* stage = StageRules::GetInstance();
+  if (stage && stage->GetPreMoveCount() <= 0) return;
   IsEndObstacleActive = false;
   if (touchBlock) return;
   if (stage && block->Tile()) {
@@ -151,7 +151,8 @@ std::vector<engine::Handle<engine::GameObject>> BlockManager::BlastHintShow(Game
         const GameTile* next = cell->GetConnectTileOrNull(d);
         const GameBlock* beside = next ? next->NormalBlock() : nullptr;
         if (beside && std::find(members.begin(), members.end(), beside) != members.end()) continue;
-        if (engine::GameObject* piece = particles->CreateParticles(member, d)) pieces.emplace_back(piece);
+        if (engine::GameObject* piece = particles->CreateParticles(member->transform().Position(), d))
+          pieces.emplace_back(piece);
       }
     }
     break;

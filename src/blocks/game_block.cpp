@@ -3,12 +3,12 @@
 #include "blocks/block_manager.h"
 #include "blocks/bomb_timer.h"
 #include "board/game_tile.h"
+#include "board/stage_rules.h"
 #include "board/tile_manager.h"
 #include "effects/dummy_object.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "foundation/dynamic_object_pool.h"
-#include "turn/stage_manager.h"
 
 namespace game {
 
@@ -95,7 +95,7 @@ void GameBlock::ApplySprite(int level) {
     sprite = registry->GetBlockSprite(key, color, hp);
   }
   if (blockRenderer) blockRenderer->sprite = sprite;
-  StageManager* stage = StageManager::GetInstance();
+  StageRules* stage = StageRules::GetInstance();
   if (!(stage && stage->IsTutorialActive())) {
     if (blockRenderer) blockRenderer->sortingOrder = static_cast<int>(property.depth);
     if (Tile()) ChangeSortingOrder(false);
@@ -105,7 +105,7 @@ void GameBlock::ApplySprite(int level) {
 
 void GameBlock::BasePop() {
   if (IsProtected()) return;
-  if (StageManager* stage = StageManager::GetInstance()) stage->AddScore(50);
+  if (StageRules* stage = StageRules::GetInstance()) stage->AddScore(50);
   GameTile* cell = Tile();
   if (cell && property.depth == EDepth::NORMAL && (id == EID::NORMAL || IsTimeBomb(id) || id == EID::CHAMELEON)) {
     cell->RegisterSidePop(color);
@@ -142,7 +142,7 @@ bool GameBlock::DropCheck(GameTile* target) {
 }
 
 void GameBlock::Remove() {
-  if (StageManager* stage = StageManager::GetInstance()) stage->CollectMission(id, color, &transform(), 0);
+  if (StageRules* stage = StageRules::GetInstance()) stage->CollectMission(id, color, &transform(), 0);
 }
 
 void GameBlock::Clear() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "blocks/e_item.h"
+#include "effects/dummy_object.h"
 #include "engine/animation/animation_curve.h"
 #include "engine/animation/tween.h"
 #include "engine/core/component.h"
@@ -25,7 +26,7 @@ class GameTile;
 // The empty base of every block component.
 class Block : public engine::Component {};
 
-class GameBlock : public Block {
+class GameBlock : public Block, public DummyObjectCarrier {
  public:
   // Set on the block template.
   engine::BoxCollider2D* collider = nullptr;
@@ -53,6 +54,8 @@ class GameBlock : public Block {
   virtual void ActiveAbility() {}
   virtual void SetHighlight(bool on);
   virtual void ChangeSortingOrder(bool on);
+  // An overlay started above the block: both sort again as the block is lit or not.
+  void OnDummyObjectStart() override { ChangeSortingOrder(false); }
   virtual void Swap(GameTile* cell);
 
   // --- Motion ---

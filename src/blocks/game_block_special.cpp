@@ -7,12 +7,12 @@
 #include "blocks/game_block.h"
 #include "blocks/item_info.h"
 #include "board/game_tile.h"
+#include "board/stage_rules.h"
 #include "effects/dummy_object.h"
 #include "engine/animation/tween_system.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "foundation/dynamic_object_pool.h"
-#include "turn/stage_manager.h"
 
 namespace game {
 namespace {
@@ -64,7 +64,7 @@ void GameBlock::SetMasterBlock(EItem item) {
     if (!pool || !pool->PoolObject(&timer->gameObject(), false)) world().Destroy(&timer->gameObject());
   }
   // A special turned master goes off on its cell once the explosion waves are on the board.
-  if (StageManager* stage = StageManager::GetInstance()) stage->CollectMission(id, color, &transform(), 0);
+  if (StageRules* stage = StageRules::GetInstance()) stage->CollectMission(id, color, &transform(), 0);
   if (cell) {
     cell->RegisterFloorPop();
     cell->RegisterSidePop(groupColor);

@@ -3,10 +3,10 @@
 
 #include "blocks/game_block.h"
 #include "board/game_tile.h"
+#include "board/stage_rules.h"
 #include "board/tile_manager.h"
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
-#include "turn/stage_manager.h"
 
 namespace game {
 
@@ -16,7 +16,7 @@ void GameBlock::OnMouseDown() {
 
 void GameBlock::OnMouseUp() {
   if (!isMouseDown) return;
-  StageManager* stage = StageManager::GetInstance();
+  StageRules* stage = StageRules::GetInstance();
   if (stage && stage->IsTutorialActive()) {
     stage->TutorialConditionClear(ETutorialCondition::TOUCH);
     if (!stage->TutorialConditionCheck()) return;  // the pointer mark stays, as the tutorial wants

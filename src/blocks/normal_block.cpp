@@ -1,7 +1,7 @@
 #include "blocks/normal_block.h"
 
 #include "board/game_tile.h"
-#include "turn/stage_manager.h"
+#include "board/stage_rules.h"
 
 namespace game {
 
@@ -43,7 +43,7 @@ void NormalBlock::BombPop() {
   if (OnDamagedCell() || RainbowLightningCount != 0 || IsMasterBlock) return;
   BaseBombPop();
   if (hp > 0) return;
-  if (StageManager* stage = StageManager::GetInstance()) stage->AddScore(25);
+  if (StageRules* stage = StageRules::GetInstance()) stage->AddScore(25);
   // A rainbow hit by an explosion starts its lightning, which removes it in its own time.
   if (id == EID::COLOR_BOMB) return;
   if (GameTile* cell = Tile()) {

@@ -31,7 +31,7 @@ class GameBlock;
 class GameTile;
 class Gear;
 class Rail;
-class StageManager;
+class StageRules;
 class StageMapData;
 class Tablet;
 class TabletContainer;
@@ -190,8 +190,8 @@ class TileManager : public Singleton<TileManager> {
   engine::Routine ShuffleBlockCoroutine();
   bool IsInPreView(CellPosition p) const;
   // The refill's relic entry and the block of a special tile (tile_manager_refill.cpp).
-  void EnterRelic(StageManager& stage, BlockManager& registry);
-  GameBlock* SpecialTileBlock(StageManager& stage, BlockManager& registry, GameTile& start, int n);
+  void EnterRelic(StageRules& stage, BlockManager& registry);
+  GameBlock* SpecialTileBlock(StageRules& stage, BlockManager& registry, GameTile& start, int n);
   engine::Routine MultiCameraWork();
   // Where the camera looks at the window whose top-left cell is `corner`.
   engine::Vector2 CameraPositionOf(CellPosition corner) const;

@@ -15,6 +15,7 @@
 #include "board/game_tile.h"
 #include "board/gear.h"
 #include "board/rail.h"
+#include "board/stage_rules.h"
 #include "board/tile_manager.h"
 #include "effects/dummy_object.h"
 #include "engine/core/log.h"
@@ -26,7 +27,6 @@
 #include "foundation/play_state.h"
 #include "foundation/stage_encoding.h"
 #include "foundation/stage_map_data.h"
-#include "turn/stage_manager.h"
 
 namespace game {
 
@@ -119,7 +119,7 @@ bool CanDrawPlainBlock(const StageInfo& info) {
 std::shared_ptr<const StageMapData> TileManager::BuildRecord() const {
   if (buildRecord) return buildRecord;
   const DataContainer* data = DataContainer::GetInstance();
-  const StageManager* stage = StageManager::GetInstance();
+  const StageRules* stage = StageRules::GetInstance();
   if (!data) return nullptr;
   return data->GetMapDataOrNULL(stage ? stage->RecordNumber() : PlayState::Of(world()).StageNumber);
 }
@@ -130,7 +130,7 @@ void TileManager::SettingTile() {
   tileStartPosition += cameraPositionValue;
   tileSize = tileSpriteSize * 0.01f;
 
-  const StageManager* stage = StageManager::GetInstance();
+  const StageRules* stage = StageRules::GetInstance();
   buildStage = stage ? stage->RecordNumber() : PlayState::Of(world()).StageNumber;
   const DataContainer* data = DataContainer::GetInstance();
   buildRecord = data ? data->GetMapDataOrNULL(buildStage) : nullptr;
@@ -450,7 +450,7 @@ void TileManager::PlaceBlock(const StageObject& entry, std::size_t k, std::vecto
   }
   if (id == EID::TIMEBOMB_ICE || id == EID::TIMEBOMB_LAVA || id == EID::CHAMELEON) {
     if (color == EColor::NONE) {
-      const StageManager* stage = StageManager::GetInstance();
+      const StageRules* stage = StageRules::GetInstance();
       color = static_cast<EColor>(engine::Random::Range(0, stage ? stage->GetBlockColorCount() : 0));
     } else {
       settingBlockList.push_back(at);
@@ -594,7 +594,7 @@ void TileManager::PlaceBigObject(const StageObject& entry, std::size_t k) {
 }
 
 void TileManager::RandomFill(const std::vector<CellPosition>& excluded) {
-  const StageManager* stage = StageManager::GetInstance();
+  const StageRules* stage = StageRules::GetInstance();
   BlockManager* registry = BlockManager::GetInstance();
   if (!stage || !registry) return;
   const StageInfo& info = stage->GetStageInfo();
@@ -657,7 +657,7 @@ void TileManager::BuildShuffle() {
 }
 
 void TileManager::RelicException() {
-  const StageManager* stage = StageManager::GetInstance();
+  const StageRules* stage = StageRules::GetInstance();
   if (!stage) return;
   const bool relicStage = stage->IsMissionBeing(EID::DROP_RELIC1) || stage->IsMissionBeing(EID::DROP_RELIC2) ||
                           stage->IsMissionBeing(EID::DROP_RELIC3) || stage->IsMissionBeing(EID::BIG_RELIC);

@@ -11,11 +11,11 @@
 #include "blocks/game_block.h"
 #include "board/game_tile.h"
 #include "board/special_tile_item_list.h"
+#include "board/stage_rules.h"
 #include "board/tile_manager.h"
 #include "engine/core/log.h"
 #include "engine/platform/random.h"
 #include "foundation/data_container.h"
-#include "turn/stage_manager.h"
 
 namespace game {
 namespace {
@@ -29,7 +29,7 @@ bool IsDropRelic(EID id) {
   return id == EID::DROP_RELIC1 || id == EID::DROP_RELIC2;
 }
 
-bool IsOpenMission(const StageManager& stage, EID id) {
+bool IsOpenMission(const StageRules& stage, EID id) {
   return stage.IsMissionBeing(id) && !stage.IsMissionClear(id);
 }
 
@@ -65,7 +65,7 @@ int PlainColor(const StageInfo& info, int drawn) {
   return colors[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(colors.size())))];
 }
 
-GameBlock* PlainBlock(StageManager& stage, BlockManager& registry, GameTile& start, int n) {
+GameBlock* PlainBlock(StageRules& stage, BlockManager& registry, GameTile& start, int n) {
   const BlockInfoPtr info = stage.GetBlockInfo();
   if (!info) return nullptr;
   BlockInfo entered = *info;
@@ -99,7 +99,7 @@ bool IsUsableRow(const BlockInfo& chosen) {
 
 }  // namespace
 
-GameBlock* TileManager::SpecialTileBlock(StageManager& stage, BlockManager& registry, GameTile& start, int n) {
+GameBlock* TileManager::SpecialTileBlock(StageRules& stage, BlockManager& registry, GameTile& start, int n) {
   const BlockInfoPtr base = stage.GetBlockInfo();
   if (!base) return nullptr;
   const SpecialTileItemList* lists = SpecialTileItemList::GetInstance();
@@ -141,7 +141,7 @@ GameBlock* TileManager::SpecialTileBlock(StageManager& stage, BlockManager& regi
   return block;
 }
 
-void TileManager::EnterRelic(StageManager& stage, BlockManager& registry) {
+void TileManager::EnterRelic(StageRules& stage, BlockManager& registry) {
   EID relic = EID::NONE;
   if (IsOpenMission(stage, EID::DROP_RELIC1) && registry.RelicCoolTime1 < 1) relic = EID::DROP_RELIC1;
   // DROP_RELIC2 wins; DROP_RELIC1 comes at a later refill.
@@ -159,7 +159,7 @@ void TileManager::EnterRelic(StageManager& stage, BlockManager& registry) {
 }
 
 void TileManager::CreateBlock() {
-  StageManager* stage = StageManager::GetInstance();
+  StageRules* stage = StageRules::GetInstance();
   BlockManager* registry = BlockManager::GetInstance();
   if (!stage || !registry) return;
   EnterRelic(*stage, *registry);

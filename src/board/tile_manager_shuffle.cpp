@@ -7,10 +7,10 @@
 #include "blocks/block_manager.h"
 #include "blocks/game_block.h"
 #include "board/game_tile.h"
+#include "board/stage_rules.h"
 #include "board/tile_manager.h"
 #include "engine/platform/random.h"
-#include "turn/logic_manager.h"
-#include "turn/stage_manager.h"
+#include "foundation/play_state.h"
 
 namespace game {
 namespace {
@@ -61,7 +61,7 @@ engine::Routine TileManager::ShuffleBlockCoroutine() {
     if (registry && registry->BlastHintCheck_Bool() && registry->BlastHintCheck_Bool()) searching = false;
     if (registry) registry->ClearPopCondition();
     if (tries >= kShuffleTries) {
-      if (StageManager* stage = StageManager::GetInstance()) stage->GameOver();
+      if (StageRules* stage = StageRules::GetInstance()) stage->GameOver();
       searching = false;
       co_await engine::NextFrame{};
     } else {
@@ -86,10 +86,7 @@ engine::Routine TileManager::ShuffleBlockCoroutine() {
 }
 
 void TileManager::ClickBlock(GameBlock* block) {
-  if (const LogicManager* logic = LogicManager::GetInstance()) {
-    const std::string_view name = logic->GetStateName();
-    if (!name.empty() && name != "WAITUSERINPUT") return;
-  }
+  if (const PlayState& play = PlayState::Of(world()); play.TapGate && !play.TapGate()) return;
   BlockManager* registry = BlockManager::GetInstance();
   if (registry && registry->IsSwapAble) registry->BlastTouchBlock(block);
 }

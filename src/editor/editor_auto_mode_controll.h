@@ -4,6 +4,10 @@
 
 #include <vector>
 
+namespace engine {
+class World;
+}
+
 namespace game {
 
 struct StageChallengeInfo {
@@ -21,6 +25,12 @@ struct EditorAutoModeControll {
   inline static std::vector<int> TestStageList;
   inline static std::vector<StageChallengeInfo> _isChallengeInfo;
   inline static int _isStartStage = 0;
+
+  // Hands the series to the turn loop of `world`: the loop taps by itself while either flag is
+  // on, and every try of a stage is recorded while both are.
+  static void Attach(engine::World& world);
+  // One try of `stage` into the records of the series.
+  static void RecordResult(int stage, bool cleared, int movesLeft);
 };
 
 }  // namespace game

@@ -1,13 +1,12 @@
 #include "effects/dummy_object.h"
 
-#include "blocks/game_block.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 
 namespace game {
 
 void DummyObject::Start() {
-  if (GameBlock* block = gameObject().GetComponentInParent<GameBlock>()) block->ChangeSortingOrder(false);
+  if (auto* carrier = gameObject().GetComponentInParent<DummyObjectCarrier>()) carrier->OnDummyObjectStart();
 }
 
 void DummyObject::SetDummySprite(engine::SpritePtr sprite) {

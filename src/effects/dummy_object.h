@@ -8,11 +8,22 @@
 
 namespace game {
 
+// What carries an overlay (a block): told when its overlay starts, so that it can lay out the
+// sorting of both again.
+class DummyObjectCarrier {
+ public:
+  virtual void OnDummyObjectStart() = 0;
+
+ protected:
+  ~DummyObjectCarrier() = default;
+};
+
 class DummyObject : public engine::Component {
  public:
   // Set on the overlay template.
   engine::SpriteRenderer* renderer = nullptr;
 
+  // Tells the carrier among its parents that the overlay is there.
   void Start() override;
 
   engine::SpritePtr SetDummySprite() const { return renderer ? renderer->sprite : nullptr; }

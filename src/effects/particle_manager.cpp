@@ -1,15 +1,13 @@
 #include "effects/particle_manager.h"
 
-#include "blocks/game_block.h"
+#include "engine/core/transform.h"
 #include "engine/core/world.h"
 
 namespace game {
 
-engine::GameObject* ParticleManager::CreateParticles(const GameBlock* block, EDirection side) {
-  if (!block) return nullptr;
+engine::GameObject* ParticleManager::CreateParticles(engine::Vector3 at, EDirection side) {
   engine::GameObject* piece = world().Instantiate(hintParticle);
   if (!piece) return nullptr;
-  const engine::Vector3 at = block->transform().Position();
   engine::Vector3 offset{};
   float angle = 0.f;
   switch (side) {

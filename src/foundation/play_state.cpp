@@ -30,6 +30,7 @@ void PlayState::Init() {
   ObstacleActive = true;
   CameraIsMoving = false;
   ChangeLogicStateToPop = nullptr;
+  TapGate = nullptr;
 }
 
 }  // namespace game

@@ -55,6 +55,9 @@ class PlayState : public engine::WorldSystem {
   // Called at the end of every completed camera move, after CameraIsMoving went down; the turn
   // loop sets it to switch to a fresh pop state. Until then a move just ends.
   std::function<void()> ChangeLogicStateToPop;
+  // Asked on every tap of a block: whether the turn loop lets it through now. The loop sets it
+  // when it starts; without it every tap goes through.
+  std::function<bool()> TapGate;
 
   // The stage chosen to play (1 to 2000). A play leaves it as it is, so a replay plays it again.
   int StageNumber = 0;

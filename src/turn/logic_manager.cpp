@@ -15,6 +15,12 @@ void LogicManager::Init() {
   play.ChangeLogicStateToPop = [] {
     if (LogicManager* logic = GetInstance()) logic->ChangeLogicState(std::make_unique<LogicStates::PopLogic>());
   };
+  // A block takes a tap only while the loop waits for one (or runs an unnamed state).
+  play.TapGate = [] {
+    const LogicManager* logic = GetInstance();
+    const std::string_view name = logic ? logic->GetStateName() : std::string_view();
+    return name.empty() || name == "WAITUSERINPUT";
+  };
   _stateMachine.Init(std::make_unique<LogicStates::MapSettingLogic>());
 }
 

@@ -16,7 +16,7 @@ class LogicManager : public Singleton<LogicManager> {
   // Starts the loop with the stage start.
   void Init();
   void Update() override;
-  // Empty while there is no state or the current one is unnamed; the board reads it on every tap.
+  // Empty while there is no state or the current one is unnamed; the tap gate reads it.
   std::string_view GetStateName() const { return _stateMachine.GetStateName(); }
   void ChangeLogicState(std::unique_ptr<LogicState> state) { _stateMachine.ChangeState(std::move(state)); }
   void ChangeLogicStates_WaitUserInput();

@@ -10,13 +10,13 @@
 
 #include <vector>
 
+#include "board/stage_rules.h"
 #include "engine/core/transform.h"
 #include "foundation/block_info.h"
 #include "foundation/e_color.h"
 #include "foundation/e_tutorial_condition.h"
 #include "foundation/eid.h"
 #include "foundation/mission_kind.h"
-#include "foundation/singleton.h"
 #include "foundation/stage_info.h"
 #include "turn/e_use_item.h"
 
@@ -24,8 +24,11 @@ namespace game {
 
 class GameBlock;
 
-class StageManager : public Singleton<StageManager> {
+class StageManager : public StageRules {
  public:
+  // The play scene's stage rules, or nullptr.
+  static StageManager* GetInstance() { return dynamic_cast<StageManager*>(StageRules::GetInstance()); }
+
   // The stage chosen to play (1 to TotalStage) is the play state's StageNumber.
   inline static const int TotalStage = 2000;
 
@@ -60,36 +63,37 @@ class StageManager : public Singleton<StageManager> {
   int stageFailNumber = 0;
   int scoreLevel = 0;
 
+  int GetPreMoveCount() const override { return PreMoveCount; }
   bool IsEditorMode() const { return isEditorMode; }
   void SetEditorMode(bool value) { isEditorMode = value; }
   // The stage record the board is built from: -1 selects the editor's working record.
-  int RecordNumber() const;
-  const StageInfo& GetStageInfo() const { return stageInfo; }
+  int RecordNumber() const override;
+  const StageInfo& GetStageInfo() const override { return stageInfo; }
 
   // Stage start and end.
   void Init();
   void GameStart();
   void Clear();
-  BlockInfoPtr GetBlockInfo() const;
-  int GetBlockColorCount() const;
-  const std::vector<MissionKindPtr>& GetMissions() const { return preMissions; }
+  BlockInfoPtr GetBlockInfo() const override;
+  int GetBlockColorCount() const override;
+  const std::vector<MissionKindPtr>& GetMissions() const override { return preMissions; }
 
   // Moves and score.
   void Move();
   void AddPreMoveCount();
-  void AddScore(int score);
+  void AddScore(int score) override;
   void ShowScoreText(int score, int column, int row, EColor color);
   void SetUI();
   void SetScoreUI();
   void ComboEnd();
 
   // Missions.
-  void CollectMission(EID id, EColor color, engine::Transform* startTransform, int value);
+  void CollectMission(EID id, EColor color, engine::Transform* startTransform, int value) override;
   void AddMissionCount(EID id);
   void CollectMovingMissionItem(int index);
-  bool IsStageClear() const;
-  bool IsMissionBeing(EID id) const;
-  bool IsMissionClear(EID id) const;
+  bool IsStageClear() const override;
+  bool IsMissionBeing(EID id) const override;
+  bool IsMissionClear(EID id) const override;
   bool IsMissionClearInPreMap() const;
 
   // Warnings, results and continues.
@@ -100,7 +104,7 @@ class StageManager : public Singleton<StageManager> {
   void SkipClearBomb();
   void ShowClearPopup();
   void ShowFailPopup();
-  void GameOver();
+  void GameOver() override;
   void ContinueStage();
   void rewardContinue();
 
@@ -109,12 +113,12 @@ class StageManager : public Singleton<StageManager> {
   void CancelItem();
 
   // The tutorial gate: without a tutorial controller every tap is taken.
-  bool IsTutorialActive() const { return false; }
-  void TutorialConditionClear(ETutorialCondition /*condition*/) {}
-  bool TutorialConditionCheck() const { return false; }
+  bool IsTutorialActive() const override { return false; }
+  void TutorialConditionClear(ETutorialCondition /*condition*/) override {}
+  bool TutorialConditionCheck() const override { return false; }
   bool IsSwapAbleInTuto(int /*column*/, int /*row*/, int /*direction*/) const { return true; }
-  bool IsTouchInTuto(int /*column*/, int /*row*/) const { return true; }
-  void SetNextChapterBlock(GameBlock* /*block*/) {}
+  bool IsTouchInTuto(int /*column*/, int /*row*/) const override { return true; }
+  void SetNextChapterBlock(GameBlock* /*block*/) override {}
   void HideHand() {}
 
  private:

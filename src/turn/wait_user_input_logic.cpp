@@ -1,7 +1,7 @@
 #include "blocks/game_block.h"
-#include "editor/editor_auto_mode_controll.h"
 #include "effects/particle_manager.h"
 #include "engine/core/time.h"
+#include "turn/auto_play.h"
 #include "turn/logic_context.h"
 #include "turn/logic_states.h"
 
@@ -11,33 +11,11 @@ namespace {
 constexpr float kTapHintSeconds = 3.f;
 constexpr float kGravityHintSeconds = 7.f;
 
-bool IsAutoPlayer() {
-  return EditorAutoModeControll::_isAutoMode || EditorAutoModeControll::_isAutoFull;
-}
-
-// The records of an automatic series over several stages (both flags on).
-void RecordAutoResult(const StageManager& stage, bool cleared) {
-  if (!EditorAutoModeControll::_isAutoMode || !EditorAutoModeControll::_isAutoFull) return;
-  auto& records = EditorAutoModeControll::_isChallengeInfo;
-  const int number = PlayState::Of(stage.world()).StageNumber;
-  if (records.empty()) EditorAutoModeControll::_isStartStage = number;
-  bool found = false;
-  for (StageChallengeInfo& record : records) {
-    if (record._isStage != number) continue;
-    found = true;
-    record._isChallenge_Count += 1;
-    if (cleared) {
-      record._isClearCount += 1;
-      record.RemainMoveCount.push_back(stage.PreMoveCount);
-    }
-  }
-  if (found) return;
-  StageChallengeInfo record;
-  record._isStage = number;
-  record._isChallenge_Count = 1;
-  record._isClearCount = cleared ? 1 : 0;
-  if (cleared) record.RemainMoveCount.push_back(stage.PreMoveCount);
-  records.push_back(record);
+// Tells the automatic player, if one listens, how this try of the stage ended.
+void ReportStageEnd(const StageManager& stage, bool cleared) {
+  engine::World& world = stage.world();
+  const AutoPlay& autoPlay = AutoPlay::Of(world);
+  if (autoPlay.onStageEnd) autoPlay.onStageEnd(PlayState::Of(world).StageNumber, cleared, stage.PreMoveCount);
 }
 
 }  // namespace
@@ -46,7 +24,7 @@ void WaitUserInputLogic::EnterVictory() {
   const auto ctx = LogicContext::Find();
   if (!ctx) return;
   ctx->ChangeTo<VictoryLogic>();
-  RecordAutoResult(ctx->stage, true);
+  ReportStageEnd(ctx->stage, true);
 }
 
 void WaitUserInputLogic::Enter() {
@@ -107,7 +85,7 @@ void WaitUserInputLogic::Enter() {
   isShuffle = false;
   if (stage.PreMoveCount < 1 && !stage.IsAddMoveCount) {
     stage.ShowFailPopup();
-    RecordAutoResult(stage, false);
+    ReportStageEnd(stage, false);
     return;
   }
   stage.TutorialConditionClear(ETutorialCondition::SWAP);
@@ -115,7 +93,7 @@ void WaitUserInputLogic::Enter() {
   blocks.IsSwapAble = true;
   // The automatic player plays the hint block; the tap stays pending, so the next Update
   // counts it as this wait's move.
-  if (IsAutoPlayer()) board.ClickBlock(hintInfo.Get());
+  if (AutoPlay::Of(stage.world()).tapsByItself) board.ClickBlock(hintInfo.Get());
 }
 
 void WaitUserInputLogic::Update() {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "turn/auto_play.h"
 #include "turn/turn_world.h"
 
 namespace game::testing {
@@ -44,7 +45,7 @@ TEST(AutoStageRun, OutOfMovesTheContinueIsDeclinedAndTheStageFails) {
   EXPECT_EQ(result.movesLeft, 0);
   EXPECT_GE(result.score, 200);
   EXPECT_EQ(FormatStageResult(result).rfind("stage 1: failed moves_left=0 score=", 0), 0u);
-  EXPECT_FALSE(EditorAutoModeControll::_isAutoMode) << "the automatic player is switched off again";
+  EXPECT_FALSE(AutoPlay::Of(w.world).tapsByItself) << "the automatic player is switched off again";
 }
 
 TEST(AutoStageRun, TheSameSeedPlaysTheSameStage) {

@@ -1,0 +1,67 @@
+// The editor's automatic test series: the loop plays by itself, and each try of a stage is
+// recorded with its clears and the moves left.
+
+#include "editor/editor_auto_mode_controll.h"
+
+#include <gtest/gtest.h>
+
+#include "turn/auto_play.h"
+#include "turn/turn_world.h"
+
+namespace game::testing {
+namespace {
+
+TEST(EditorAutoModeControll, TheFullSeriesRecordsEachFailureAndClearOfItsStage) {
+  EditorAutoModeControll::_isAutoMode = true;
+  EditorAutoModeControll::_isAutoFull = true;
+  TurnWorld w(PlainStage(WithCells(NoGroupPattern(), 'R', {{4, 6}, {4, 7}, {4, 8}}), 1));
+  EditorAutoModeControll::Attach(w.world);
+  ASSERT_GE(w.StepUntil([&] { return w.stageRules->PreMoveCount == 0 && w.IsWaiting(); }, 3000), 0);
+  auto& records = EditorAutoModeControll::_isChallengeInfo;
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(EditorAutoModeControll::_isStartStage, 1);
+  EXPECT_EQ(records[0]._isStage, 1);
+  EXPECT_EQ(records[0]._isChallenge_Count, 1);
+  EXPECT_EQ(records[0]._isClearCount, 0);
+  EXPECT_TRUE(records[0].RemainMoveCount.empty());
+
+  // A clear whose mission items are still flying is recorded when the last one lands.
+  w.stageRules->PreMoveCount = 4;
+  w.stageRules->preMissions[0]->count = 0;
+  w.play().CollectAnimCount.Raise();
+  w.logic->ChangeLogicStates_WaitUserInput();
+  w.StepFrames(5);
+  EXPECT_EQ(records[0]._isChallenge_Count, 1);
+  w.play().CollectAnimCount.Lower();
+  w.StepFrames(1);
+  EXPECT_EQ(w.StateName(), "VICTORY_BOMB");
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0]._isChallenge_Count, 2);
+  EXPECT_EQ(records[0]._isClearCount, 1);
+  EXPECT_EQ(records[0].RemainMoveCount, (std::vector<int>{4}));
+}
+
+TEST(EditorAutoModeControll, OnlyTheFullSeriesKeepsRecordsButEitherFlagTapsByItself) {
+  struct Case {
+    bool autoMode, autoFull;
+    bool taps, records;
+  };
+  for (const Case c : {Case{true, false, true, false}, Case{false, true, true, false}, Case{false, false, false, false},
+                       Case{true, true, true, true}}) {
+    engine::World world;
+    EditorAutoModeControll::_isAutoMode = c.autoMode;
+    EditorAutoModeControll::_isAutoFull = c.autoFull;
+    EditorAutoModeControll::_isChallengeInfo.clear();
+    EditorAutoModeControll::Attach(world);
+    const AutoPlay& autoPlay = AutoPlay::Of(world);
+    EXPECT_EQ(autoPlay.tapsByItself, c.taps);
+    autoPlay.onStageEnd(3, false, 0);
+    EXPECT_EQ(EditorAutoModeControll::_isChallengeInfo.size(), c.records ? 1u : 0u);
+  }
+  EditorAutoModeControll::_isAutoMode = false;
+  EditorAutoModeControll::_isAutoFull = false;
+  EditorAutoModeControll::_isChallengeInfo.clear();
+}
+
+}  // namespace
+}  // namespace game::testing
