@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Builds and runs every test twice: a Release build, then an AddressSanitizer +
-# UndefinedBehaviorSanitizer build.
+# Checks the layer order and the formatting, then builds and runs every test twice: a Release
+# build, then an AddressSanitizer + UndefinedBehaviorSanitizer build.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/deps.sh
+./scripts/check_layers.sh
+./scripts/check_format.sh
 jobs=$(nproc)
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null

@@ -9,6 +9,7 @@ packages=(
   fonts-dejavu-core fonts-wqy-zenhei fontconfig
   nlohmann-json3-dev libsqlite3-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang-format-14
 )
 
 missing=()
