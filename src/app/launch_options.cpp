@@ -45,7 +45,7 @@ bool ParseWindowSize(const std::string& text, int& width, int& height) {
 const char* LaunchUsage() {
   return "usage: lumora [--headless] [--frames N | --seconds S] [--seed N] [--data-dir DIR]\n"
          "              [--assets DIR] [--scene NAME | --stage N [--auto]] [--window WxH]\n"
-         "              [--screenshot FILE] [--help]\n"
+         "              [--screenshot FILE] [--ads watch|close|fail] [--help]\n"
          "  --headless      run without a window, 1/60 s per frame as fast as the machine allows\n"
          "  --frames N      stop after N frames\n"
          "  --seconds S     stop after S seconds of game time\n"
@@ -106,6 +106,18 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
       options.stage = *n;
     } else if (arg == "--auto") {
       options.autoPlay = true;
+    } else if (arg == "--ads") {
+      const std::string* v = value();
+      if (!v) return fail("--ads needs watch, close or fail");
+      if (*v == "watch") {
+        options.ads = AdsMode::Watch;
+      } else if (*v == "close") {
+        options.ads = AdsMode::Close;
+      } else if (*v == "fail") {
+        options.ads = AdsMode::Fail;
+      } else {
+        return fail("--ads needs watch, close or fail, got '" + *v + "'");
+      }
     } else if (arg == "--data-dir" || arg == "--assets" || arg == "--scene" || arg == "--screenshot") {
       const std::string* v = value();
       if (!v || v->empty()) return fail(arg + " needs a value");

@@ -13,6 +13,11 @@ inline constexpr int kDefaultWindowHeight = 960;
 inline constexpr int kMinWindowSide = 64;
 inline constexpr int kMaxWindowSide = 8192;
 
+// What the stand-in of the ad network does with the ads the game asks for: in a window the player
+// watches each one on its panel; without one it is watched to its end at once, or closed before
+// its end; or every ad fails to load.
+enum class AdsMode { Watch, Close, Fail };
+
 struct LaunchOptions {
   bool headless = false;
   std::optional<int> frames;      // stop after this many frames
@@ -26,6 +31,7 @@ struct LaunchOptions {
   std::string screenshot;    // empty: none; else a PNG of the last frame
   std::optional<int> stage;  // play this stage (1 to 2000) in the play scene
   bool autoPlay = false;     // the automatic player plays the stage to its end
+  AdsMode ads = AdsMode::Watch;
   bool help = false;
 };
 

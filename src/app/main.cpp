@@ -25,6 +25,7 @@
 #include "foundation/play_layout.h"
 #include "scenes/game_scene.h"
 #include "scenes/scene_registry.h"
+#include "sdk/ad_mediation.h"
 #include "turn/stage_manager.h"
 
 #if LUMORA_HAVE_SDL
@@ -100,6 +101,10 @@ int main(int argc, char** argv) {
 
   engine::World world;
   lumora::RegisterScenes(world);
+  sdk::AdMediation& ads = world.GetSystem<sdk::AdMediation>();
+  ads.behaviour.failLoads = options.ads == lumora::AdsMode::Fail;
+  ads.behaviour.show = options.ads == lumora::AdsMode::Close ? sdk::AdMediationBehaviour::Show::AtOnceClosed
+                                                             : sdk::AdMediationBehaviour::Show::AtOnceWatched;
   const std::string scene = options.stage           ? game::kGameSceneName
                             : options.scene.empty() ? lumora::FirstSceneName()
                                                     : options.scene;
@@ -158,6 +163,8 @@ int main(int argc, char** argv) {
     std::string error;
     std::unique_ptr<engine::sdl::SdlApp> app = engine::sdl::SdlApp::Open(world, window, atlas, sounds, error);
     if (app) {
+      // Drawn frames show each ad on its panel, where the player watches and closes it.
+      ads.behaviour.show = sdk::AdMediationBehaviour::Show::Panel;
       app->SetKeepLastFrame(wantsScreenshot);
       app->Run(frameLimit, offscreen);
       world.Quit();

@@ -19,6 +19,7 @@
 #include "foundation/play_state.h"
 #include "foundation/player_data.h"
 #include "foundation/sprite_container.h"
+#include "services/ads/ad_manager.h"
 #include "turn/logic_manager.h"
 #include "turn/play_manager.h"
 #include "turn/stage_manager.h"
@@ -72,6 +73,12 @@ void BuildGameScene(engine::World& world) {
     engine::GameObject& holder = world.CreateObject("PlayerData");
     world.DontDestroyOnLoad(holder);
     holder.AddComponent<PlayerData>().LoadData();
+  }
+  // The ad facade keeps its play time across stages.
+  if (!ADManager::GetInstance()) {
+    engine::GameObject& holder = world.CreateObject("ADManager");
+    world.DontDestroyOnLoad(holder);
+    holder.AddComponent<ADManager>();
   }
   world.CreateObject("DynamicObjectPool").AddComponent<DynamicObjectPool>().LoadTemplates("settings/pool_GameScene");
   world.CreateObject(std::string(SpriteContainer::kObjectName))

@@ -63,6 +63,8 @@ TEST_F(LauncherTest, BadValuesAreRefusedWithOneLineAndStatusTwo) {
       {"--window 540x8193", "--window"},
       {"--window 54Ox960", "--window"},
       {"--screenshot", "--screenshot"},
+      {"--ads", "--ads needs watch, close or fail"},
+      {"--ads sometimes", "--ads needs watch, close or fail, got 'sometimes'"},
   };
   for (const auto& c : cases) {
     LaunchResult run = Launch("--headless --data-dir " + data.string() + " " + c.args);
@@ -86,7 +88,7 @@ TEST_F(LauncherTest, HelpListsTheOptions) {
   LaunchResult run = Launch("--help");
   EXPECT_EQ(run.status, 0);
   for (const char* option : {"--headless", "--frames", "--seconds", "--seed", "--data-dir", "--assets", "--scene",
-                             "--window", "--screenshot"}) {
+                             "--window", "--screenshot", "--ads"}) {
     EXPECT_NE(run.output.find(option), std::string::npos) << option;
   }
 }

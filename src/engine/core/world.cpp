@@ -265,6 +265,20 @@ void World::ApplySceneChange() {
     op->progress = 1.f;
     op->isDone = true;
   }
+  NotifyActiveSceneChanged();
+}
+
+void World::AddActiveSceneChangedListener(Trackable& owner, ActiveSceneListener listener) {
+  sceneListeners_.push_back({Handle<Trackable>(&owner), std::move(listener)});
+}
+
+void World::NotifyActiveSceneChanged() {
+  std::erase_if(sceneListeners_, [](const SceneListener& l) { return !l.owner; });
+  // A copy: a listener may add another, which hears the next change.
+  const std::vector<SceneListener> listeners = sceneListeners_;
+  for (const SceneListener& listener : listeners) {
+    if (listener.owner) listener.call(*activeScene_);
+  }
 }
 
 // --- Frame loop --------------------------------------------------------------------------

@@ -87,6 +87,10 @@ class World {
   std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
   Scene& ActiveScene() { return *activeScene_; }
   Scene& PersistentScene() { return *persistentScene_; }
+  // Called with the new scene after every change of the active scene, once the scene is built,
+  // for as long as `owner` lives (a listener never runs on a freed object).
+  using ActiveSceneListener = std::function<void(const Scene&)>;
+  void AddActiveSceneChangedListener(Trackable& owner, ActiveSceneListener listener);
 
   // --- Frame loop ---
   void Step(float deltaSeconds);
@@ -142,6 +146,7 @@ class World {
   // Teardown callbacks and freeing for every root the scene holds now.
   void DestroyRoots(Scene& scene);
   void ApplySceneChange();
+  void NotifyActiveSceneChanged();
   void BuildScene(const std::string& name);
   void UnloadActiveScene();
 
@@ -173,6 +178,11 @@ class World {
   std::vector<Handle<Component>> pendingAwake_;
   int constructionDepth_ = 0;
   std::string pendingSceneName_;
+  struct SceneListener {
+    Handle<Trackable> owner;
+    ActiveSceneListener call;
+  };
+  std::vector<SceneListener> sceneListeners_;
   std::shared_ptr<AsyncOperation> pendingAsync_;
   std::vector<std::unique_ptr<WorldSystem>> systems_;
   std::unordered_map<std::type_index, std::size_t> systemIndex_;

@@ -318,6 +318,27 @@ TEST_F(WorldTest, SceneLoadReplacesTheSceneAtTheEndOfTheFrameAndKeepsSurvivors) 
   EXPECT_NE(world.FindObject("inNext"), nullptr);
 }
 
+TEST_F(WorldTest, SceneChangeListenersHearTheBuiltSceneWhileTheirOwnerLives) {
+  World world;
+  world.RegisterScene("Map", [](World& w) { w.CreateObject("map"); });
+  world.RegisterScene("Play", [](World&) {});
+  GameObject& keeper = world.CreateObject("keeper");
+  world.DontDestroyOnLoad(keeper);
+  GameObject& leaving = world.CreateObject("leaving");
+  Component& lasting = keeper.AddComponent<Component>();
+  Component& dropped = leaving.AddComponent<Component>();
+  std::vector<std::string> heard;
+  world.AddActiveSceneChangedListener(
+      lasting, [&](const Scene& scene) { heard.push_back(scene.Name() + (world.FindObject("map") ? "+map" : "")); });
+  world.AddActiveSceneChangedListener(dropped, [&](const Scene& scene) { heard.push_back("dropped:" + scene.Name()); });
+  world.LoadScene("Map");
+  world.Step(1.f / 60);
+  world.LoadScene("Play");
+  world.Step(1.f / 60);
+  // The second listener's owner went with the scene that was left, before the new one was told.
+  EXPECT_EQ(heard, (std::vector<std::string>{"Map+map", "Play"}));
+}
+
 TEST_F(WorldTest, BackgroundLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {
   World world;
   world.RegisterScene("Main", [](World& w) { w.CreateObject("main"); });

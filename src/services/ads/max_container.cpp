@@ -1,0 +1,223 @@
+#include "services/ads/max_container.h"
+
+#include "engine/core/log.h"
+#include "sdk/ad_mediation.h"
+#include "sdk/attribution_agent.h"
+
+namespace game {
+namespace {
+
+// Every kind of a format whose slot holds the unit: a shown ad is used up for all of them.
+template <class Map>
+void MarkUnitShown(Map& slots, const std::string& unit) {
+  for (auto& [kind, slot] : slots) {
+    if (slot.AdKey == unit) slot.IsLoad = false;
+  }
+}
+
+}  // namespace
+
+void MaxContainer::Init() {
+  AdBase::Init();
+  if (started_) return;
+  started_ = true;
+  settings_ = AdUnitSettings::Load();
+  // A format without a usable unit gets no slots, so its shows fail with the no-slot reason.
+  if (!settings_.bannerAdUnitId.empty()) {
+    for (EBannerKind kind : kAllBannerKinds) bannerAdList.emplace(kind, MaxBannerAdClass(settings_.bannerAdUnitId));
+  }
+  if (!settings_.interstitialAdUnitId.empty()) {
+    for (EInterstitialKind kind : kAllInterstitialKinds) {
+      interstitialAdList.emplace(kind, MaxInterstitialAdClass(settings_.interstitialAdUnitId));
+    }
+  }
+  if (!settings_.rewardedAdUnitId.empty()) {
+    for (ERewardedKind kind : kAllRewardedKinds)
+      rewardAdList.emplace(kind, MaxRewardAdClass(settings_.rewardedAdUnitId));
+  }
+  package_ = &sdk::AdMediation::Current();
+  package_->OnSdkInitializedEvent.AddListener(*this, [this] { OnSdkInitialized(); });
+  package_->SetSdkKey(settings_.sdkKey);
+  package_->InitializeSdk();
+}
+
+void MaxContainer::OnSdkInitialized() {
+  if (wired_) return;
+  wired_ = true;
+  WireBanners();
+  WireInterstitials();
+  WireRewarded();
+  package_->Banner.OnAdRevenuePaidEvent.AddListener(
+      *this, [this](const std::string&, const sdk::AdInfo& info) { ReportRevenue(info); });
+  package_->Interstitial.OnAdRevenuePaidEvent.AddListener(
+      *this, [this](const std::string&, const sdk::AdInfo& info) { ReportRevenue(info); });
+  package_->Rewarded.OnAdRevenuePaidEvent.AddListener(
+      *this, [this](const std::string&, const sdk::AdInfo& info) { ReportRevenue(info); });
+  package_->Rewarded.OnAdReceivedRewardEvent.AddListener(
+      *this, [this](const std::string&, const sdk::AdReward&, const sdk::AdInfo&) { RunReward(); });
+  package_->Rewarded.OnAdDisplayedEvent.AddListener(
+      *this, [](const std::string&, const sdk::AdInfo&) { engine::Log::Info("광고가 시작되는 순간"); });
+}
+
+// The handlers do not compare the event's unit: every kind of a format shares one unit, so an
+// event of the format is news for each of its kinds.
+void MaxContainer::WireBanners() {
+  auto& events = package_->Banner;
+  for (EBannerKind kind : kAllBannerKinds) {
+    events.OnAdLoadedEvent.AddListener(*this, [this, kind](const std::string&, const sdk::AdInfo&) {
+      BannerOnAdLoaded(kind);
+      if (auto it = bannerAdList.find(kind); it != bannerAdList.end()) it->second.IsLoad = true;
+    });
+    events.OnAdLoadFailedEvent.AddListener(*this, [this, kind](const std::string&, const sdk::AdErrorInfo& error) {
+      BannerOnAdLoadFail(kind, error.message);
+    });
+    RequestBannerAd(kind);
+  }
+}
+
+void MaxContainer::WireInterstitials() {
+  auto& events = package_->Interstitial;
+  for (EInterstitialKind kind : kAllInterstitialKinds) {
+    events.OnAdLoadedEvent.AddListener(*this, [this, kind](const std::string&, const sdk::AdInfo&) {
+      InterstitialOnAdLoaded(kind);
+      if (auto it = interstitialAdList.find(kind); it != interstitialAdList.end()) it->second.IsLoad = true;
+    });
+    events.OnAdLoadFailedEvent.AddListener(*this, [this, kind](const std::string&, const sdk::AdErrorInfo& error) {
+      InterstitialOnAdLoadFail(kind, error.message);
+    });
+    events.OnAdHiddenEvent.AddListener(
+        *this, [this, kind](const std::string&, const sdk::AdInfo&) { InterstitialOnAdClose(kind); });
+    events.OnAdClickedEvent.AddListener(*this, [this, kind](const std::string&, const sdk::AdInfo&) {
+      if (auto it = interstitialAdList.find(kind); it != interstitialAdList.end()) it->second.IsLoad = false;
+    });
+    RequestInterstitialAd(kind);
+  }
+}
+
+void MaxContainer::WireRewarded() {
+  auto& events = package_->Rewarded;
+  for (ERewardedKind kind : kAllRewardedKinds) {
+    events.OnAdLoadedEvent.AddListener(*this, [this, kind](const std::string&, const sdk::AdInfo&) {
+      RewardOnAdLoaded(kind);
+      if (auto it = rewardAdList.find(kind); it != rewardAdList.end()) it->second.IsLoad = true;
+    });
+    events.OnAdLoadFailedEvent.AddListener(*this, [this, kind](const std::string&, const sdk::AdErrorInfo& error) {
+      RewardOnAdLoadFail(kind, error.message);
+    });
+    events.OnAdHiddenEvent.AddListener(*this,
+                                       [this, kind](const std::string&, const sdk::AdInfo&) { RewardOnAdClose(kind); });
+    events.OnAdClickedEvent.AddListener(*this, [this, kind](const std::string&, const sdk::AdInfo&) {
+      engine::Log::Info("클릭한 순간");
+      if (auto it = rewardAdList.find(kind); it != rewardAdList.end()) it->second.IsLoad = false;
+    });
+    RequestRewardAd(kind);
+  }
+}
+
+void MaxContainer::RunReward() {
+  if (!reward) return;
+  // Taken out before it runs, so a second reward event (or one the action causes) finds none.
+  RewardAction action = std::move(reward);
+  reward = nullptr;
+  action();
+}
+
+void MaxContainer::ReportRevenue(const sdk::AdInfo& info) const {
+  sdk::AttributionAgent::Instance().TrackAdRevenue(sdk::AdRevenue{.platform = settings_.revenuePlatform,
+                                                                  .currency = std::string(kRevenueCurrency),
+                                                                  .revenue = info.revenue,
+                                                                  .adUnit = info.adUnitIdentifier,
+                                                                  .network = info.networkName,
+                                                                  .placement = info.placement});
+}
+
+void MaxContainer::RequestBannerAd(EBannerKind kind) {
+  AdBase::RequestBannerAd(kind);
+  if (auto it = bannerAdList.find(kind); it != bannerAdList.end()) {
+    package_->CreateBanner(it->second.AdKey, sdk::BannerPosition::TopCenter);
+  }
+}
+
+void MaxContainer::RequestInterstitialAd(EInterstitialKind kind) {
+  AdBase::RequestInterstitialAd(kind);
+  if (auto it = interstitialAdList.find(kind); it != interstitialAdList.end())
+    package_->LoadInterstitial(it->second.AdKey);
+}
+
+void MaxContainer::RequestRewardAd(ERewardedKind kind) {
+  AdBase::RequestRewardAd(kind);
+  if (auto it = rewardAdList.find(kind); it != rewardAdList.end()) package_->LoadRewardedAd(it->second.AdKey);
+}
+
+void MaxContainer::ShowBannerAd(EBannerKind kind) {
+  AdBase::ShowBannerAd(kind);
+  const auto it = bannerAdList.find(kind);
+  if (it == bannerAdList.end()) {
+    FailShowBannerAd(kind, kNoSlotReason);
+  } else if (it->second.IsLoad) {
+    SuccessShowBannerAd(kind);
+    package_->ShowBanner(it->second.AdKey);
+  } else {
+    FailShowBannerAd(kind, kNotLoadedReason);
+    RequestBannerAd(kind);
+  }
+}
+
+void MaxContainer::HideBannerAd(EBannerKind kind) {
+  AdBase::HideBannerAd(kind);
+  const auto it = bannerAdList.find(kind);
+  if (it == bannerAdList.end()) {
+    FailHideBannerAd(kind, kNoSlotReason);
+  } else if (it->second.IsLoad) {
+    SuccessHideBannerAd(kind);
+    package_->HideBanner(it->second.AdKey);
+  } else {
+    FailHideBannerAd(kind, kNotLoadedReason);
+  }
+}
+
+void MaxContainer::ShowInterstitialAd(EInterstitialKind kind) {
+  AdBase::ShowInterstitialAd(kind);
+  const auto it = interstitialAdList.find(kind);
+  if (it == interstitialAdList.end()) {
+    FailShowInterstitialAd(kind, kNoSlotReason);
+  } else if (it->second.IsLoad) {
+    SuccessShowInterstitialAd(kind);
+    const std::string unit = it->second.AdKey;
+    // Until the unit's next load no kind of it can show again; the close asks for that load.
+    MarkUnitShown(interstitialAdList, unit);
+    package_->ShowInterstitial(unit);
+  } else {
+    FailShowInterstitialAd(kind, kNotLoadedReason);
+    RequestInterstitialAd(kind);
+  }
+}
+
+void MaxContainer::ShowRewardAd(ERewardedKind kind, RewardAction action) {
+  AdBase::ShowRewardAd(kind, nullptr);
+  const auto it = rewardAdList.find(kind);
+  if (it == rewardAdList.end()) {
+    FailShowRewardAd(kind, kNoSlotReason);
+  } else if (it->second.IsLoad) {
+    SuccessShowRewardAd(kind);
+    reward = std::move(action);
+    const std::string unit = it->second.AdKey;
+    MarkUnitShown(rewardAdList, unit);
+    package_->ShowRewardedAd(unit);
+  } else {
+    FailShowRewardAd(kind, kNotLoadedReason);
+    RequestRewardAd(kind);
+  }
+}
+
+bool MaxContainer::IsInterstitialAdLoaded(EInterstitialKind kind) {
+  const auto it = interstitialAdList.find(kind);
+  return it != interstitialAdList.end() && it->second.IsLoad;
+}
+
+bool MaxContainer::IsRewardAdLoaded(ERewardedKind kind) {
+  const auto it = rewardAdList.find(kind);
+  return it != rewardAdList.end() && it->second.IsLoad;
+}
+
+}  // namespace game
