@@ -7,9 +7,27 @@
 namespace game {
 namespace {
 
-// Every kind of a format whose slot holds the unit: a shown ad is used up for all of them.
-template <class Map>
-void MarkUnitShown(Map& slots, const std::string& unit) {
+// The show rule of every backend: a kind without a slot fails with the no-slot reason; a loaded
+// one is shown (`show` gets the unit); any other fails as not loaded, then `otherwise` runs.
+template <class Slots, class Kind, class Fail, class Show, class Otherwise>
+void FollowShowRule(Slots& slots, Kind kind, Fail fail, Show show, Otherwise otherwise) {
+  const auto it = slots.find(kind);
+  if (it == slots.end()) {
+    fail(AdBase::kNoSlotReason);
+  } else if (it->second.IsLoad) {
+    // A copy: showing may change the slots.
+    const std::string unit = it->second.AdKey;
+    show(unit);
+  } else {
+    fail(AdBase::kNotLoadedReason);
+    otherwise();
+  }
+}
+
+// A shown ad is used up for every kind whose slot holds its unit, until the unit's next load
+// (which the ad's close asks for).
+template <class Slots>
+void MarkUnitShown(Slots& slots, const std::string& unit) {
   for (auto& [kind, slot] : slots) {
     if (slot.AdKey == unit) slot.IsLoad = false;
   }
@@ -151,63 +169,49 @@ void MaxContainer::RequestRewardAd(ERewardedKind kind) {
 
 void MaxContainer::ShowBannerAd(EBannerKind kind) {
   AdBase::ShowBannerAd(kind);
-  const auto it = bannerAdList.find(kind);
-  if (it == bannerAdList.end()) {
-    FailShowBannerAd(kind, kNoSlotReason);
-  } else if (it->second.IsLoad) {
-    SuccessShowBannerAd(kind);
-    package_->ShowBanner(it->second.AdKey);
-  } else {
-    FailShowBannerAd(kind, kNotLoadedReason);
-    RequestBannerAd(kind);
-  }
+  FollowShowRule(
+      bannerAdList, kind, [&](std::string_view reason) { FailShowBannerAd(kind, reason); },
+      [&](const std::string& unit) {
+        SuccessShowBannerAd(kind);
+        package_->ShowBanner(unit);
+      },
+      [&] { RequestBannerAd(kind); });
 }
 
 void MaxContainer::HideBannerAd(EBannerKind kind) {
   AdBase::HideBannerAd(kind);
-  const auto it = bannerAdList.find(kind);
-  if (it == bannerAdList.end()) {
-    FailHideBannerAd(kind, kNoSlotReason);
-  } else if (it->second.IsLoad) {
-    SuccessHideBannerAd(kind);
-    package_->HideBanner(it->second.AdKey);
-  } else {
-    FailHideBannerAd(kind, kNotLoadedReason);
-  }
+  FollowShowRule(
+      bannerAdList, kind, [&](std::string_view reason) { FailHideBannerAd(kind, reason); },
+      [&](const std::string& unit) {
+        SuccessHideBannerAd(kind);
+        package_->HideBanner(unit);
+      },
+      [] {});
 }
 
 void MaxContainer::ShowInterstitialAd(EInterstitialKind kind) {
   AdBase::ShowInterstitialAd(kind);
-  const auto it = interstitialAdList.find(kind);
-  if (it == interstitialAdList.end()) {
-    FailShowInterstitialAd(kind, kNoSlotReason);
-  } else if (it->second.IsLoad) {
-    SuccessShowInterstitialAd(kind);
-    const std::string unit = it->second.AdKey;
-    // Until the unit's next load no kind of it can show again; the close asks for that load.
-    MarkUnitShown(interstitialAdList, unit);
-    package_->ShowInterstitial(unit);
-  } else {
-    FailShowInterstitialAd(kind, kNotLoadedReason);
-    RequestInterstitialAd(kind);
-  }
+  FollowShowRule(
+      interstitialAdList, kind, [&](std::string_view reason) { FailShowInterstitialAd(kind, reason); },
+      [&](const std::string& unit) {
+        SuccessShowInterstitialAd(kind);
+        MarkUnitShown(interstitialAdList, unit);
+        package_->ShowInterstitial(unit);
+      },
+      [&] { RequestInterstitialAd(kind); });
 }
 
 void MaxContainer::ShowRewardAd(ERewardedKind kind, RewardAction action) {
   AdBase::ShowRewardAd(kind, nullptr);
-  const auto it = rewardAdList.find(kind);
-  if (it == rewardAdList.end()) {
-    FailShowRewardAd(kind, kNoSlotReason);
-  } else if (it->second.IsLoad) {
-    SuccessShowRewardAd(kind);
-    reward = std::move(action);
-    const std::string unit = it->second.AdKey;
-    MarkUnitShown(rewardAdList, unit);
-    package_->ShowRewardedAd(unit);
-  } else {
-    FailShowRewardAd(kind, kNotLoadedReason);
-    RequestRewardAd(kind);
-  }
+  FollowShowRule(
+      rewardAdList, kind, [&](std::string_view reason) { FailShowRewardAd(kind, reason); },
+      [&](const std::string& unit) {
+        SuccessShowRewardAd(kind);
+        reward = std::move(action);
+        MarkUnitShown(rewardAdList, unit);
+        package_->ShowRewardedAd(unit);
+      },
+      [&] { RequestRewardAd(kind); });
 }
 
 bool MaxContainer::IsInterstitialAdLoaded(EInterstitialKind kind) {
