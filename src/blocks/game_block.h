@@ -23,10 +23,10 @@ namespace game {
 
 class GameTile;
 
-// The empty base of every block component.
-class Block : public engine::Component {};
+// The base of every block component: the carrier of a block's overlay.
+class Block : public DummyObjectCarrier {};
 
-class GameBlock : public Block, public DummyObjectCarrier {
+class GameBlock : public Block {
  public:
   // Set on the block template.
   engine::BoxCollider2D* collider = nullptr;

@@ -8,14 +8,11 @@
 
 namespace game {
 
-// What carries an overlay (a block): told when its overlay starts, so that it can lay out the
-// sorting of both again.
-class DummyObjectCarrier {
+// What carries an overlay (the base of every block): told when its overlay starts, so that it
+// can lay out the sorting of both again.
+class DummyObjectCarrier : public engine::Component {
  public:
-  virtual void OnDummyObjectStart() = 0;
-
- protected:
-  ~DummyObjectCarrier() = default;
+  virtual void OnDummyObjectStart() {}
 };
 
 class DummyObject : public engine::Component {
