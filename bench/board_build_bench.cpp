@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "blocks/big/tablet_container.h"
 #include "blocks/block_manager.h"
-#include "blocks/tablet_container.h"
 #include "board/tile_manager.h"
 #include "engine/core/world.h"
 #include "engine/platform/random.h"

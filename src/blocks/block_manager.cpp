@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "blocks/bomb_timer.h"
 #include "blocks/game_block.h"
+#include "blocks/obstacles/bomb_timer.h"
 #include "board/game_tile.h"
 #include "board/tile_manager.h"
 #include "engine/core/world.h"

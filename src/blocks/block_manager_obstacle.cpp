@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "blocks/big_object.h"
+#include "blocks/big/big_object.h"
 #include "blocks/block_manager.h"
 #include "blocks/game_block.h"
 #include "board/stage_rules.h"

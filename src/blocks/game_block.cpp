@@ -1,7 +1,7 @@
 #include "blocks/game_block.h"
 
 #include "blocks/block_manager.h"
-#include "blocks/bomb_timer.h"
+#include "blocks/obstacles/bomb_timer.h"
 #include "board/game_tile.h"
 #include "board/stage_rules.h"
 #include "board/tile_manager.h"

@@ -3,9 +3,9 @@
 // on an overlay child.
 
 #include "blocks/block_manager.h"
-#include "blocks/bomb_timer.h"
 #include "blocks/game_block.h"
 #include "blocks/item_info.h"
+#include "blocks/obstacles/bomb_timer.h"
 #include "board/game_tile.h"
 #include "board/stage_rules.h"
 #include "effects/dummy_object.h"

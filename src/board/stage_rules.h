@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "board/stage_info.h"
 #include "engine/core/transform.h"
 #include "foundation/block_info.h"
 #include "foundation/e_color.h"
@@ -13,7 +14,6 @@
 #include "foundation/eid.h"
 #include "foundation/mission_kind.h"
 #include "foundation/singleton.h"
-#include "foundation/stage_info.h"
 
 namespace game {
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "blocks/big_object.h"
+#include "blocks/big/big_object.h"
+#include "blocks/big/gear.h"
+#include "blocks/big/tablet.h"
 #include "blocks/block_manager.h"
 #include "blocks/game_block.h"
-#include "blocks/tablet.h"
 #include "board/game_tile.h"
-#include "board/gear.h"
 #include "board/rail.h"
 #include "engine/core/world.h"
 

@@ -5,15 +5,15 @@
 #include <algorithm>
 #include <string>
 
-#include "blocks/big_object.h"
+#include "blocks/big/big_object.h"
+#include "blocks/big/gear.h"
+#include "blocks/big/tablet.h"
+#include "blocks/big/tablet_container.h"
 #include "blocks/block_manager.h"
 #include "blocks/game_block.h"
-#include "blocks/gear_core.h"
-#include "blocks/iron_block_blind_block.h"
-#include "blocks/tablet.h"
-#include "blocks/tablet_container.h"
+#include "blocks/obstacles/gear_core.h"
+#include "blocks/obstacles/iron_block_blind_block.h"
 #include "board/game_tile.h"
-#include "board/gear.h"
 #include "board/rail.h"
 #include "board/stage_rules.h"
 #include "board/tile_manager.h"

@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "blocks/big_object.h"
+#include "blocks/big/big_object.h"
 #include "blocks/block_manager.h"
 #include "blocks/game_block.h"
 #include "board/game_tile.h"

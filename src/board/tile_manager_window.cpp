@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "blocks/big_object.h"
-#include "blocks/tablet.h"
+#include "blocks/big/big_object.h"
+#include "blocks/big/tablet.h"
 #include "board/game_tile.h"
 #include "board/tile_manager.h"
 #include "effects/camera_work.h"

@@ -3,15 +3,15 @@
 #include <array>
 #include <string>
 
-#include "blocks/big_object.h"
-#include "blocks/bomb_timer.h"
-#include "blocks/gear_core.h"
-#include "blocks/iron_block_blind_block.h"
+#include "blocks/big/big_object.h"
+#include "blocks/big/gear.h"
+#include "blocks/big/tablet.h"
 #include "blocks/normal_block.h"
-#include "blocks/obstacle_block.h"
-#include "blocks/tablet.h"
+#include "blocks/obstacles/bomb_timer.h"
+#include "blocks/obstacles/gear_core.h"
+#include "blocks/obstacles/iron_block_blind_block.h"
+#include "blocks/obstacles/obstacle_block.h"
 #include "board/game_tile.h"
-#include "board/gear.h"
 #include "board/rail.h"
 #include "effects/dummy_object.h"
 #include "engine/core/world.h"

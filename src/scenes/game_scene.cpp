@@ -1,7 +1,7 @@
 #include "scenes/game_scene.h"
 
+#include "blocks/big/tablet_container.h"
 #include "blocks/block_manager.h"
-#include "blocks/tablet_container.h"
 #include "board/special_tile_item_list.h"
 #include "board/tile_manager.h"
 #include "effects/animation_manager.h"

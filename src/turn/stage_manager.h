@@ -10,6 +10,7 @@
 
 #include <vector>
 
+#include "board/stage_info.h"
 #include "board/stage_rules.h"
 #include "engine/core/transform.h"
 #include "foundation/block_info.h"
@@ -17,7 +18,6 @@
 #include "foundation/e_tutorial_condition.h"
 #include "foundation/eid.h"
 #include "foundation/mission_kind.h"
-#include "foundation/stage_info.h"
 #include "turn/e_use_item.h"
 
 namespace game {

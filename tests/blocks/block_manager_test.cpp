@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "blocks/bomb_timer.h"
 #include "blocks/game_block.h"
-#include "blocks/gear_core.h"
-#include "blocks/iron_block_blind_block.h"
+#include "blocks/obstacles/bomb_timer.h"
+#include "blocks/obstacles/gear_core.h"
+#include "blocks/obstacles/iron_block_blind_block.h"
 #include "board/board_world.h"
 
 namespace game {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "blocks/big/tablet_container.h"
 #include "blocks/block_manager.h"
-#include "blocks/tablet_container.h"
 #include "board/game_tile.h"
 #include "board/tile_manager.h"
 #include "engine/core/world.h"

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "blocks/big_object.h"
-#include "blocks/bomb_timer.h"
+#include "blocks/big/big_object.h"
+#include "blocks/big/gear.h"
+#include "blocks/big/tablet.h"
 #include "blocks/game_block.h"
-#include "blocks/gear_core.h"
-#include "blocks/iron_block_blind_block.h"
-#include "blocks/tablet.h"
+#include "blocks/obstacles/bomb_timer.h"
+#include "blocks/obstacles/gear_core.h"
+#include "blocks/obstacles/iron_block_blind_block.h"
 #include "board/board_world.h"
-#include "board/gear.h"
 #include "board/rail.h"
 #include "effects/dummy_object.h"
 #include "engine/core/log.h"

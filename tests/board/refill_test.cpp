@@ -5,7 +5,7 @@
 #include <set>
 #include <tuple>
 
-#include "blocks/big_object.h"
+#include "blocks/big/big_object.h"
 #include "blocks/game_block.h"
 #include "board/board_world.h"
 #include "board/special_tile_item_list.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "blocks/big_object.h"
+#include "blocks/big/big_object.h"
 #include "blocks/game_block.h"
 #include "board/board_world.h"
 #include "foundation/mission_kind.h"

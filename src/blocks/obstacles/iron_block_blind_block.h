@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "blocks/obstacle_block.h"
+#include "blocks/obstacles/obstacle_block.h"
 #include "engine/core/game_object.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"

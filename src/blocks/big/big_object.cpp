@@ -1,4 +1,4 @@
-#include "blocks/big_object.h"
+#include "blocks/big/big_object.h"
 
 namespace game {
 

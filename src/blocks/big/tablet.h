@@ -2,7 +2,7 @@
 // A tablet buried under floor covers: a big object whose footprint and picture depend on its
 // variant, drawn over the middle of its footprint.
 
-#include "blocks/big_object.h"
+#include "blocks/big/big_object.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 

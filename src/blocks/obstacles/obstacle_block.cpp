@@ -1,4 +1,4 @@
-#include "blocks/obstacle_block.h"
+#include "blocks/obstacles/obstacle_block.h"
 
 #include "board/game_tile.h"
 

@@ -1,6 +1,6 @@
-#include "blocks/gear_core.h"
+#include "blocks/obstacles/gear_core.h"
 
-#include "board/gear.h"
+#include "blocks/big/gear.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "blocks/iron_block_blind_block.h"
+#include "blocks/obstacles/iron_block_blind_block.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "blocks/big_object.h"
+#include "blocks/big/big_object.h"
 #include "engine/core/handle.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"

@@ -1,8 +1,8 @@
-#include "board/gear.h"
+#include "blocks/big/gear.h"
 
 #include <algorithm>
 
-#include "blocks/gear_core.h"
+#include "blocks/obstacles/gear_core.h"
 #include "board/game_tile.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #pragma once
 // The block on a gear's centre cell; it shows which way the gear turns.
 
-#include "blocks/obstacle_block.h"
+#include "blocks/obstacles/obstacle_block.h"
 #include "engine/core/handle.h"
 
 namespace game {

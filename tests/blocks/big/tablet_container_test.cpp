@@ -1,4 +1,4 @@
-#include "blocks/tablet_container.h"
+#include "blocks/big/tablet_container.h"
 
 #include <gtest/gtest.h>
 

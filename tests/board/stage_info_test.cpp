@@ -1,4 +1,4 @@
-#include "foundation/stage_info.h"
+#include "board/stage_info.h"
 
 #include <gtest/gtest.h>
 

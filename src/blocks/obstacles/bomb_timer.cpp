@@ -1,4 +1,4 @@
-#include "blocks/bomb_timer.h"
+#include "blocks/obstacles/bomb_timer.h"
 
 #include <string>
 
