@@ -12,6 +12,10 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
+# The launcher also builds, warning-free, without the window backend.
+cmake -S . -B build-nosdl -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUMORA_SDL=OFF -DLUMORA_BENCH=OFF >/dev/null
+cmake --build build-nosdl -j "$jobs" --target lumora
+
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
   -DLUMORA_SANITIZE=ON -DLUMORA_BENCH=OFF >/dev/null
 cmake --build build-asan -j "$jobs"

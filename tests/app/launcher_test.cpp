@@ -17,9 +17,11 @@ struct LaunchResult {
   std::string output;  // stdout and stderr together
 };
 
-LaunchResult Launch(const std::string& args) {
+// Runs `launcher` (the built one unless named) with `args`, the environment prefixed by `env`.
+LaunchResult Launch(const std::string& args, const std::string& env = "",
+                    const std::string& launcher = LUMORA_LAUNCHER) {
   LaunchResult run;
-  std::string command = std::string(LUMORA_LAUNCHER) + " " + args + " 2>&1";
+  std::string command = env + " " + launcher + " " + args + " 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return run;
   char buffer[512];
@@ -91,6 +93,32 @@ TEST_F(LauncherTest, HelpListsTheOptions) {
                              "--window", "--screenshot", "--ads"}) {
     EXPECT_NE(run.output.find(option), std::string::npos) << option;
   }
+}
+
+TEST_F(LauncherTest, AHeadlessRunLoadsNoWindowLibraries) {
+  // The dynamic loader lists every library it opens.
+  LaunchResult run = Launch("--headless --data-dir " + data.string() + " --stage 1 --auto --seed 1", "LD_DEBUG=files");
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("stage 1: "), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("libsqlite3"), std::string::npos) << "the loader's list was not seen";
+  EXPECT_EQ(run.output.find("libSDL2"), std::string::npos) << "a headless run loaded SDL";
+}
+
+TEST_F(LauncherTest, WithoutTheWindowLauncherBesideItADrawingRunGoesOnHeadlessAndAScreenshotFails) {
+  if (!fs::exists(fs::path(LUMORA_LAUNCHER).parent_path() / "lumora-window")) GTEST_SKIP() << "built without SDL";
+  const fs::path alone = data / "alone";
+  fs::create_directories(alone / "data");
+  fs::copy_file(LUMORA_LAUNCHER, alone / "lumora");
+  const std::string launcher = (alone / "lumora").string();
+  const std::string dataDir = " --data-dir " + (alone / "data").string();
+  LaunchResult run = Launch("--frames 2" + dataDir, "SDL_VIDEODRIVER=offscreen", launcher);
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("lumora-window"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("running headless instead"), std::string::npos) << run.output;
+  run = Launch("--frames 2 --screenshot " + (alone / "shot.png").string() + dataDir, "", launcher);
+  EXPECT_EQ(run.status, 1) << run.output;
+  EXPECT_NE(run.output.find("no screenshot can be taken"), std::string::npos) << run.output;
+  EXPECT_FALSE(fs::exists(alone / "shot.png"));
 }
 
 }  // namespace
