@@ -8,11 +8,19 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/resources/resources.h"
+#include "engine/sdl/render_system.h"
 #include "engine/sdl/sdl_app.h"
+#include "engine/settings/settings_store.h"
+#include "foundation/play_layout.h"
+#include "foundation/play_state.h"
+#include "scenes/game_scene.h"
+#include "scenes/scene_registry.h"
 
 namespace {
 
@@ -57,7 +65,9 @@ void BuildBoard(engine::World& world) {
   }
 }
 
-void RenderBoardFrame(benchmark::State& state, bool software) {
+// Frames of a board that does not change: `drawn` has each one drawn in full (as when something
+// moved), otherwise the frames are the one on screen and are neither drawn nor shown again.
+void RenderBoardFrame(benchmark::State& state, bool software, bool drawn = true) {
   engine::World world;
   engine::sdl::WindowOptions options;
   options.offscreen = software;
@@ -74,7 +84,11 @@ void RenderBoardFrame(benchmark::State& state, bool software) {
   }
   BuildBoard(world);
   app->RunFrame(1.f / 60.f);
-  for (auto _ : state) app->RunFrame(1.f / 60.f);
+  engine::sdl::RenderSystem& render = world.GetSystem<engine::sdl::RenderSystem>();
+  for (auto _ : state) {
+    if (drawn) render.Invalidate();
+    app->RunFrame(1.f / 60.f);
+  }
   state.counters["sprites"] = static_cast<double>(kBoard * kBoard * 2);
 }
 
@@ -82,6 +96,44 @@ void BM_RenderFullBoardSoftwareOffscreen(benchmark::State& state) {
   RenderBoardFrame(state, true);
 }
 BENCHMARK(BM_RenderFullBoardSoftwareOffscreen)->Unit(benchmark::kMillisecond);
+
+void BM_IdleFrameFullBoardSoftwareOffscreen(benchmark::State& state) {
+  RenderBoardFrame(state, true, false);
+}
+BENCHMARK(BM_IdleFrameFullBoardSoftwareOffscreen)->Unit(benchmark::kMillisecond);
+
+// Stage 12 (3 x 3 sub-maps) in the play scene as the game draws it, each frame drawn in full.
+void BM_RenderStage12SoftwareOffscreen(benchmark::State& state) {
+  engine::Resources::SetRoot(LUMORA_SOURCE_DIR "/assets");
+  engine::LogCapture quiet;
+  engine::SettingsStore store;
+  engine::SettingsStore::CurrentScope scope(store);
+  game::PlayLayout::Load();
+  const engine::AtlasTable atlas = engine::AtlasTable::Load();
+  atlas.AddToSpriteLibrary();
+  engine::World world;
+  lumora::RegisterScenes(world);
+  game::PlayState::Of(world).StageNumber = 12;
+  world.LoadScene(game::kGameSceneName);
+  engine::sdl::WindowOptions options;
+  options.offscreen = true;
+  options.software = true;
+  std::string error;
+  auto app = engine::sdl::SdlApp::Open(world, options, atlas, engine::SoundTable{}, error);
+  if (!app) {
+    state.SkipWithError(("no window: " + error).c_str());
+    return;
+  }
+  // The board is built and its first blocks have landed.
+  for (int i = 0; i < 180; ++i) app->RunFrame(1.f / 60.f);
+  engine::sdl::RenderSystem& render = world.GetSystem<engine::sdl::RenderSystem>();
+  for (auto _ : state) {
+    render.Invalidate();
+    app->RunFrame(1.f / 60.f);
+  }
+  quiet.Clear();
+}
+BENCHMARK(BM_RenderStage12SoftwareOffscreen)->Unit(benchmark::kMillisecond);
 
 void BM_RenderFullBoardAccelerated(benchmark::State& state) {
   RenderBoardFrame(state, false);

@@ -2,6 +2,7 @@
 
 #include "engine/core/world.h"
 #include "engine/render/screen.h"
+#include "engine/sdl/render_system.h"
 #include "engine/sdl/sdl_window.h"
 
 namespace engine::sdl {
@@ -91,6 +92,10 @@ void EventPump::Apply(const SDL_Event& event, World& world, const SdlWindow& win
           break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
           Screen::SetResolution(window.PixelWidth(), window.PixelHeight());
+          break;
+        case SDL_WINDOWEVENT_EXPOSED:
+          // Uncovered: what the window showed may be gone, so the next frame is drawn in full.
+          if (RenderSystem* render = world.FindSystem<RenderSystem>()) render->Invalidate();
           break;
         default:
           break;

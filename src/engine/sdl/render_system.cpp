@@ -4,6 +4,7 @@
 
 #include "engine/render/draw_list.h"
 #include "engine/sdl/font_library.h"
+#include "engine/sdl/frame_recorder.h"
 #include "engine/sdl/scene_drawer.h"
 #include "engine/sdl/sdl_window.h"
 #include "engine/sdl/sprite_atlas.h"
@@ -20,9 +21,10 @@ RenderSystem::~RenderSystem() {
 
 void RenderSystem::Attach(SdlWindow& window, SpriteAtlas& atlas, FontLibrary& fonts) {
   window_ = &window;
-  texts_ = std::make_unique<TextCache>(*window.Renderer(), fonts);
-  scene_ = std::make_unique<SceneDrawer>(*window.Renderer(), atlas, *texts_);
-  ui_ = std::make_unique<UiDrawer>(*window.Renderer(), atlas, *texts_, fonts);
+  recorder_ = std::make_unique<FrameRecorder>();
+  texts_ = std::make_unique<TextCache>(*window.Renderer(), *recorder_, fonts);
+  scene_ = std::make_unique<SceneDrawer>(*recorder_, atlas, *texts_);
+  ui_ = std::make_unique<UiDrawer>(*recorder_, atlas, *texts_, fonts);
   fonts_ = &fonts;
   // Best fit and layout ask the real font what a text measures, as drawing lays it out.
   previousMeasurer_ = Text::SetMeasurer([this](const TextMeasureRequest& request) {
@@ -39,15 +41,36 @@ void RenderSystem::Detach() {
   ui_.reset();
   scene_.reset();
   texts_.reset();
+  recorder_.reset();
+  frameDrawn_ = false;
   window_ = nullptr;
 }
 
 void RenderSystem::OnRender() {
+  frameDrawn_ = false;
   if (!window_) return;
+  const int width = window_->PixelWidth();
+  const int height = window_->PixelHeight();
   const DrawList list = DrawList::Build(World::Current());
-  scene_->Draw(list, window_->PixelWidth(), window_->PixelHeight());
-  ui_->Draw(World::Current(), window_->PixelWidth(), window_->PixelHeight());
+  recorder_->Begin();
+  scene_->Draw(list, width, height);
+  ui_->Draw(World::Current(), width, height);
+  // What the calls alone do not tell: the drawable's size, and text textures made anew (this
+  // frame's too, so the key is taken after drawing).
+  const std::uint64_t key =
+      static_cast<std::uint64_t>(width) << 48 ^ static_cast<std::uint64_t>(height) << 32 ^ texts_->TexturesMade();
+  frameDrawn_ = recorder_->DrawIfChanged(*window_->Renderer(), key);
   texts_->EndFrame();
+}
+
+void RenderSystem::Redraw() {
+  if (!window_) return;
+  recorder_->Redraw(*window_->Renderer());
+  frameDrawn_ = true;
+}
+
+void RenderSystem::Invalidate() {
+  if (recorder_) recorder_->Invalidate();
 }
 
 }  // namespace engine::sdl

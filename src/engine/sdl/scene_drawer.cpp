@@ -8,6 +8,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/render/text_mesh.h"
+#include "engine/sdl/frame_recorder.h"
 #include "engine/sdl/sdl_color.h"
 #include "engine/sdl/sprite_atlas.h"
 #include "engine/sdl/text_cache.h"
@@ -52,15 +53,15 @@ struct SceneDrawer::Mapping {
 };
 
 void SceneDrawer::Draw(const DrawList& list, int outputWidth, int outputHeight) {
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  out_->SetClip(nullptr);
   if (!list.hasCamera) {
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    out_->SetDrawColor(SDL_Color{0, 0, 0, 255});
+    out_->Clear();
     return;
   }
   const SDL_Color background = ToSdl(list.view.background);
-  SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, 255);
-  SDL_RenderClear(renderer_);
+  out_->SetDrawColor(SDL_Color{background.r, background.g, background.b, 255});
+  out_->Clear();
 
   const Rect& pixels = list.view.pixelRect;
   viewport_ = SDL_Rect{static_cast<int>(std::lround(pixels.x)),
@@ -76,17 +77,17 @@ void SceneDrawer::Draw(const DrawList& list, int outputWidth, int outputHeight) 
   for (const engine::DrawItem& item : list.items) {
     if (item.IsHiddenByMasks()) continue;
     if (item.maskInteraction == SpriteMaskInteraction::None) {
-      SDL_RenderSetClipRect(renderer_, &viewport_);
+      out_->SetClip(&viewport_);
       DrawItem(item, list, map);
       continue;
     }
     for (const SDL_Rect& region : VisibleRegions(item, list, map)) {
       if (region.w <= 0 || region.h <= 0) continue;
-      SDL_RenderSetClipRect(renderer_, &region);
+      out_->SetClip(&region);
       DrawItem(item, list, map);
     }
   }
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  out_->SetClip(nullptr);
 }
 
 std::vector<SDL_Rect> SceneDrawer::VisibleRegions(const engine::DrawItem& item, const DrawList& list,
@@ -164,16 +165,15 @@ void SceneDrawer::DrawSprite(const engine::DrawItem& item, const Mapping& map) {
   const float pivotY = flipY ? 1.f - sprite.pivot.y : sprite.pivot.y;
   const SDL_FPoint at = map.ToScreen(item.transform.position.xy());
   const SDL_FRect target{at.x - pivotX * w, at.y - (1.f - pivotY) * h, w, h};
-  Tint(texture, item.color);
+  out_->SetTextureTint(texture, ToSdl(item.color));
   const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
   if (item.transform.rotation == 0.f && flip == 0) {
-    SDL_RenderCopyF(renderer_, texture, nullptr, &target);
+    out_->Copy(texture, target);
     return;
   }
   const SDL_FPoint centre{pivotX * w, (1.f - pivotY) * h};
   // The scene turns counter-clockwise with y up; SDL turns clockwise with y down.
-  SDL_RenderCopyExF(renderer_, texture, nullptr, &target, -item.transform.rotation, &centre,
-                    static_cast<SDL_RendererFlip>(flip));
+  out_->CopyEx(texture, target, -item.transform.rotation, centre, static_cast<SDL_RendererFlip>(flip));
 }
 
 void SceneDrawer::DrawLine(const engine::DrawItem& item, const Mapping& map) {
@@ -207,8 +207,8 @@ void SceneDrawer::DrawLine(const engine::DrawItem& item, const Mapping& map) {
       for (int k : {b - 2, b - 1, b, b - 1, b + 1, b}) indices.push_back(k);
     }
   }
-  SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                     static_cast<int>(indices.size()));
+  out_->Geometry(nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                 static_cast<int>(indices.size()));
 }
 
 void SceneDrawer::DrawTextMesh(const engine::DrawItem& item, const Mapping& map) {
@@ -242,8 +242,8 @@ void SceneDrawer::DrawParticles(const engine::DrawItem& item, const Mapping& map
     if (size <= 0.f || particle.color.a <= 0.f) continue;
     const SDL_FPoint at = map.ToScreen(origin + particle.position.xy());
     const SDL_FRect target{at.x - size / 2.f, at.y - size / 2.f, size, size};
-    Tint(dot, particle.color);
-    SDL_RenderCopyF(renderer_, dot, nullptr, &target);
+    out_->SetTextureTint(dot, ToSdl(particle.color));
+    out_->Copy(dot, target);
   }
 }
 

@@ -13,13 +13,13 @@
 
 namespace engine::sdl {
 
+class FrameRecorder;
 class SpriteAtlas;
 class TextCache;
 
 class SceneDrawer {
  public:
-  SceneDrawer(SDL_Renderer& renderer, SpriteAtlas& atlas, TextCache& texts)
-      : renderer_(&renderer), atlas_(&atlas), texts_(&texts) {}
+  SceneDrawer(FrameRecorder& out, SpriteAtlas& atlas, TextCache& texts) : out_(&out), atlas_(&atlas), texts_(&texts) {}
 
   // Clears to the camera's background (black without a camera) and draws the list on a
   // drawable of `outputHeight` pixels.
@@ -37,7 +37,7 @@ class SceneDrawer {
   // Screen rectangles (SDL's y down) where an item may show, from its masks.
   std::vector<SDL_Rect> VisibleRegions(const engine::DrawItem& item, const DrawList& list, const Mapping& map) const;
 
-  SDL_Renderer* renderer_;
+  FrameRecorder* out_;
   SpriteAtlas* atlas_;
   TextCache* texts_;
   SDL_Rect viewport_{};

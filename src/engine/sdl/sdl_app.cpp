@@ -33,13 +33,20 @@ SdlApp::~SdlApp() {
   if (AudioSystem* audio = world_.FindSystem<AudioSystem>()) audio->SetBackend(nullptr);
 }
 
-void SdlApp::RunFrame(float deltaSeconds) {
+void SdlApp::RunFrame(float deltaSeconds, bool last) {
   pump_.Pump(world_, *window_);
   world_.Step(deltaSeconds);
-  if (keepLastFrame_) {
+  RenderSystem* render = world_.FindSystem<RenderSystem>();
+  bool drawn = !render || render->FrameDrawn();
+  if (keepLastFrame_ && (last || world_.QuitRequested())) {
+    // After a present the drawable's pixels are undefined: a frame not drawn anew is drawn again.
+    if (!drawn) {
+      render->Redraw();
+      drawn = true;
+    }
     if (SurfacePtr frame = window_->ReadPixels()) lastFrame_ = std::move(frame);
   }
-  window_->Present();
+  if (drawn) window_->Present();
 }
 
 void SdlApp::Run(long long frameLimit, bool fixedFrameTime) {
@@ -48,14 +55,15 @@ void SdlApp::Run(long long frameLimit, bool fixedFrameTime) {
   auto now = [&] { return static_cast<double>(SDL_GetPerformanceCounter()) / ticksPerSecond; };
   double previous = now();
   for (long long frame = 0; (frameLimit < 0 || frame < frameLimit) && !world_.QuitRequested(); ++frame) {
+    const bool last = frameLimit >= 0 && frame + 1 == frameLimit;
     if (fixedFrameTime) {
-      RunFrame(kFixedFrame);
+      RunFrame(kFixedFrame, last);
       continue;
     }
     const double wait = pacer_.SecondsToWait(now(), world_.targetFrameRate);
     if (wait > 0.0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
     const double start = now();
-    RunFrame(frame == 0 ? kFixedFrame : static_cast<float>(start - previous));
+    RunFrame(frame == 0 ? kFixedFrame : static_cast<float>(start - previous), last);
     previous = start;
   }
 }

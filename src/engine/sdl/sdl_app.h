@@ -32,14 +32,15 @@ class SdlApp {
   SdlApp(const SdlApp&) = delete;
   SdlApp& operator=(const SdlApp&) = delete;
 
-  // One frame: events, the world's step (which draws), then the frame is shown.
-  void RunFrame(float deltaSeconds);
+  // One frame: events, the world's step (which draws), then the frame is shown unless it is the
+  // one on screen already. `last` (or the world quitting) marks the frame a screenshot keeps.
+  void RunFrame(float deltaSeconds, bool last = false);
   // Frames until `frameLimit` (negative: none) or until the world quits. With a fixed frame
   // time every frame is 1/60 s of game time and runs as fast as the machine allows; otherwise
   // frames follow the world's target frame rate and last as long as they really take.
   void Run(long long frameLimit, bool fixedFrameTime);
 
-  // Keeps a copy of each frame's pixels (for a screenshot of the last one).
+  // Keeps a copy of the last frame's pixels (for a screenshot), read back once.
   void SetKeepLastFrame(bool keep) { keepLastFrame_ = keep; }
   SDL_Surface* LastFrameOrNull() const { return lastFrame_.get(); }
 

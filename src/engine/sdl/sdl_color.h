@@ -1,5 +1,5 @@
 #pragma once
-// The engine's float colours as SDL's bytes, and tinting a texture by one.
+// The engine's float colours as SDL's bytes.
 
 #include <cmath>
 
@@ -16,11 +16,6 @@ inline SDL_Color ToSdl(Color c) {
 }
 inline Color Multiply(Color a, Color b) {
   return Color{a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
-}
-
-inline void Tint(SDL_Texture* texture, Color c) {
-  SDL_SetTextureColorMod(texture, ColorByte(c.r), ColorByte(c.g), ColorByte(c.b));
-  SDL_SetTextureAlphaMod(texture, ColorByte(c.a));
 }
 
 }  // namespace engine::sdl

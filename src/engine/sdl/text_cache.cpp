@@ -1,6 +1,7 @@
 #include "engine/sdl/text_cache.h"
 
 #include "engine/sdl/font_library.h"
+#include "engine/sdl/frame_recorder.h"
 
 namespace engine::sdl {
 
@@ -17,6 +18,7 @@ TextCache::Line TextCache::Get(std::string_view text, int pixelSize) {
       SurfacePtr surface(TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255}));
       if (surface) {
         entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+        ++texturesMade_;
         entry.width = surface->w;
         entry.height = surface->h;
         if (entry.texture) SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
@@ -60,10 +62,8 @@ SDL_FPoint TextCache::DrawBlock(const std::vector<std::string>& lines, int pixel
     const float x = box.x + (box.w - static_cast<float>(line.width)) * static_cast<float>(column) * 0.5f;
     end = SDL_FPoint{x + static_cast<float>(line.width), y};
     if (!line.texture) continue;
-    SDL_SetTextureColorMod(line.texture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(line.texture, color.a);
-    const SDL_FRect target{x, y, static_cast<float>(line.width), static_cast<float>(line.height)};
-    SDL_RenderCopyF(renderer_, line.texture, nullptr, &target);
+    out_->SetTextureTint(line.texture, color);
+    out_->Copy(line.texture, SDL_FRect{x, y, static_cast<float>(line.width), static_cast<float>(line.height)});
   }
   return end;
 }

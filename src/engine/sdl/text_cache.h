@@ -2,6 +2,7 @@
 // Rendered lines of text as white textures, tinted when drawn. A text is rendered once and kept
 // while it is drawn; what was not drawn for a few frames is dropped.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -12,10 +13,13 @@
 namespace engine::sdl {
 
 class FontLibrary;
+class FrameRecorder;
 
 class TextCache {
  public:
-  TextCache(SDL_Renderer& renderer, FontLibrary& fonts) : renderer_(&renderer), fonts_(&fonts) {}
+  // Textures are made on `renderer`; drawing goes to `out`.
+  TextCache(SDL_Renderer& renderer, FrameRecorder& out, FontLibrary& fonts)
+      : renderer_(&renderer), out_(&out), fonts_(&fonts) {}
 
   struct Line {
     SDL_Texture* texture = nullptr;  // nullptr for an empty line or without a font
@@ -28,6 +32,8 @@ class TextCache {
   int LineHeight(int pixelSize);
   // Drops the texts not asked for since the previous call; once a frame.
   void EndFrame();
+  // Raised with every texture made: a new text may take the address a dropped one had.
+  std::uint64_t TexturesMade() const { return texturesMade_; }
 
   // Draws lines inside `box` (SDL pixels, y down): `column` 0/1/2 lines each line up on the
   // box's left, centre or right, `row` 0/1/2 puts the block at its top, middle or bottom.
@@ -43,8 +49,10 @@ class TextCache {
     bool used = true;
   };
   SDL_Renderer* renderer_;
+  FrameRecorder* out_;
   FontLibrary* fonts_;
   std::unordered_map<std::string, Entry> entries_;
+  std::uint64_t texturesMade_ = 0;
 };
 
 }  // namespace engine::sdl

@@ -7,6 +7,7 @@
 
 #include "engine/core/world.h"
 #include "engine/sdl/font_library.h"
+#include "engine/sdl/frame_recorder.h"
 #include "engine/sdl/sdl_color.h"
 #include "engine/sdl/sprite_atlas.h"
 #include "engine/sdl/text_cache.h"
@@ -108,10 +109,10 @@ void UiDrawer::Draw(World& world, int outputWidth, int outputHeight) {
   for (const UiDrawItem& item : list.items) {
     const SDL_Rect clip = item.clip ? Intersect(whole, ToSdlRect(*item.clip, outputHeight)) : whole;
     if (clip.w <= 0 || clip.h <= 0 || item.color.a <= 0.f) continue;
-    SDL_RenderSetClipRect(renderer_, &clip);
+    out_->SetClip(&clip);
     DrawItem(item);
   }
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  out_->SetClip(nullptr);
 }
 
 UiDrawer::Quad UiDrawer::QuadOf(const UiDrawItem& item) const {
@@ -224,8 +225,8 @@ void UiDrawer::DrawImage(const Image& image, const Quad& quad, Color color) {
       indices.insert(indices.end(), {0, i, i + 1});
     }
   }
-  SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                     static_cast<int>(indices.size()));
+  out_->Geometry(texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                 static_cast<int>(indices.size()));
 }
 
 void UiDrawer::DrawText(const Text& text, const Quad& quad, Color color, bool caret) {
@@ -242,10 +243,10 @@ void UiDrawer::DrawText(const Text& text, const Quad& quad, Color color, bool ca
   const SDL_FPoint end = texts_->DrawBlock(lines, pixelSize, text.lineSpacing, box, column, row, ToSdl(color));
   if (!caret) return;
   const SDL_Color c = ToSdl(color);
-  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  out_->SetDrawColor(c);
   const SDL_FRect bar{end.x + 1.f, end.y, std::max(1.f, static_cast<float>(pixelSize) / 12.f),
                       static_cast<float>(TTF_FontHeight(font))};
-  SDL_RenderFillRectF(renderer_, &bar);
+  out_->FillRect(bar);
 }
 
 }  // namespace engine::sdl

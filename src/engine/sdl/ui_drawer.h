@@ -21,13 +21,14 @@ struct UiDrawItem;
 namespace engine::sdl {
 
 class FontLibrary;
+class FrameRecorder;
 class SpriteAtlas;
 class TextCache;
 
 class UiDrawer {
  public:
-  UiDrawer(SDL_Renderer& renderer, SpriteAtlas& atlas, TextCache& texts, FontLibrary& fonts)
-      : renderer_(&renderer), atlas_(&atlas), texts_(&texts), fonts_(&fonts) {}
+  UiDrawer(FrameRecorder& out, SpriteAtlas& atlas, TextCache& texts, FontLibrary& fonts)
+      : out_(&out), atlas_(&atlas), texts_(&texts), fonts_(&fonts) {}
 
   void Draw(World& world, int outputWidth, int outputHeight);
 
@@ -38,7 +39,7 @@ class UiDrawer {
   void DrawText(const Text& text, const Quad& quad, Color color, bool caret);
   Quad QuadOf(const UiDrawItem& item) const;
 
-  SDL_Renderer* renderer_;
+  FrameRecorder* out_;
   SpriteAtlas* atlas_;
   TextCache* texts_;
   FontLibrary* fonts_;

@@ -25,7 +25,8 @@ struct OffscreenApp {
     if (app) app->SetKeepLastFrame(true);
   }
 
-  void Frame() { app->RunFrame(1.f / 60.f); }
+  // One frame, whose pixels are kept for Pixel.
+  void Frame() { app->RunFrame(1.f / 60.f, /*last=*/true); }
 
   // ARGB of the last frame at a pixel, counted from the top left as SDL does.
   std::uint32_t Pixel(int x, int y) const {
