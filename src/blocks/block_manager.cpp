@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "blocks/block_kind_table.h"
 #include "blocks/game_block.h"
 #include "blocks/obstacles/bomb_timer.h"
 #include "board/game_tile.h"
@@ -13,40 +14,6 @@
 
 namespace game {
 
-namespace {
-
-// Obstacle kinds with a template of their own; every other kind with a rule record is made
-// from "ObstacleBlock".
-constexpr std::pair<EID, std::string_view> kObstacleTemplates[] = {
-    {EID::OAK, "Dice"},
-    {EID::BANDAGE, "Cloud"},
-    {EID::GIFTBOX, "GiftBox"},
-    {EID::CHAMELEON, "ChameleonBlock"},
-    {EID::RELIC_IN_INVISIBLE_BOX, "DuckPond"},
-    {EID::GEAR_CORE, "GearCore"},
-    {EID::ACTINIARIA, "Actiniaria"},
-    {EID::CLAM, "Clam"},
-    {EID::TURN_BOX, "TurnBox"},
-    {EID::FIZZ, "Fizz"},
-    {EID::DOUBLE, "DoubleBlock"},
-    {EID::INVERSE_GRAVITY, "Inverse_Gravity"},
-    {EID::INVERSE_COLOR, "Inverse_Color"},
-    {EID::SOAP, "Soap"},
-    {EID::IRONBLOCKBLIND, "IronBlockBlind"},
-    {EID::CLIMBRELIC, "ClimbRelic"},
-};
-
-constexpr std::pair<EID, std::string_view> kBigObjectTemplates[] = {
-    {EID::BIG_SIDE, "BigSideObj"},
-    {EID::BIG_SIDE_COLOR, "BigSideColorObj"},
-    {EID::BIG_SIDE_DIRECTION, "BigSideDirectionObj"},
-    {EID::GEAR, "Gear"},
-    {EID::TABLET, "Tablet22"},
-    {EID::BIG_RELIC, "BigRelicObj"},
-};
-
-}  // namespace
-
 void BlockManager::Init() {
   if (!spriteContainer) {
     if (engine::GameObject* found = world().FindObject("SpriteContainer")) {
@@ -57,14 +24,6 @@ void BlockManager::Init() {
   RelicCoolTime2 = 1;
   ResetBlastState();
   InitCombine();
-  InitBlockKind();
-  for (EID id : {EID::BIG_SIDE, EID::BIG_SIDE_COLOR, EID::BIG_SIDE_DIRECTION, EID::GEAR, EID::BIG_RELIC}) {
-    bigObjList.push_back(id);
-  }
-  for (EID id : {EID::BIG_SIDE, EID::BIG_SIDE_COLOR, EID::BIG_SIDE_DIRECTION, EID::BIG_RELIC}) {
-    bigSizeDictionary[id] = {2, 2};
-  }
-  bigSizeDictionary[EID::GEAR] = {3, 3};
   IsEndObstacleActive = true;
 }
 
@@ -103,24 +62,12 @@ void BlockManager::InitCombine() {
   combines.emplace(512, ECombine::RAINBOW_RAINBOW);
 }
 
-void BlockManager::InitBlockKind() {
-  blockKindList.push_back({EBlockKind::NORMAL, {EID::NORMAL}});
-  blockKindList.push_back(
-      {EBlockKind::BOMB, {EID::HORIZONTAL, EID::VERTICAL, EID::X, EID::RHOMBUS, EID::COLOR_BOMB, EID::FISH}});
-  blockKindList.push_back(
-      {EBlockKind::OBSTACLE,
-       {EID::OAK, EID::BOX, EID::BOX_COLOR, EID::GLASS_COLOR, EID::LAVA, EID::ICE, EID::BIG_SIDE, EID::BIG_SIDE_COLOR,
-        EID::BIG_SIDE_DIRECTION, EID::JAIL, EID::TIMEBOMB_ICE, EID::TIMEBOMB_LAVA, EID::SHIELD, EID::ACTINIARIA,
-        EID::CLAM, EID::BANDAGE, EID::IRONBLOCKBLIND, EID::CLIMBRELIC}});
-}
-
 void BlockManager::Clear() {
   clearBombCount = 0;
   StopAllCoroutines();
   ClearPopCondition();
   combines.clear();
   popList.clear();
-  blockKindList.clear();
   // Each block's Clear takes it out of the list; the walk goes over a copy.
   const std::vector<GameBlock*> blocks = Blocks();
   clearing = true;
@@ -130,8 +77,6 @@ void BlockManager::Clear() {
   combine = ECombine::NONE;
   swapCount = 0;
   blockList.clear();
-  bigObjList.clear();
-  bigSizeDictionary.clear();
   ResetBlastState();
 }
 
@@ -142,14 +87,11 @@ GameBlock* BlockManager::GetGameBlockOrNull(EID id) {
   bool reuse = true;
   const DataContainer* data = DataContainer::GetInstance();
   if (data && data->GetObstacleDataOrNULL(static_cast<int>(id))) {
-    name = "ObstacleBlock";
-    reuse = false;
-    for (const auto& [kind, templateName] : kObstacleTemplates) {
-      if (kind == id) {
-        name = templateName;
-        reuse = true;
-      }
-    }
+    // A kind of its own template is kept for reuse; the shared obstacle template is not.
+    const BlockKindRow* row = FindBlockKind(id);
+    const bool own = row && !row->blockTemplate.empty();
+    name = own ? row->blockTemplate : "ObstacleBlock";
+    reuse = own;
   }
   engine::GameObject* obj = pool->GetObjectForType(name, reuse);
   if (!obj) return nullptr;
@@ -172,46 +114,28 @@ GameBlock* BlockManager::GetGameBlockOrNull(EID id) {
 engine::GameObject* BlockManager::GetBigObject(EID id) {
   DynamicObjectPool* pool = DynamicObjectPool::GetInstance();
   if (!pool) return nullptr;
-  for (const auto& [kind, name] : kBigObjectTemplates) {
-    if (kind == id) return pool->GetObjectForType(name, false);
-  }
-  return nullptr;
+  const BlockKindRow* row = FindBlockKind(id);
+  return row && !row->bigTemplate.empty() ? pool->GetObjectForType(row->bigTemplate, false) : nullptr;
 }
 
 CellPosition BlockManager::GetBigObjSize(EID id) const {
-  auto it = bigSizeDictionary.find(id);
-  return it == bigSizeDictionary.end() ? CellPosition{} : it->second;
+  const BlockKindRow* row = FindBlockKind(id);
+  return row ? row->bigSize : CellPosition{};
 }
 
 bool BlockManager::IsBigBlock(EID id) const {
-  return std::find(bigObjList.begin(), bigObjList.end(), id) != bigObjList.end();
+  const BlockKindRow* row = FindBlockKind(id);
+  return row && row->bigBlock;
 }
 
 EBlockKind BlockManager::GetBlockKind(EID id) const {
-  for (const auto& [kind, ids] : blockKindList) {
-    if (std::find(ids.begin(), ids.end(), id) != ids.end()) return kind;
-  }
-  return EBlockKind::NONE;
+  const BlockKindRow* row = FindBlockKind(id);
+  return row ? row->group : EBlockKind::NONE;
 }
 
 bool BlockManager::IsJamHater(EID id) {
-  switch (id) {
-    case EID::BOX:
-    case EID::OAK:
-    case EID::ICE:
-    case EID::BOX_COLOR:
-    case EID::GLASS_COLOR:
-    case EID::LAVA:
-    case EID::JAIL:
-    case EID::BANDAGE:
-    case EID::GIFTBOX:
-    case EID::CHAMELEON:
-    case EID::SHIELD:
-    case EID::CLAM:
-      return true;
-    default:
-      return false;
-  }
+  const BlockKindRow* row = FindBlockKind(id);
+  return row && row->jamHater;
 }
 
 std::vector<GameBlock*> BlockManager::Blocks() const {

@@ -140,7 +140,6 @@ class BlockManager : public Singleton<BlockManager> {
   friend class BlockManagerTestAccess;
 
   void InitCombine();
-  void InitBlockKind();
   void ResetBlastState();
 
   float dragRange = 0.5f;
@@ -148,9 +147,6 @@ class BlockManager : public Singleton<BlockManager> {
   std::map<int, ECombine> combines;
   std::vector<engine::Handle<GameBlock>> blockList;
   std::vector<std::vector<engine::Handle<GameBlock>>> popList;
-  std::vector<EID> bigObjList;
-  std::map<EID, CellPosition> bigSizeDictionary;
-  std::vector<std::pair<EBlockKind, std::vector<EID>>> blockKindList;
   ECombine combine = ECombine::NONE;
   bool hasJamInCombine = false;
   engine::Handle<GameBlock> touchBlock;

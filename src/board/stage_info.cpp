@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "blocks/block_kind_table.h"
 #include "engine/platform/random.h"
 #include "foundation/eid.h"
 #include "foundation/stage_encoding.h"
@@ -12,21 +13,8 @@ namespace {
 
 // Kinds whose colour the draw replaces by one of the table's NORMAL colours.
 bool TakesTableColor(int id) {
-  switch (static_cast<EID>(id)) {
-    case EID::NORMAL:
-    case EID::HORIZONTAL:
-    case EID::VERTICAL:
-    case EID::RHOMBUS:
-    case EID::X:
-    case EID::GLASS_COLOR:
-    case EID::TIMEBOMB_ICE:
-    case EID::TIMEBOMB_LAVA:
-    case EID::GIFTBOX:
-    case EID::CHAMELEON:
-      return true;
-    default:
-      return false;
-  }
+  const BlockKindRow* row = IsEIDValue(id) ? FindBlockKind(static_cast<EID>(id)) : nullptr;
+  return row && row->spawnColour;
 }
 
 std::vector<int> NormalColors(const std::vector<StageInfo::SpawnEntry>& table) {

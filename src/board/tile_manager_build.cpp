@@ -9,6 +9,7 @@
 #include "blocks/big/gear.h"
 #include "blocks/big/tablet.h"
 #include "blocks/big/tablet_container.h"
+#include "blocks/block_kind_table.h"
 #include "blocks/block_manager.h"
 #include "blocks/game_block.h"
 #include "blocks/obstacles/gear_core.h"
@@ -56,24 +57,6 @@ std::string KindText(int id) {
   std::string text = "kind ";
   text += std::to_string(id);
   return text;
-}
-
-// Kinds whose colour part may ask for a colourless block (6) or fixes the block's colour.
-bool TakesPlainColour(EID id) {
-  switch (id) {
-    case EID::NORMAL:
-    case EID::HORIZONTAL:
-    case EID::VERTICAL:
-    case EID::RHOMBUS:
-    case EID::X:
-    case EID::TIMEBOMB_ICE:
-    case EID::TIMEBOMB_LAVA:
-    case EID::GIFTBOX:
-    case EID::CHAMELEON:
-      return true;
-    default:
-      return false;
-  }
 }
 
 float MarkerAngle(EDirection d) {
@@ -441,14 +424,16 @@ void TileManager::PlaceBlock(const StageObject& entry, std::size_t k, std::vecto
   }
   block->Init();
   EColor color = static_cast<EColor>(entry.color);
-  if (TakesPlainColour(id)) {
+  const BlockKindRow* kind = FindBlockKind(id);
+  const StageColour colourRule = kind ? kind->stageColour : StageColour::Unchanged;
+  if (colourRule != StageColour::Unchanged) {
     if (entry.color == static_cast<int>(EColor::NONE)) {
       color = EColor::NONE;
     } else {
       settingBlockList.push_back(at);
     }
   }
-  if (id == EID::TIMEBOMB_ICE || id == EID::TIMEBOMB_LAVA || id == EID::CHAMELEON) {
+  if (colourRule == StageColour::FixedOrDrawn) {
     if (color == EColor::NONE) {
       const StageRules* stage = StageRules::GetInstance();
       color = static_cast<EColor>(engine::Random::Range(0, stage ? stage->GetBlockColorCount() : 0));

@@ -136,7 +136,6 @@ TEST(BlockRegistry, ClearSendsEveryBlockBackAndANewPlayStartsClean) {
   EXPECT_EQ(w.registry->TouchBlock(), nullptr);
   EXPECT_EQ(BlockManagerTestAccess::PopBlockCount(*w.registry), 0u);
   EXPECT_TRUE(w.registry->IsEndObstacleActive);
-  EXPECT_EQ(w.registry->GetBigObjSize(EID::GEAR), (CellPosition{3, 3})) << "Init fills the cleared tables again";
 }
 
 // Stage 10: a chequerboard of red and yellow with (1, 0) turned red, so that its only group is

@@ -1,6 +1,13 @@
 #include "blocks/big/big_object.h"
 
+#include "blocks/block_template.h"
+
 namespace game {
+
+void BigObject::BuildTemplate(engine::GameObject& obj, const char* spriteName) {
+  AddBoardSprite(obj, spriteName);
+  obj.AddComponent<BigObject>();
+}
 
 void BigObject::Setting(EColor /*color*/, CellPosition matrix, CellPosition _size) {
   size = _size;

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/core/component.h"
+#include "engine/core/game_object.h"
 #include "foundation/cell_position.h"
 #include "foundation/e_color.h"
 #include "foundation/e_direction.h"
@@ -14,6 +15,9 @@ namespace game {
 
 class BigObject : public engine::Component {
  public:
+  // The template of a plain big object: its one sprite over the footprint.
+  static void BuildTemplate(engine::GameObject& obj, const char* spriteName);
+
   virtual void Setting(EColor color, CellPosition matrix, CellPosition _size);
   virtual void SidePop(EColor /*color*/, EDirection /*direction*/, CellPosition /*matrix*/) {}
   virtual void BombPop(CellPosition /*matrix*/) {}

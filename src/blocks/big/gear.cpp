@@ -2,10 +2,18 @@
 
 #include <algorithm>
 
+#include "blocks/block_template.h"
 #include "blocks/obstacles/gear_core.h"
 #include "board/game_tile.h"
 
 namespace game {
+
+void Gear::BuildTemplate(engine::GameObject& obj) {
+  auto& gear = obj.AddComponent<Gear>();
+  gear.gearSprite = &AddBoardSprite(obj, "Gear", 200);
+  gear.clockwise = engine::SpriteLibrary::Get("Gear_Clockwise");
+  gear.counterClockwise = engine::SpriteLibrary::Get("Gear_CounterClockwise");
+}
 
 void Gear::Setting(GearCore* _core, bool _isClockwise) {
   if (_isClockwise != isClockwise) std::reverse(tiles.begin(), tiles.end());

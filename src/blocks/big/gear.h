@@ -16,6 +16,9 @@ class GearCore;
 
 class Gear : public BigObject {
  public:
+  // The gear template: the wheel and its two turning sprites.
+  static void BuildTemplate(engine::GameObject& obj);
+
   // Set on the gear template: the two arrow pictures and the wheel.
   engine::SpritePtr clockwise;
   engine::SpritePtr counterClockwise;

@@ -3,12 +3,22 @@
 #include <algorithm>
 
 #include "blocks/block_manager.h"
+#include "blocks/block_template.h"
 #include "board/game_tile.h"
 #include "board/tile_manager.h"
 #include "engine/core/world.h"
 #include "foundation/dynamic_object_pool.h"
 
 namespace game {
+
+void IronBlockBlindBlock::BuildTemplate(engine::GameObject& obj) {
+  auto& block = BuildBlockTemplate<IronBlockBlindBlock>(obj);
+  block.blinderTopPosition = {0.f, 0.34f};
+  block.blinderTopdecoPosition = {{-0.34f, 0.f}, {0.34f, 0.f}};
+  block.rightLinkerPosition = {0.4f, 0.f};
+  block.downLinkerPosition = {0.f, -0.4f};
+  block.shakdowPosition = {0.f, -0.06f};
+}
 
 namespace {
 

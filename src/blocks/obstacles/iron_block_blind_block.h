@@ -19,6 +19,9 @@ struct IronBlockSortingValue {
 
 class IronBlockBlindBlock : public ObstacleBlock {
  public:
+  // The iron blind template, with the offsets of its decoration pieces.
+  static void BuildTemplate(engine::GameObject& obj);
+
   // Offsets of the decoration pieces, set on the template.
   engine::Vector2 blinderTopPosition{};
   std::vector<engine::Vector2> blinderTopdecoPosition;

@@ -1,0 +1,156 @@
+#include "blocks/block_kind_table.h"
+
+#include <array>
+#include <string>
+
+#include "blocks/big/big_object.h"
+#include "blocks/big/gear.h"
+#include "blocks/big/tablet.h"
+#include "blocks/normal_block.h"
+#include "blocks/obstacles/gear_core.h"
+#include "blocks/obstacles/iron_block_blind_block.h"
+#include "blocks/obstacles/obstacle_block.h"
+
+namespace game {
+namespace {
+
+using K = EBlockKind;
+
+// An obstacle kind whose template is a plain obstacle block under a name of its own.
+constexpr TemplateBuilder kObstacle = &BuildPlainBlockTemplate<ObstacleBlock>;
+
+constexpr BlockKindRow kRows[] = {
+    {.id = EID::NORMAL, .group = K::NORMAL, .stageColour = StageColour::Fixed, .spawnColour = true},
+    {.id = EID::HORIZONTAL, .group = K::BOMB, .stageColour = StageColour::Fixed, .spawnColour = true},
+    {.id = EID::VERTICAL, .group = K::BOMB, .stageColour = StageColour::Fixed, .spawnColour = true},
+    {.id = EID::RHOMBUS, .group = K::BOMB, .stageColour = StageColour::Fixed, .spawnColour = true},
+    {.id = EID::X, .group = K::BOMB, .stageColour = StageColour::Fixed, .spawnColour = true},
+    {.id = EID::COLOR_BOMB, .group = K::BOMB},
+    {.id = EID::FISH, .group = K::BOMB},
+    {.id = EID::BLANK},
+    {.id = EID::BOX, .group = K::OBSTACLE, .jamHater = true},
+    {.id = EID::OAK, .group = K::OBSTACLE, .blockTemplate = "Dice", .buildBlock = kObstacle, .jamHater = true},
+    {.id = EID::GOLD},
+    {.id = EID::JAM},
+    {.id = EID::ICE, .group = K::OBSTACLE, .jamHater = true},
+    {.id = EID::BOX_COLOR, .group = K::OBSTACLE, .jamHater = true},
+    // A coloured glass placed by a stage keeps its colour part; one from the spawn table is coloured.
+    {.id = EID::GLASS_COLOR, .group = K::OBSTACLE, .spawnColour = true, .jamHater = true},
+    {.id = EID::SPECIAL_TILE},
+    {.id = EID::BIG_SIDE,
+     .group = K::OBSTACLE,
+     .bigTemplate = "BigSideObj",
+     .buildBig = [](engine::GameObject& o) { BigObject::BuildTemplate(o, "BigSide"); },
+     .bigSize = {2, 2},
+     .bigBlock = true},
+    {.id = EID::BIG_SIDE_COLOR,
+     .group = K::OBSTACLE,
+     .bigTemplate = "BigSideColorObj",
+     .buildBig = [](engine::GameObject& o) { BigObject::BuildTemplate(o, "BigSideColor"); },
+     .bigSize = {2, 2},
+     .bigBlock = true},
+    {.id = EID::BIG_SIDE_DIRECTION,
+     .group = K::OBSTACLE,
+     .bigTemplate = "BigSideDirectionObj",
+     .buildBig = [](engine::GameObject& o) { BigObject::BuildTemplate(o, "BigSideDirection"); },
+     .bigSize = {2, 2},
+     .bigBlock = true},
+    {.id = EID::LAVA, .group = K::OBSTACLE, .jamHater = true},
+    {.id = EID::JAIL, .group = K::OBSTACLE, .jamHater = true},
+    {.id = EID::TIMEBOMB_ICE, .group = K::OBSTACLE, .stageColour = StageColour::FixedOrDrawn, .spawnColour = true},
+    {.id = EID::TIMEBOMB_LAVA, .group = K::OBSTACLE, .stageColour = StageColour::FixedOrDrawn, .spawnColour = true},
+    {.id = EID::BANDAGE, .group = K::OBSTACLE, .blockTemplate = "Cloud", .buildBlock = kObstacle, .jamHater = true},
+    {.id = EID::GIFTBOX,
+     .blockTemplate = "GiftBox",
+     .buildBlock = kObstacle,
+     .stageColour = StageColour::Fixed,
+     .spawnColour = true,
+     .jamHater = true},
+    {.id = EID::DROP_RELIC1},
+    {.id = EID::DROP_RELIC2},
+    {.id = EID::TARGET_RELIC},
+    {.id = EID::TABLET_FLOOR},
+    {.id = EID::BARRICADE},
+    {.id = EID::TUNNEL_ENTRANCE},
+    {.id = EID::TUNNEL_EXIT},
+    {.id = EID::CHAMELEON,
+     .blockTemplate = "ChameleonBlock",
+     .buildBlock = kObstacle,
+     .stageColour = StageColour::FixedOrDrawn,
+     .spawnColour = true,
+     .jamHater = true},
+    {.id = EID::RAIL},
+    {.id = EID::SHIELD, .group = K::OBSTACLE, .jamHater = true},
+    {.id = EID::RELIC_IN_INVISIBLE_BOX, .blockTemplate = "DuckPond", .buildBlock = kObstacle},
+    {.id = EID::INVISIBLE_BOX},
+    {.id = EID::GEAR, .bigTemplate = "Gear", .buildBig = &Gear::BuildTemplate, .bigSize = {3, 3}, .bigBlock = true},
+    {.id = EID::GEAR_CORE, .blockTemplate = "GearCore", .buildBlock = &BuildPlainBlockTemplate<GearCore>},
+    // A tablet's footprint comes from its variant, and it is not one of the big blocks.
+    {.id = EID::TABLET, .bigTemplate = "Tablet22", .buildBig = &Tablet::BuildTemplate},
+    {.id = EID::DROP_RELIC3},
+    {.id = EID::ACTINIARIA, .group = K::OBSTACLE, .blockTemplate = "Actiniaria", .buildBlock = kObstacle},
+    {.id = EID::CLAM, .group = K::OBSTACLE, .blockTemplate = "Clam", .buildBlock = kObstacle, .jamHater = true},
+    {.id = EID::RAIL_COVER},
+    {.id = EID::METAL_BOX},
+    {.id = EID::TURN_BOX, .blockTemplate = "TurnBox", .buildBlock = kObstacle},
+    {.id = EID::FIZZ, .blockTemplate = "Fizz", .buildBlock = kObstacle},
+    {.id = EID::DOUBLE, .blockTemplate = "DoubleBlock", .buildBlock = kObstacle},
+    {.id = EID::METAL_GRAVITY},
+    {.id = EID::BIG_RELIC,
+     .bigTemplate = "BigRelicObj",
+     .buildBig = [](engine::GameObject& o) { BigObject::BuildTemplate(o, "BigRelic"); },
+     .bigSize = {2, 2},
+     .bigBlock = true},
+    {.id = EID::RAIL_TOP},
+    {.id = EID::INVERSE_GRAVITY, .blockTemplate = "Inverse_Gravity", .buildBlock = kObstacle},
+    {.id = EID::INVERSE_COLOR, .blockTemplate = "Inverse_Color", .buildBlock = kObstacle},
+    {.id = EID::SOAP, .blockTemplate = "Soap", .buildBlock = kObstacle},
+    {.id = EID::IRONBLOCKBLIND,
+     .group = K::OBSTACLE,
+     .blockTemplate = "IronBlockBlind",
+     .buildBlock = &IronBlockBlindBlock::BuildTemplate},
+    {.id = EID::CLIMBRELIC, .group = K::OBSTACLE, .blockTemplate = "ClimbRelic", .buildBlock = kObstacle},
+    {.id = EID::NORMAL_ROCKET},
+    {.id = EID::NORMAL_RHOMBUS},
+    {.id = EID::NORMAL_COLOR},
+};
+
+// Rows by kind value for the values 0 to 63; the three preview kinds above are found by search.
+constexpr std::size_t kDirectSlots = 64;
+
+constexpr std::array<const BlockKindRow*, kDirectSlots> BuildIndex() {
+  std::array<const BlockKindRow*, kDirectSlots> index{};
+  for (const BlockKindRow& row : kRows) {
+    const auto v = static_cast<std::size_t>(row.id);
+    if (v < kDirectSlots) index[v] = &row;
+  }
+  return index;
+}
+
+constexpr std::array<const BlockKindRow*, kDirectSlots> kIndex = BuildIndex();
+
+}  // namespace
+
+void RegisterBlockTemplates(engine::World& world) {
+  world.RegisterTemplate("NormalBlock", &BuildPlainBlockTemplate<NormalBlock>);
+  world.RegisterTemplate("ObstacleBlock", kObstacle);
+  for (const BlockKindRow& row : kRows) {
+    if (row.buildBlock) world.RegisterTemplate(std::string(row.blockTemplate), row.buildBlock);
+    if (row.buildBig) world.RegisterTemplate(std::string(row.bigTemplate), row.buildBig);
+  }
+}
+
+std::span<const BlockKindRow> BlockKinds() {
+  return kRows;
+}
+
+const BlockKindRow* FindBlockKind(EID id) {
+  const int v = static_cast<int>(id);
+  if (v >= 0 && static_cast<std::size_t>(v) < kDirectSlots) return kIndex[static_cast<std::size_t>(v)];
+  for (const BlockKindRow& row : kRows) {
+    if (row.id == id && id != EID::NONE) return &row;
+  }
+  return nullptr;
+}
+
+}  // namespace game
