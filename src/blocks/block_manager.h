@@ -119,6 +119,12 @@ class BlockManager : public Singleton<BlockManager> {
 
   // --- The end of a cleared stage ---
   void ShowClearBomb();
+  // A random live plain block on a window cell that no top-layer block covers but GOLD; nullptr
+  // when there is none.
+  GameBlock* GetRandomNormalBlockOrNull() const;
+  // The reward of the in-play rewarded ad: booster n (0 vertical rocket, 1 horizontal rocket,
+  // 2 bomb, 3 rainbow) becomes a special on a random plain block; nothing for another n.
+  void AddStartItem(int n);
   bool IsActiveBomb() const;
   void DestroyInvisibleBox();
 

@@ -1,6 +1,6 @@
 // The block registry's part of a cleared stage: the volleys that set off the specials left in
 // the window, the test for specials still there, and the invisible boxes taken away before the
-// victory and before the window moves on.
+// victory and before the window moves on; and the special a rewarded ad drops on the board.
 
 #include <algorithm>
 #include <memory>
@@ -9,7 +9,9 @@
 #include "blocks/game_block.h"
 #include "board/game_tile.h"
 #include "board/tile_manager.h"
+#include "engine/core/game_object.h"
 #include "engine/platform/random.h"
+#include "foundation/dynamic_object_pool.h"
 #include "foundation/play_state.h"
 
 namespace game {
@@ -77,6 +79,38 @@ void BlockManager::DestroyInvisibleBox() {
     if (GameTile* cell = box->Tile()) cell->RemoveBlock(box);
     box->Clear();
   }
+}
+
+GameBlock* BlockManager::GetRandomNormalBlockOrNull() const {
+  std::vector<GameBlock*> candidates;
+  for (GameBlock* b : Blocks()) {
+    if (b->ID() != EID::NORMAL || !InWindow(b)) continue;
+    const GameBlock* top = b->Tile()->GetTopBlockOrNull();
+    if (top && top->ID() != EID::GOLD) continue;
+    candidates.push_back(b);
+  }
+  if (candidates.empty()) return nullptr;
+  return candidates[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))];
+}
+
+void BlockManager::AddStartItem(int n) {
+  static constexpr EID kSpecials[] = {EID::VERTICAL, EID::HORIZONTAL, EID::RHOMBUS, EID::COLOR_BOMB};
+  GameBlock* target = GetRandomNormalBlockOrNull();
+  if (!target || n < 0 || n > 3) return;
+  const EID kind = kSpecials[n];
+  const EColor colour = target->Color();
+  if (!GetBlockSprite(kind, kind == EID::COLOR_BOMB ? colour : EColor::NONE, 1)) return;
+  // The change item's flight to the cell comes with the board effects; until then the special
+  // appears on its cell at once, as it would on the flight's arrival.
+  target->Setting(colour, kind, 1, 0);
+  target->ApplySprite(0);
+  target->AttachSpecialOverlay();
+  DynamicObjectPool* pool = DynamicObjectPool::GetInstance();
+  if (engine::GameObject* flash = pool ? pool->GetObjectForType("Particle_ChangeItem", false) : nullptr) {
+    flash->transform().SetPosition(target->Tile()->GetPosition());
+  }
+  // Back through pop and drop to a fresh wait, which finds the groups again.
+  if (const PlayState& play = PlayState::Of(world()); play.ChangeLogicStateToPop) play.ChangeLogicStateToPop();
 }
 
 }  // namespace game

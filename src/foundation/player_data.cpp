@@ -13,6 +13,9 @@ std::string StarKey(int level) {
   return "Star_Level" + std::to_string(level);
 }
 
+constexpr std::array<const char*, 6> kWorldMapKeys = {"WorldMapYear", "WorldMapMonth",  "WorldMapDay",
+                                                      "WorldMapHour", "WorldMapMinute", "WorldMapSecond"};
+
 }  // namespace
 
 PlayerData::PlayerData() {
@@ -54,6 +57,17 @@ void PlayerData::SetIsGpgsLogin(bool value) {
   EncryptedPlayerPrefs::SetInt("IsGpgsLogin", _isGpgsLogin);
 }
 
+engine::DateTime PlayerData::WorldMapTime() const {
+  return engine::DateTime{_worldMap[0], _worldMap[1], _worldMap[2], _worldMap[3], _worldMap[4], _worldMap[5]};
+}
+
+void PlayerData::SetWorldMapTime(const engine::DateTime& time) {
+  _worldMap = {time.year, time.month, time.day, time.hour, time.minute, time.second};
+  engine::SettingsStore::Current().Write([&](engine::SettingsWriter&) {
+    for (std::size_t i = 0; i < kWorldMapKeys.size(); ++i) EncryptedPlayerPrefs::SetInt(kWorldMapKeys[i], _worldMap[i]);
+  });
+}
+
 void PlayerData::LoadData() {
   _presentLevel = EncryptedPlayerPrefs::GetInt("PresentLevel", 0);
   _gold = EncryptedPlayerPrefs::GetInt("Gold", 0);
@@ -67,6 +81,8 @@ void PlayerData::LoadData() {
     if (stars != 0) _levelStarCount[level] = stars;
   }
   _isGpgsLogin = EncryptedPlayerPrefs::GetInt("IsGpgsLogin", 0);
+  for (std::size_t i = 0; i < kWorldMapKeys.size(); ++i)
+    _worldMap[i] = EncryptedPlayerPrefs::GetInt(kWorldMapKeys[i], 0);
 }
 
 void PlayerData::SaveLevel() {

@@ -32,13 +32,16 @@ inline std::vector<std::string> AdLines(const engine::LogCapture& log) {
 }
 
 struct AdWorld {
-  engine::SettingsStore store;
+  engine::SettingsStore ownStore;
+  // The world's settings: its own, or ones shared with a world before it (a game started again).
+  engine::SettingsStore& store;
   engine::SettingsStore::CurrentScope scope{store};
   engine::LogCapture log;
   engine::World world;
   sdk::AdMediation& package = world.GetSystem<sdk::AdMediation>();
 
-  explicit AdWorld(std::string_view assets = LUMORA_SOURCE_DIR "/assets") {
+  explicit AdWorld(std::string_view assets = LUMORA_SOURCE_DIR "/assets", engine::SettingsStore* shared = nullptr)
+      : store(shared ? *shared : ownStore) {
     engine::Resources::SetRoot(std::string(assets));
     world.RegisterScene("GameScene", [](engine::World&) {});
     world.RegisterScene("MainScene", [](engine::World&) {});
