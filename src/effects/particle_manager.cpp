@@ -2,6 +2,7 @@
 
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "foundation/dynamic_object_pool.h"
 
 namespace game {
 
@@ -32,6 +33,18 @@ engine::GameObject* ParticleManager::CreateParticles(engine::Vector3 at, EDirect
   piece->transform().SetPosition(at + offset);
   piece->transform().SetEulerAngles({0.f, 0.f, angle});
   return piece;
+}
+
+void ParticleManager::ShowParticle(EID id, EColor color, int /*hp*/, engine::Vector3 position) {
+  DynamicObjectPool* pool = DynamicObjectPool::GetInstance();
+  if (!pool) return;
+  engine::GameObject* effect = nullptr;
+  if (id == EID::NORMAL) {
+    effect = pool->GetObjectForType("Particle_Vossel" + std::to_string(static_cast<int>(color)), true);
+  } else if (const auto it = effectTemplates.find(id); it != effectTemplates.end()) {
+    effect = pool->GetObjectForType(it->second, false);
+  }
+  if (effect) effect->transform().SetPosition(position);
 }
 
 void ParticleManager::DestroyParticle(engine::GameObject* obj) {

@@ -1,12 +1,15 @@
 #pragma once
-// The play scene's one-shot effects, as far as the turn loop needs them: the pieces of the tap
-// hint's outline around a tappable group, and their removal.
+// The play scene's one-shot effects, as far as the board and the turn loop need them: break
+// effects, and the pieces of the tap hint's outline around a tappable group and their removal.
 
+#include <map>
 #include <string>
 
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
+#include "foundation/e_color.h"
 #include "foundation/e_direction.h"
+#include "foundation/eid.h"
 #include "foundation/singleton.h"
 
 namespace game {
@@ -15,6 +18,13 @@ class ParticleManager : public Singleton<ParticleManager> {
  public:
   // Set in the scene: the template of one outline piece.
   std::string hintParticle = "Particle_Hint";
+  // Set in the scene: the break effect of each kind other than the plain block, by template name.
+  std::map<EID, std::string> effectTemplates;
+
+  // The break effect of that kind, colour and hit points at a world position: a plain block's
+  // is the pooled "Particle_Vossel<colour>", other kinds use `effectTemplates`; a kind without
+  // an effect, or a template the pool lacks, shows nothing.
+  void ShowParticle(EID id, EColor color, int hp, engine::Vector3 position);
 
   // A new outline piece 0.4 beside the block at `at` toward the side, turned to face it;
   // nullptr when the scene has no such template.

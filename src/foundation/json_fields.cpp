@@ -61,6 +61,14 @@ bool JsonFields::Int(std::string_view key, int& out) {
   return true;
 }
 
+bool JsonFields::Float(std::string_view key, float& out) {
+  const nlohmann::json* field = Field(key, "a number");
+  if (!field) return false;
+  if (!field->is_number()) return Fail(EntryName(key), "is " + field->dump() + ", expected a number");
+  out = field->get<float>();
+  return true;
+}
+
 bool JsonFields::Bool(std::string_view key, bool& out) {
   const nlohmann::json* field = Field(key, "true or false");
   if (!field) return false;

@@ -20,6 +20,8 @@ class JsonFields {
   // Each reader leaves `out` untouched and records a problem when the field is missing or
   // has another type; it returns whether everything read so far was fine.
   bool Int(std::string_view key, int& out);
+  // Any JSON number, as a float.
+  bool Float(std::string_view key, float& out);
   bool Bool(std::string_view key, bool& out);
   bool Text(std::string_view key, std::string& out);
   bool IntArray(std::string_view key, std::vector<int>& out);

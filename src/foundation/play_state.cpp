@@ -30,6 +30,7 @@ void PlayState::Init() {
   ObstacleActive = true;
   CameraIsMoving = false;
   ChangeLogicStateToPop = nullptr;
+  ChangeLogicStateToDrop = nullptr;
   TapGate = nullptr;
 }
 

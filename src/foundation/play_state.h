@@ -19,14 +19,20 @@ class PlayCounter {
 
   void Raise(int amount = 1);
   void Lower(int amount = 1);
-  void Reset() { value_ = 0; }
+  void Reset() {
+    value_ = 0;
+    ++generation_;
+  }
   int Value() const { return value_; }
+  // Counts the resets: a raise made before the last reset is no longer part of the value.
+  unsigned Generation() const { return generation_; }
   operator int() const { return value_; }  // NOLINT: reads like the plain count it replaces
   const char* Name() const { return name_; }
 
  private:
   const char* name_;
   int value_ = 0;
+  unsigned generation_ = 0;
 };
 
 class PlayState : public engine::WorldSystem {
@@ -55,6 +61,9 @@ class PlayState : public engine::WorldSystem {
   // Called at the end of every completed camera move, after CameraIsMoving went down; the turn
   // loop sets it to switch to a fresh pop state. Until then a move just ends.
   std::function<void()> ChangeLogicStateToPop;
+  // Switches the loop to a fresh drop state: the rainbow sequence at its start and its end. The
+  // loop sets it when it starts; until then nothing changes.
+  std::function<void()> ChangeLogicStateToDrop;
   // Asked on every tap of a block: whether the turn loop lets it through now. The loop sets it
   // when it starts; without it every tap goes through.
   std::function<bool()> TapGate;

@@ -86,7 +86,9 @@ void BuildGameScene(engine::World& world) {
       .LoadTables("settings/sprite_container");
 
   engine::GameObject& effects = world.CreateObject("Effects Manager");
-  effects.AddComponent<AnimationManager>();
+  AnimationManager& animations = effects.AddComponent<AnimationManager>();
+  animations.notShakingObj = &world.CreateObject("NotShaking");
+  animations.LoadEffectLengths("settings/effect_lengths");
   effects.AddComponent<ParticleManager>();
   world.CreateObject("StageManager").AddComponent<StageManager>();
   world.CreateObject("SpecialTileItemList")

@@ -15,6 +15,9 @@ void LogicManager::Init() {
   play.ChangeLogicStateToPop = [] {
     if (LogicManager* logic = GetInstance()) logic->ChangeLogicState(std::make_unique<LogicStates::PopLogic>());
   };
+  play.ChangeLogicStateToDrop = [] {
+    if (LogicManager* logic = GetInstance()) logic->ChangeLogicState(std::make_unique<LogicStates::DropLogic>());
+  };
   // A block takes a tap only while the loop waits for one (or runs an unnamed state).
   play.TapGate = [] {
     const LogicManager* logic = GetInstance();

@@ -52,7 +52,7 @@ inline const std::vector<int> kEndlessMission{EncodeMission(0, static_cast<int>(
 // row of END cells, with the blocks named cell by cell.
 struct StageLayout {
   // One string per row: R Y G B P O a plain block of that colour; h v b a horizontal or vertical
-  // rocket or a bomb; c a red rainbow; '.' (or a short row) the random fill.
+  // rocket or a bomb; x a red X; c a red rainbow; '.' (or a short row) the random fill.
   std::vector<std::string> blocks{};
   int moves = 20;
   std::vector<int> missions = kEndlessMission;
@@ -82,7 +82,7 @@ inline StageMapData BuildStage(const StageLayout& layout) {
   }
   stage.missions = layout.missions;
   const std::string palette = "RYGBPO";
-  const std::string specials = ".hvb.c";  // indexed by EID
+  const std::string specials = ".hvbxc";  // indexed by EID
   auto add = [&](const StageObject& o) {
     stage.object_XY.push_back(o.XY());
     stage.object_EtcID.push_back(o.EtcID());
@@ -94,7 +94,7 @@ inline StageMapData BuildStage(const StageLayout& layout) {
       if (const auto colour = palette.find(c); colour != std::string::npos) {
         add({x, y, 0, 0, static_cast<int>(colour), 1});
       } else if (const auto kind = specials.find(c); c != '.' && kind != std::string::npos) {
-        add({x, y, static_cast<int>(kind), 0, kind == 5 ? 0 : 6, 1});
+        add({x, y, static_cast<int>(kind), 0, kind >= 4 ? 0 : 6, 1});
       }
     }
   }
@@ -115,7 +115,7 @@ class TurnWorld {
     assets.Write("MapData/0001", stage.ToJson().dump());
     assets.Write("MapData/Base_Mapdata", stage.ToJson().dump());
     assets.Write("BlockData", ReadFile(source / "tests/fixtures/board/BlockData.json"));
-    for (const char* settings : {"pool_GameScene", "sprite_container", "tablet_container"}) {
+    for (const char* settings : {"pool_GameScene", "sprite_container", "tablet_container", "effect_lengths"}) {
       assets.Write(std::string("settings/") + settings,
                    ReadFile(source / "assets/settings" / (std::string(settings) + ".json")));
     }
