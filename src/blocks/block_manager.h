@@ -14,6 +14,7 @@
 #include "engine/render/sprite.h"
 #include "foundation/block_info.h"
 #include "foundation/cell_position.h"
+#include "foundation/counter_hold.h"
 #include "foundation/e_block_kind.h"
 #include "foundation/e_color.h"
 #include "foundation/e_combine.h"
@@ -107,6 +108,20 @@ class BlockManager : public Singleton<BlockManager> {
   void AddOpenBox(GameTile* tile, const BlockInfo& info);
   void CreateGiftBlock();
   void SetRainbowsNextPop(bool value) { rainbowsNextPop = value; }
+  // A booster on a cell that spreads jam lets the explosions of this blast carry jam.
+  void MoneyItemJamApply(GameTile* tile);
+
+  // --- Rainbows (block_manager_rainbow.cpp) ---
+  // Sets `block` off as a rainbow over the window's blocks of one colour: its own, else
+  // `color`, else the window's most frequent. The targets take the kind `targetID`.
+  void RegisterRainbow(EColor color, EID targetID, GameBlock* block, bool isJam);
+  // The registered blocks in the window of that colour that a colour pop can reach.
+  std::vector<GameBlock*> GetBlocksToUsingColor(EColor color) const;
+  // The colour most blocks in the window have (the lower on a tie); NONE when none has one.
+  EColor GetMostColor() const;
+  // Pops the specials a rainbow combination made, top row first, one per drop step; `rainbow`
+  // is the rainbow's count, lowered once the sequence has taken over.
+  void ManagerRainbowCoroutine(std::vector<engine::Handle<GameBlock>> blocks, EID targetID, CounterHold rainbow);
 
   // --- The obstacle phase ---
   void ActiveObstacle();
@@ -172,6 +187,8 @@ class BlockManager : public Singleton<BlockManager> {
   engine::Routine ObstacleRoutine();
   engine::Routine RainbowBoxRoutine(engine::Handle<BigObject> box);
   engine::Routine ClearBombRoutine();
+  engine::Routine RainbowCombineItemPop(std::vector<engine::Handle<GameBlock>> blocks, EID targetID,
+                                        CounterHold rainbow);
 };
 
 }  // namespace game

@@ -42,8 +42,18 @@ void BlockManager::ShowClearBomb() {
 }
 
 engine::Routine BlockManager::ClearBombRoutine() {
-  // A rainbow left in the window strikes with the explosion waves; the line specials and bombs
-  // are set off here, one more of them with every volley.
+  // One rainbow left in the window strikes a random colour (never ORANGE); the line specials
+  // and bombs go off after it, one more of them with every volley.
+  std::vector<GameBlock*> rainbows;
+  for (GameBlock* b : Blocks()) {
+    if (b->ID() == EID::COLOR_BOMB && InWindow(b)) rainbows.push_back(b);
+  }
+  if (!rainbows.empty()) {
+    GameBlock* rainbow =
+        rainbows[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(rainbows.size())))];
+    const auto color = static_cast<EColor>(engine::Random::Range(0, static_cast<int>(EColor::ORANGE)));
+    rainbow->Tile()->RegisterCombinePop(ECombine::RAINBOW_NORMAL, color, false);
+  }
   co_await engine::WaitUntil{[&play = PlayState::Of(world())] { return play.AnimCount == 0; }};
   std::vector<engine::Handle<GameBlock>> specials;
   for (GameBlock* b : Blocks()) {

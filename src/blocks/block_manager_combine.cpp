@@ -13,6 +13,7 @@ namespace game {
 void BlockManager::ActiveCombine() {
   GameBlock* tapped = touchBlock.Get();
   if (!tapped) return;
+  GameTile* at = tapped->Tile();
   const std::vector<GameBlock*> members = LiveGroup(popBlocks);
   int rockets = 0;
   int bombs = 0;
@@ -25,8 +26,7 @@ void BlockManager::ActiveCombine() {
   // Members leave as colourless plain blocks, taking their floor with them.
   auto takeAway = [](GameBlock* m) {
     m->Setting(EColor::NONE, EID::NORMAL, 1, 0);
-    GameTile* cell = m->Tile();
-    if (cell) {
+    if (GameTile* cell = m->Tile()) {
       cell->RegisterFloorPop();
       cell->RemoveBlock(m);
     }
@@ -42,8 +42,13 @@ void BlockManager::ActiveCombine() {
     } else {
       combine = ECombine::RAINBOW_NORMAL;
     }
-    // The combination goes off on the tapped block's cell with the explosion waves; a rainbow
-    // combination keeps the tapped block for the board's rainbow, a double rainbow does not.
+    EColor color = tapped->Color();
+    for (const GameBlock* m : members) {
+      if (color == EColor::NONE) color = m->Color();
+    }
+    if (at) at->RegisterCombinePop(combine, color, false);
+    // A rainbow combination keeps the tapped block for the board's rainbow; a double rainbow's
+    // tapped block stays on its cell, plain, until the flood's routine takes it away.
     if (combine == ECombine::RAINBOW_RAINBOW) tapped->Setting(EColor::NONE, EID::NORMAL, 1, 0);
     for (GameBlock* m : members) {
       if (m != tapped) takeAway(m);
@@ -57,7 +62,16 @@ void BlockManager::ActiveCombine() {
   } else if (rockets >= 2) {
     combine = ECombine::CROSS;
   }
+  // Off their cells first, so the combination's waves do not set them off one by one.
+  for (GameBlock* m : members) {
+    if (GameTile* cell = m->Tile()) cell->RemoveBlock(m);
+  }
+  if (at) at->RegisterCombinePop(combine, tapped->Color(), false);
   for (GameBlock* m : members) takeAway(m);
+}
+
+void BlockManager::MoneyItemJamApply(GameTile* tile) {
+  if (tile && tile->IsFreeJam()) hasJamInCombine = true;
 }
 
 void BlockManager::AddOpenBox(GameTile* tile, const BlockInfo& info) {

@@ -176,6 +176,8 @@ bool BlockManager::PopListCheck(CellPosition TutoMatarix, CellPosition TempMatar
 
 void BlockManager::BombEnd() {
   for (GameBlock* b : Blocks()) b->IsBombed = false;
+  // A booster's jam reaches the explosions of its own blast, not every later one of the stage.
+  hasJamInCombine = false;
 }
 
 void BlockManager::SetNotMasterBlock() {

@@ -48,8 +48,10 @@ bool GameBlock::IsProtected() const {
 void GameBlock::Init() {
   if (!blockRenderer) blockRenderer = gameObject().GetComponent<engine::SpriteRenderer>();
   property.ClearFlags();
-  // A pooled block comes back with the hit points of its last life; start from a fresh block's.
+  // A pooled block comes back with the hit points and lightning count of its last life; start
+  // from a fresh block's.
   hp = 1;
+  RainbowLightningCount = 0;
 }
 
 void GameBlock::Setting(EColor colour, EID kind, int hitPoints, int extra) {

@@ -15,6 +15,7 @@
 #include "engine/input/box_collider_2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "foundation/block_property.h"
+#include "foundation/counter_hold.h"
 #include "foundation/e_color.h"
 #include "foundation/e_direction.h"
 #include "foundation/eid.h"
@@ -80,6 +81,15 @@ class GameBlock : public Block {
   void SetMasterBlock(EItem item);
   // Flies this block of the tapped group onto the tapped block (0.3 s).
   void BlastCombineMove(GameBlock* target);
+  // The rainbow goes off over `targets`: a lightning line to each, which gives the target the
+  // kind `targetKind`; then the rainbow leaves the board and the targets pop (NORMAL) or are
+  // handed to the registry to pop one by one. `isJam` is not read.
+  void StartRainbow(const std::vector<GameBlock*>& targets, EID targetKind, bool isJam);
+  // A lightning line has reached this block: a plain block takes the rainbow's target kind.
+  void SetIDWhenActiveRainbow(EID kind);
+  // A lightning line of this rainbow has faded out.
+  void SetEndLightning();
+  bool IsRainbowActive() const { return isRainbowActive; }
   // A RHOMBUS or COLOR_BOMB shows its look on an overlay child ("CircleBombDummy",
   // "RainbowDummy") that is drawn and lit apart from the block.
   void AttachSpecialOverlay();
@@ -177,6 +187,7 @@ class GameBlock : public Block {
   void TrackTween(engine::TweenHandle tween);
   engine::Routine TunnelHop(engine::Handle<GameTile> exit, engine::Vector3 point);
   engine::Routine CombineFlight(engine::Handle<GameBlock> target);
+  engine::Routine RainbowRoutine(std::vector<engine::Handle<GameBlock>> targets, EID targetKind, CounterHold rainbow);
 };
 
 }  // namespace game

@@ -63,7 +63,8 @@ void GameBlock::SetMasterBlock(EItem item) {
     DynamicObjectPool* pool = DynamicObjectPool::GetInstance();
     if (!pool || !pool->PoolObject(&timer->gameObject(), false)) world().Destroy(&timer->gameObject());
   }
-  // A special turned master goes off on its cell once the explosion waves are on the board.
+  // A block that is already a special (an X or a fish in a plain group) goes off as it turns.
+  if (id != EID::NORMAL && cell) cell->RegisterBombPop(this);
   if (StageRules* stage = StageRules::GetInstance()) stage->CollectMission(id, color, &transform(), 0);
   if (cell) {
     cell->RegisterFloorPop();

@@ -1,5 +1,6 @@
 #include "blocks/normal_block.h"
 
+#include "blocks/block_manager.h"
 #include "board/game_tile.h"
 #include "board/stage_rules.h"
 
@@ -13,9 +14,11 @@ void NormalBlock::SetTile(GameTile* cell) {
 void NormalBlock::Pop(bool showParticle) {
   if (OnDamagedCell()) return;
   GameTile* cell = Tile();
-  // A master block becomes the group's special instead of popping; specials set off their
-  // explosion when the explosion waves are on the board.
-  if (IsMasterBlock) return;
+  // A master block becomes the group's special instead of popping; a special master goes off.
+  if (IsMasterBlock) {
+    if (id != EID::NORMAL && cell) cell->RegisterBombPop(this);
+    return;
+  }
   if (cell) {
     GameBlock* top = cell->GetTopBlockOrNull();
     if (top && top->ID() == EID::JAIL) {
@@ -26,6 +29,7 @@ void NormalBlock::Pop(bool showParticle) {
   BasePop();
   Attacked(1, showParticle);
   if (hp > 0) return;
+  if (id != EID::NORMAL && cell) cell->RegisterBombPop(this);
   if (cell) {
     cell->RegisterFloorPop();
     cell->RemoveBlock(this);
@@ -44,9 +48,16 @@ void NormalBlock::BombPop() {
   BaseBombPop();
   if (hp > 0) return;
   if (StageRules* stage = StageRules::GetInstance()) stage->AddScore(25);
+  GameTile* cell = Tile();
   // A rainbow hit by an explosion starts its lightning, which removes it in its own time.
-  if (id == EID::COLOR_BOMB) return;
-  if (GameTile* cell = Tile()) {
+  if (id == EID::COLOR_BOMB) {
+    if (BlockManager* registry = BlockManager::GetInstance()) {
+      registry->RegisterRainbow(EColor::NONE, EID::NORMAL, this, cell && cell->IsFreeJam());
+    }
+    return;
+  }
+  if (id != EID::NORMAL && cell) cell->RegisterBombPop(this);
+  if (cell) {
     cell->RegisterFloorPop();
     cell->RegisterBombSidePop();
     cell->RemoveBlock(this);

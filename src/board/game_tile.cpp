@@ -36,7 +36,8 @@ GameTile* GameTile::LandingTileOrNull(EDirection direction) const {
 
 void GameTile::Setting(int x, int y, ETileKind kind, EDirection dropDirection) {
   isBombActive = false;
-  isBombing = false;
+  pendingExplosion.reset();
+  runningExplosions.clear();
   isDamagedThisTurn = false;
   isSideDrop = false;
   isSwap = false;
@@ -147,7 +148,9 @@ GameBlock* GameTile::GetTopBlockOrNull() const {
 
 void GameTile::Clear() {
   StopAllCoroutines();
-  bombPopList.clear();
+  pendingExplosion.reset();
+  runningExplosions.clear();
+  isDoubleRainbow = false;
   blocks.clear();
   connectTiles = {};
   isDamagedThisTurn = false;
@@ -188,6 +191,12 @@ void GameTile::RegisterSidePop(EColor color) {
 void GameTile::BombSidePop() {
   if (isDamagedThisTurn) return;
   if (GameBlock* b = HighestBlockOrNull(Blocks(), false)) b->BombSidePop();
+}
+
+void GameTile::BombPop() {
+  if (isDamagedThisTurn) return;  // the flood's mark stays on a cell it cannot hit
+  isDoubleRainbow = false;
+  if (GameBlock* b = HighestBlockOrNull(Blocks(), true)) b->BombPop();
 }
 
 void GameTile::RegisterBombSidePop() {

@@ -3,16 +3,21 @@
 // neighbours, its tunnel links and the marks that live for one turn or one blast.
 
 #include <array>
+#include <memory>
 #include <vector>
 
+#include "board/direction_tile.h"
+#include "board/explosion.h"
 #include "board/tile.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
+#include "engine/core/routine.h"
 #include "engine/render/sprite_renderer.h"
 #include "foundation/cell_position.h"
 #include "foundation/e_color.h"
+#include "foundation/e_combine.h"
 #include "foundation/e_depth.h"
 #include "foundation/e_direction.h"
 #include "foundation/e_tile_kind.h"
@@ -70,6 +75,34 @@ class GameTile : public engine::Component {
   void RegisterBombSidePop();
   void RegisterFloorPop();
 
+  // --- Explosions (game_tile_explosion.cpp) ---
+  bool IsFreeJam() const;
+  bool IsJamHateBlock() const;
+  bool IsAntiBomb() const;
+  // Spreads jam onto the cell: a JAM block, counted for a jam mission.
+  void RegisterJamPop();
+  // A special or exploding obstacle goes off here: its effect, its rays and its routine.
+  void RegisterBombPop(GameBlock* block);
+  // A combination goes off here; the four rainbow-with-special kinds start a rainbow instead.
+  void RegisterCombinePop(ECombine combine, EColor color, bool exceptionType);
+  // Add the rays of a special or a combination to the explosion being registered, with their
+  // lists and waves.
+  void RegisterBombStartTile(EID id);
+  void RegisterBombStartTile(ECombine combine);
+  void RegisterBombTile(const std::vector<DirectionTile>& dTiles);
+  void RegisterDoubleBombTile(const std::vector<DirectionTile>& dTiles);
+  // The explosion routine over the records registered since the last routine started; it
+  // pops the cell's own floor and block and takes the block away at the end. `id` and
+  // `combine` are not read.
+  engine::Routine BombCoroutine(bool exceptionType, EID id, ECombine combine);
+  // The same waves, hits and pauses, leaving the cell's own blocks alone. `direction` is not read.
+  engine::Routine Item_BombCoroutine(EDirection direction);
+  // One explosion hit on the cell.
+  void BombPop();
+  // The explosions running from this cell, oldest first, and the one being registered.
+  std::vector<const Explosion*> RunningExplosions() const;
+  const Explosion* PendingExplosionOrNull() const { return pendingExplosion.get(); }
+
   // Leaving, receiving and swap tests of the drop lanes.
   bool IsDroppedAble() const;
   // The cell a block falling from here toward `direction` reaches: LADDER and VOID cells carry
@@ -98,8 +131,8 @@ class GameTile : public engine::Component {
   void SetIsDroppedBlock(bool v) { isDroppedBlock = v; }
   bool IsBombActive() const { return isBombActive; }
   void SetIsBombActive(bool v) { isBombActive = v; }
-  bool IsBombing() const { return isBombing; }
-  void SetIsBombing(bool v) { isBombing = v; }
+  // Some explosion routine of this cell is running.
+  bool IsBombing() const { return !runningExplosions.empty(); }
   bool IsDoubleRainbow() const { return isDoubleRainbow; }
   void SetIsDoubleRainbow(bool v) { isDoubleRainbow = v; }
   bool IsSwap() const { return isSwap; }
@@ -109,22 +142,26 @@ class GameTile : public engine::Component {
   int SpecialTileValue = -1;
   bool IsRelicTarget = false;
 
-  // The waves of the explosion running from this cell.
-  std::vector<std::vector<engine::Handle<GameTile>>> bombPopList;
-
  private:
   void RelicFall(EDirection direction);
+  Explosion& PendingExplosion();
+  // The one walk behind both explosion routines.
+  engine::Routine WalkExplosion(bool ownCell, bool exceptionType);
+  void HitWaveCell(Explosion& explosion, GameTile& cell);
+  void EndExplosion(const Explosion* explosion);
 
   EDirection sideDropDirection = EDirection::DOWN;
   bool isDamagedThisTurn = false;
   bool isSideDrop = false;
   bool isDroppedBlock = false;
   bool isBombActive = false;
-  bool isBombing = false;
   bool isDoubleRainbow = false;
   bool isSwap = false;
 
   std::vector<engine::Handle<GameBlock>> blocks;
+  // Each registration fills the pending records; the routine it starts takes them over.
+  std::unique_ptr<Explosion> pendingExplosion;
+  std::vector<std::shared_ptr<Explosion>> runningExplosions;
   // The path of the latest fall from here, kept so that a fall allocates nothing once warm.
   std::vector<engine::Vector3> dropPath;
   std::array<engine::Handle<GameTile>, 8> connectTiles{};

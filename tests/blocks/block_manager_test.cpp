@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "blocks/block_manager_test_access.h"
 #include "blocks/game_block.h"
 #include "blocks/obstacles/bomb_timer.h"
 #include "blocks/obstacles/gear_core.h"
@@ -9,20 +10,6 @@
 #include "board/board_world.h"
 
 namespace game {
-
-// Puts the registry in the middle of a blast, as a test play stopped at the wrong moment leaves it.
-class BlockManagerTestAccess {
- public:
-  static void InterruptMidRainbow(BlockManager& registry, GameBlock* tapped) {
-    registry.combineMoveCount = 2;
-    registry.touchBlock = tapped;
-    registry.popBlocks = {tapped};
-    registry.IsSwapAble = true;
-    registry.rainbowsNextPop = true;
-    registry.isRainbowCoroutine = true;
-  }
-  static std::size_t PopBlockCount(const BlockManager& registry) { return registry.popBlocks.size(); }
-};
 
 namespace {
 

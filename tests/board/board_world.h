@@ -40,7 +40,9 @@ class BoardWorld {
  public:
   // `without`: templates this scene's pool leaves out; `assets`: the folder the stage files and
   // the rule table are read from.
-  explicit BoardWorld(std::vector<std::string> without = {}, const char* assets = kBoardFixtures) {
+  // `extra`: templates the test registered itself and wants the pool to know.
+  explicit BoardWorld(std::vector<std::string> without = {}, const char* assets = kBoardFixtures,
+                      std::vector<std::string> extra = {}) {
     engine::Random::InitState(7);
     engine::Resources::SetRoot(assets);
     RegisterBoardTemplates(world);
@@ -83,6 +85,7 @@ class BoardWorld {
                                 "Gear",
                                 "Tablet22",
                                 "GravityObj"};
+    templates._objectPrefabs.insert(templates._objectPrefabs.end(), extra.begin(), extra.end());
     std::erase_if(templates._objectPrefabs, [&](const std::string& name) {
       return std::find(without.begin(), without.end(), name) != without.end();
     });

@@ -98,7 +98,8 @@ std::vector<Row> Rows() {
       {"a tapped rainbow: the combination",
        WithRainbowAt(0, 0),
        [](TurnWorld& w) { ASSERT_TRUE(w.Tap(0, 0)); },
-       {"COMBINE", "DROP", "OBSTACLE", "POP", "OBSTACLE", "DROP", "WAITUSERINPUT"},
+       // The rainbow strikes the red blocks; the drop refills their cells and settles.
+       {"COMBINE", "DROP", "DROP", "OBSTACLE", "POP", "OBSTACLE", "DROP", "WAITUSERINPUT"},
        [](TurnWorld& w) { EXPECT_EQ(w.stageRules->PreMoveCount, 19); }},
       {"the pop finds a START cell to refill: the drop",
        Plain(),

@@ -1,0 +1,31 @@
+#pragma once
+// What the registry's tests may see and set of its private state.
+
+#include <cstddef>
+
+#include "blocks/block_manager.h"
+#include "blocks/game_block.h"
+
+namespace game {
+
+class BlockManagerTestAccess {
+ public:
+  // Puts the registry in the middle of a blast, as a test play stopped at the wrong moment leaves it.
+  static void InterruptMidRainbow(BlockManager& registry, GameBlock* tapped) {
+    registry.combineMoveCount = 2;
+    registry.touchBlock = tapped;
+    registry.popBlocks = {tapped};
+    registry.IsSwapAble = true;
+    registry.rainbowsNextPop = true;
+    registry.isRainbowCoroutine = true;
+  }
+  static std::size_t PopBlockCount(const BlockManager& registry) { return registry.popBlocks.size(); }
+  // The pair table: the combination of two specials by the sum of their values, NONE without a row.
+  static ECombine PairCombine(const BlockManager& registry, int key) {
+    const auto it = registry.combines.find(key);
+    return it == registry.combines.end() ? ECombine::NONE : it->second;
+  }
+  static ECombine LastCombine(const BlockManager& registry) { return registry.combine; }
+};
+
+}  // namespace game
