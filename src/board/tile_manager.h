@@ -17,6 +17,7 @@
 #include "engine/render/sprite.h"
 #include "foundation/cell_position.h"
 #include "foundation/e_color.h"
+#include "foundation/e_depth.h"
 #include "foundation/e_direction.h"
 #include "foundation/e_tile_kind.h"
 #include "foundation/eid.h"
@@ -25,6 +26,7 @@
 namespace game {
 
 class BigObject;
+class BlockProperty;
 class BlockManager;
 class CameraWork;
 class GameBlock;
@@ -181,6 +183,15 @@ class TileManager : public Singleton<TileManager> {
   void PlaceBlock(const StageObject& entry, std::size_t k, std::vector<CellPosition>& excluded,
                   std::vector<GameBlock*>& blindBlocks);
   void PlaceBigObject(const StageObject& entry, std::size_t k);
+  // The parts of PlaceBigObject (tile_manager_big.cpp): the footprint, which is nothing when
+  // the entry is unusable; whether it is free; a part block on each of its cells; and what a
+  // tablet or a gear adds.
+  std::optional<CellPosition> BigFootprint(const StageObject& entry, std::size_t k) const;
+  bool BigFootprintIsFree(const StageObject& entry, std::size_t k, CellPosition size, EDepth partLayer) const;
+  void PlaceBigParts(BigObject& big, const StageObject& entry, std::size_t k, CellPosition size,
+                     const BlockProperty* record);
+  void SetUpTablet(Tablet& tablet, const StageObject& entry, CellPosition size);
+  void SetUpGear(Gear& gear, const StageObject& entry, std::size_t k);
   void PlaceMarker(const StageObject& entry, std::size_t k);
   void RandomFill(const std::vector<CellPosition>& excluded);
   void BuildShuffle();

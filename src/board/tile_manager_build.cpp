@@ -5,16 +5,13 @@
 #include <algorithm>
 #include <string>
 
-#include "blocks/big/big_object.h"
 #include "blocks/big/gear.h"
-#include "blocks/big/tablet.h"
-#include "blocks/big/tablet_container.h"
 #include "blocks/block_kind_table.h"
 #include "blocks/block_manager.h"
 #include "blocks/game_block.h"
-#include "blocks/obstacles/gear_core.h"
 #include "blocks/obstacles/iron_block_blind_block.h"
 #include "board/game_tile.h"
+#include "board/map_entry.h"
 #include "board/rail.h"
 #include "board/stage_rules.h"
 #include "board/tile_manager.h"
@@ -42,6 +39,8 @@ std::string StageName(int stage) {
   return text;
 }
 
+}  // namespace
+
 std::string CellText(CellPosition p) {
   std::string text(1, '(');
   text += std::to_string(p.x);
@@ -58,6 +57,8 @@ std::string KindText(int id) {
   text += std::to_string(id);
   return text;
 }
+
+namespace {
 
 float MarkerAngle(EDirection d) {
   switch (d) {
@@ -262,15 +263,10 @@ void TileManager::SettingBlock() {
   }
 }
 
-namespace {
-
-void LogEntry(int stage, std::size_t k, const StageObject& e, const std::string& problem,
-              std::string_view fallback = "entry skipped") {
+void LogEntry(int stage, std::size_t k, const StageObject& e, const std::string& problem, std::string_view fallback) {
   engine::Log::Warning(StageName(stage) + ", object entry " + std::to_string(k) + " (" + KindText(e.id) + " at " +
                        CellText({e.x, e.y}) + "): " + problem + "; " + std::string(fallback));
 }
-
-}  // namespace
 
 void TileManager::PlaceObject(const StageObject& entry, std::size_t k, std::vector<CellPosition>& excluded,
                               std::vector<GameBlock*>& blindBlocks) {
@@ -394,10 +390,8 @@ void TileManager::PlaceMarker(const StageObject& entry, std::size_t k) {
   }
 }
 
-namespace {
-
-// Puts a newly made block on its cell. A stage that names two blocks of one layer on one cell
-// keeps the later one; the earlier leaves the board instead of lingering without a cell.
+// A stage that names two blocks of one layer on one cell keeps the later one; the earlier
+// leaves the board instead of lingering without a cell.
 void PutOnCell(GameBlock* block, GameTile* cell, int stage, std::size_t k, const StageObject& entry) {
   if (GameBlock* earlier = cell->GetBlockOrNULL(block->Property().depth); earlier && earlier != block) {
     LogEntry(stage, k, entry,
@@ -409,8 +403,6 @@ void PutOnCell(GameBlock* block, GameTile* cell, int stage, std::size_t k, const
   }
   block->SetTile(cell);
 }
-
-}  // namespace
 
 void TileManager::PlaceBlock(const StageObject& entry, std::size_t k, std::vector<CellPosition>& excluded,
                              std::vector<GameBlock*>& blindBlocks) {
@@ -464,118 +456,6 @@ void TileManager::PlaceBlock(const StageObject& entry, std::size_t k, std::vecto
     }
   }
   if (id == EID::IRONBLOCKBLIND && dynamic_cast<IronBlockBlindBlock*>(block)) blindBlocks.push_back(block);
-}
-
-void TileManager::PlaceBigObject(const StageObject& entry, std::size_t k) {
-  const CellPosition at{entry.x, entry.y};
-  const EID id = static_cast<EID>(entry.id);
-  BlockManager* registry = BlockManager::GetInstance();
-  if (!registry) return;
-  CellPosition size = registry->GetBigObjSize(id);
-  const TabletContainer* container = tabletContainer.Get();
-  if (id == EID::TABLET) {
-    if (!container || !container->HasVariant(entry.hp)) {
-      LogEntry(buildStage, k, entry, "tablet variant " + std::to_string(entry.hp) + " does not exist");
-      return;
-    }
-    size = container->GetSize(entry.hp);
-    if (entry.etc == 1 || entry.etc == 2) std::swap(size.x, size.y);
-  }
-  const DataContainer* data = DataContainer::GetInstance();
-  const BlockProperty* record = data ? data->GetObstacleDataOrNULL(entry.id) : nullptr;
-  const EDepth partLayer = record ? record->depth : EDepth::NORMAL;
-  for (int i = 0; i < size.x; ++i) {
-    for (int j = 0; j < size.y; ++j) {
-      const GameTile* covered = GetTileOrNull(at + CellPosition{i, j});
-      if (!covered) {
-        LogEntry(buildStage, k, entry,
-                 "its " + std::to_string(size.x) + " x " + std::to_string(size.y) + " footprint leaves the board");
-        return;
-      }
-      // Taking a part's cell from a big object placed earlier would leave that one with holes.
-      const GameBlock* taken = covered->GetBlockOrNULL(partLayer);
-      if (const auto other = taken ? GetBigObjectPartOrNull(taken) : std::nullopt) {
-        LogEntry(buildStage, k, entry,
-                 "its footprint overlaps the " + KindText(static_cast<int>(taken->ID())) + " at " +
-                     CellText(other->front()->Tile()->Matrix()));
-        return;
-      }
-    }
-  }
-  engine::GameObject* obj = registry->GetBigObject(id);
-  BigObject* big = obj ? obj->GetComponent<BigObject>() : nullptr;
-  if (!big) {
-    if (obj) world().Destroy(obj);
-    LogEntry(buildStage, k, entry, "no big-object template serves this kind");
-    return;
-  }
-  GameTile* cell = GetTileOrNull(at);
-  if (id == EID::BIG_RELIC) {
-    obj->transform().SetPosition(cell->GetPosition() + engine::Vector3{0.4f, -0.4f, 0.f});
-  } else {
-    obj->transform().SetParent(&cell->transform(), false);
-    obj->transform().SetLocalPosition({0.4f, -0.4f, 0.f});
-  }
-  const EColor color = static_cast<EColor>(entry.color);
-  big->Setting(color, at, size);
-  BigEntry registered{big, {}};
-  for (int i = 0; i < size.x; ++i) {
-    for (int j = 0; j < size.y; ++j) {
-      GameBlock* part = registry->GetGameBlockOrNull(id);
-      if (!part) continue;
-      part->Init();
-      part->Setting(color, id, entry.hp, entry.etc);
-      part->SetProperty(record);
-      PutOnCell(part, GetTileOrNull(at + CellPosition{i, j}), buildStage, k, entry);
-      part->ApplySprite(0);
-      part->SetPosition();
-      registered.parts.emplace_back(part);
-    }
-  }
-  bigObjectDictionary.push_back(std::move(registered));
-
-  if (auto* tablet = dynamic_cast<Tablet*>(big); tablet && id == EID::TABLET) {
-    tablet->SetSprite(container->GetSprite(entry.hp));
-    float angle = 0.f;
-    switch (entry.etc) {
-      case 0:
-        angle = 180.f;
-        break;
-      case 1:
-        angle = 90.f;
-        break;
-      case 2:
-        angle = 270.f;
-        break;
-      default:
-        break;
-    }
-    obj->transform().SetLocalEulerAngles({0.f, 0.f, angle});
-    obj->transform().SetLocalPosition({-0.4f + 0.4f * size.x, 0.4f - 0.4f * size.y, 0.f});
-    tablets.emplace_back(tablet);
-  }
-  if (auto* gear = dynamic_cast<Gear*>(big); gear && id == EID::GEAR) {
-    std::vector<GameTile*> ring;
-    for (CellPosition offset : {CellPosition{0, 0}, CellPosition{1, 0}, CellPosition{2, 0}, CellPosition{2, 1},
-                                CellPosition{2, 2}, CellPosition{1, 2}, CellPosition{0, 2}, CellPosition{0, 1}}) {
-      ring.push_back(GetTileOrNull(at + offset));
-    }
-    gear->AddTiles(ring);
-    obj->transform().SetLocalPosition({0.8f, -0.8f, 0.f});
-    auto* core = dynamic_cast<GearCore*>(registry->GetGameBlockOrNull(EID::GEAR_CORE));
-    if (!core) {
-      LogEntry(buildStage, k, entry, "no gear core could be made, so the gear does not turn");
-      return;
-    }
-    core->Init();
-    core->Setting(EColor::NONE, EID::GEAR_CORE, 1, 0);
-    core->SetProperty(data ? data->GetObstacleDataOrNULL(static_cast<int>(EID::GEAR_CORE)) : nullptr);
-    PutOnCell(core, GetTileOrNull(at + CellPosition{1, 1}), buildStage, k, entry);
-    core->ApplySprite(0);
-    core->SetPosition();
-    gear->Setting(core, entry.etc != 1);
-    gears.emplace_back(gear);
-  }
 }
 
 void TileManager::RandomFill(const std::vector<CellPosition>& excluded) {
