@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/input/input_system.h"
 #include "turn/turn_world.h"
 
 namespace game::testing {
@@ -37,6 +38,22 @@ TEST(BlastTap, TheCombineCheckByTheTappedKind) {
     ASSERT_TRUE(w.registry->BlastTouchCheck());
     EXPECT_EQ(w.registry->BlastCombineCheck(), c.combine);
   }
+}
+
+TEST(BlastTap, APressAndReleaseInOneFrameArriveAsATap) {
+  // A touchpad tap or a synthetic click: the pointer comes onto the block, presses and lets go
+  // before the next frame, with no hover frame before it.
+  TurnWorld w(BuildStage(TrioAndSpecials()));
+  ASSERT_GE(w.StepUntilWaiting(), 0);
+  const int moves = w.stageRules->PreMoveCount;
+  engine::Vector2 screen;
+  ASSERT_TRUE(engine::TestPointer::ScreenPosition(w.Plain(4, 7)->transform().Position().xy(), screen));
+  auto& input = w.world.GetSystem<engine::InputSystem>();
+  for (auto phase : {engine::PointerPhase::Move, engine::PointerPhase::Down, engine::PointerPhase::Up}) {
+    input.PushPointer({phase, screen});
+  }
+  w.world.Step(kFrame);
+  EXPECT_EQ(w.stageRules->PreMoveCount, moves - 1) << "the move was counted";
 }
 
 TEST(BlastTap, ATapOutsideEveryGroupOrASecondTapIsIgnored) {

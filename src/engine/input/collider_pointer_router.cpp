@@ -60,6 +60,11 @@ BoxCollider2D* ColliderPointerRouter::TopmostAtScreenPointOrNull(Vector2 screenP
 
 void ColliderPointerRouter::Press(Vector2 screenPosition) {
   BoxCollider2D* hit = TopmostAtScreenPointOrNull(screenPosition);
+  // What is pressed is under the pointer: a pointer that arrives and presses within one frame
+  // (a touch, a touchpad tap, a synthetic click) enters and is over the collider before its
+  // press, as a mouse that moved there frames earlier would be, so a press and release in one
+  // frame are a whole tap.
+  HoverOver(hit);
   pressed_ = hit;
   pressedThisFrame_ = true;
   Send(hit, &Component::OnMouseDown);
@@ -79,17 +84,25 @@ void ColliderPointerRouter::Release(Vector2 screenPosition) {
 void ColliderPointerRouter::EndOfEvents(Vector2 screenPosition) {
   if (!pressedThisFrame_) Send(pressed_.Get(), &Component::OnMouseDrag);
   pressedThisFrame_ = false;
+  HoverOver(TopmostAtScreenPointOrNull(screenPosition));
+  overSentThisFrame_.Reset();
+}
 
+void ColliderPointerRouter::HoverOver(BoxCollider2D* hit) {
   // A hovered collider that went away is forgotten without an exit, so that it enters afresh.
   if (!Receives(hovered_.Get())) hovered_.Reset();
   BoxCollider2D* previous = hovered_.Get();
-  BoxCollider2D* hit = TopmostAtScreenPointOrNull(screenPosition);
   if (hit != previous) {
     Send(previous, &Component::OnMouseExit);
     hovered_ = hit;
+    overSentThisFrame_.Reset();
     Send(hit, &Component::OnMouseEnter);
   }
-  Send(hovered_.Get(), &Component::OnMouseOver);
+  // Over comes once a frame, also when a press already brought the hover up to date.
+  BoxCollider2D* over = hovered_.Get();
+  if (!over || overSentThisFrame_ == over) return;
+  overSentThisFrame_ = over;
+  Send(over, &Component::OnMouseOver);
 }
 
 }  // namespace engine

@@ -25,8 +25,12 @@ class ColliderPointerRouter {
   void EndOfEvents(Vector2 screenPosition);
 
  private:
+  // Exit from the collider hovered until now, enter into `hit`, then over (once a frame).
+  void HoverOver(BoxCollider2D* hit);
+
   Handle<BoxCollider2D> pressed_;
   Handle<BoxCollider2D> hovered_;
+  Handle<BoxCollider2D> overSentThisFrame_;
   bool pressedThisFrame_ = false;
 };
 

@@ -190,7 +190,7 @@ TEST_F(InputSystemTest, HandlerThatHidesItsObjectStopsTheRest) {
   a.AddComponent<Hider>();
   a.AddComponent<Recorder>(journal);
   ASSERT_TRUE(TestPointer::Tap(world, {0.f, 0.f}));
-  EXPECT_EQ(*journal, Journal{});
+  EXPECT_EQ(Only({"down", "up", "button"}), Journal{});
 }
 
 TEST_F(InputSystemTest, HoverEntersStaysAndExits) {
@@ -287,14 +287,22 @@ TEST_F(InputSystemTest, EventsApplyInTheNextFrameInOrder) {
 }
 
 TEST_F(InputSystemTest, PressAndReleaseInOneFrameStillMakeATap) {
+  // The pointer was never over "a" before: it arrives, presses and releases within one frame, as
+  // a touch or a touchpad tap does. It is over "a" before the press, and over it once a frame.
   Target("a", {0.f, 0.f});
+  Target("b", {2.f, 0.f});
+  ASSERT_TRUE(TestPointer::Move(world, {2.f, 0.f}));
+  journal->clear();
+  Input().PushPointer({PointerPhase::Move, {270.f, 480.f}});
   Input().PushPointer({PointerPhase::Down, {270.f, 480.f}});
   Input().PushPointer({PointerPhase::Up, {270.f, 480.f}});
   world.Step(1.f / 60.f);
   EXPECT_TRUE(Input().GetMouseButtonDown(0));
   EXPECT_TRUE(Input().GetMouseButtonUp(0));
   EXPECT_FALSE(Input().GetMouseButton(0));
-  EXPECT_EQ(Only({"down", "up", "button", "drag"}), (Journal{"a:down", "a:up", "a:button"}));
+  EXPECT_EQ(*journal, (Journal{"b:exit", "a:enter", "a:over", "a:down", "a:up", "a:button"}));
+  world.Step(1.f / 60.f);
+  EXPECT_EQ(journal->back(), "a:over") << "the next frame is over it once more";
 }
 
 TEST(TestPointerTest, WithoutACameraNothingIsSent) {
