@@ -1,5 +1,6 @@
 #pragma once
-// Anything with a colour a tween can fade: sprite renderers, UI images and texts, text meshes.
+// Anything with a colour a tween can fade: sprite renderers, UI images and texts, text meshes,
+// and canvas groups (by their alpha).
 
 #include "engine/core/math.h"
 

@@ -1,13 +1,14 @@
 #pragma once
 // Fades and switches a whole branch of an interface at once: its alpha multiplies every
 // graphic below it, and it can make the branch's widgets non-interactable or let the pointer
-// pass through it to whatever lies underneath.
+// pass through it to whatever lies underneath. A fade (tween or animator) sets its alpha.
 
 #include "engine/core/component.h"
+#include "engine/core/tintable.h"
 
 namespace engine {
 
-class CanvasGroup : public Component {
+class CanvasGroup : public Component, public Tintable {
  public:
   float alpha = 1.f;
   bool interactable = true;
@@ -22,6 +23,10 @@ class CanvasGroup : public Component {
     void Combine(const CanvasGroup& group);
   };
   static Effect EffectOn(const GameObject& object);
+
+  // White at the group's alpha; setting a colour sets only the alpha.
+  Color GetColor() const override { return Color{1.f, 1.f, 1.f, alpha}; }
+  void SetColor(Color color) override { alpha = color.a; }
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/ui/rect_transform.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/ui/canvas.h"
 
@@ -209,6 +210,12 @@ Vector2 RectTransform::ScreenToLocalPoint(Vector2 screen) const {
 }
 
 bool RectTransform::ContainsScreenPoint(Vector2 screen) const {
+  // A rectangle scaled to nothing (a popup's first frame, a hidden pop-in) covers no pixel; the
+  // inverse of its squashed transform would put every point at its pivot.
+  const std::array<Vector2, 4> c = ScreenCorners();
+  const Vector2 a = c[1] - c[0];
+  const Vector2 b = c[3] - c[0];
+  if (std::abs(a.x * b.y - a.y * b.x) < 1e-6f) return false;
   return GetRect().Contains(ScreenToLocalPoint(screen));
 }
 

@@ -23,6 +23,15 @@ TEST(CanvasScaler, ScaleWithScreenSizeBlendsWidthAndHeight) {
     scaler.matchWidthOrHeight = c.match;
     EXPECT_NEAR(scaler.ScaleFactorFor(c.screen), c.expected, 1e-5f) << c.screen.x << " x " << c.screen.y;
   }
+  scaler.screenMatchMode = CanvasScaler::ScreenMatchMode::Expand;
+  for (const Case& c : {
+           Case{{540.f, 960.f}, 0.f, 0.5f}, Case{{2160.f, 960.f}, 0.f, 0.5f},  // wide: the height decides
+           Case{{540.f, 3840.f}, 1.f, 0.5f},   // tall: the width decides, whatever the match
+           Case{{1620.f, 2880.f}, 0.f, 1.5f},  // the reference's own shape
+       }) {
+    scaler.matchWidthOrHeight = c.match;
+    EXPECT_NEAR(scaler.ScaleFactorFor(c.screen), c.expected, 1e-5f) << "expand " << c.screen.x << " x " << c.screen.y;
+  }
   scaler.uiScaleMode = CanvasScaler::ScaleMode::ConstantPixelSize;
   scaler.scaleFactor = 2.f;
   EXPECT_EQ(scaler.ScaleFactorFor({540.f, 960.f}), 2.f);

@@ -175,6 +175,21 @@ TEST(EventSystem, PressOnEmptyInterfaceFallsThroughToTheBoard) {
   }
 }
 
+TEST(EventSystem, AButtonScaledToNothingTakesNoPress) {
+  // A pop-in that has not begun (scale 0) must not catch presses meant for the board below.
+  UiRig rig;
+  rig.MakeBoardPiece();
+  Canvas& hud = AddCanvas(rig.world, "Hud");
+  Button& hidden =
+      rig.MakeButton("Offer", hud.transform(), {.anchoredPosition = {200.f, 0.f}, .sizeDelta = {50.f, 50.f}});
+  hidden.transform().SetLocalScale({0.f, 0.f, 1.f});
+
+  rig.Tap({270.f, 480.f});
+
+  EXPECT_EQ(rig.clicks["Offer"], 0);
+  EXPECT_EQ(*rig.journal, (Journal{"board:down", "board:tap"}));
+}
+
 TEST(EventSystem, ButtonOverTheBoardKeepsTheWholePressFromIt) {
   UiRig rig;
   rig.MakeBoardPiece();
