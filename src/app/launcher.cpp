@@ -22,6 +22,7 @@
 #include "engine/render/atlas_table.h"
 #include "engine/resources/resources.h"
 #include "engine/settings/settings_store.h"
+#include "foundation/loading_image_manager.h"
 #include "foundation/play_layout.h"
 #include "foundation/play_state.h"
 #include "scenes/game_scene.h"
@@ -164,8 +165,17 @@ int RunLauncher(const LaunchOptions& options, WindowBackend window) {
     }
     return 0;
   }
-  // The play scene opened without --stage plays the first stage.
-  if (scene == game::kGameSceneName) game::PlayState::Of(world).StageNumber = options.stage.value_or(1);
+  // The play scene opened without --stage plays the first stage. In a window it is entered as
+  // from its stage button: the curtain opens over the board with a tip picture and the stage's
+  // goals follow. Offscreen and headless runs start on the board itself.
+  if (scene == game::kGameSceneName) {
+    game::PlayState::Of(world).StageNumber = options.stage.value_or(1);
+    if (window && !headless && !OffscreenDriverAsked()) {
+      auto& crossing = game::LoadingImageManager::Of(world);
+      crossing.CallLoadingPopup = true;
+      crossing.LoadingImageNumber = engine::Random::Range(0, game::LoadingImageManager::kTipPictures);
+    }
+  }
   world.LoadScene(scene);
   if (window && RunDraws(options)) {
     const WindowRun run{options, atlas, sounds, frameLimit, headless || OffscreenDriverAsked()};

@@ -22,6 +22,10 @@ void SetActiveParent::OnStateExit(engine::Animator& animator, const engine::Anim
   if (engine::GameObject* parent = ParentOrNull(animator)) parent->SetActive(false);
 }
 
+void DestroySelf::OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo&) {
+  animator.world().Destroy(&animator.gameObject());
+}
+
 void SubPartActive::OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo&) {
   animator.gameObject().SetActive(false);
 }

@@ -21,6 +21,12 @@ class SetActiveParent : public engine::StateMachineBehaviour {
 // The same as SetActiveParent under the second name controllers use for it.
 class SetActivePerrent : public SetActiveParent {};
 
+// Destroys the animated object itself (a one-shot burst).
+class DestroySelf : public engine::StateMachineBehaviour {
+ public:
+  void OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo& state) override;
+};
+
 // Deactivates the animated object itself.
 class SubPartActive : public engine::StateMachineBehaviour {
  public:

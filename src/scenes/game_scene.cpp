@@ -19,6 +19,8 @@
 #include "foundation/play_state.h"
 #include "foundation/player_data.h"
 #include "foundation/sprite_container.h"
+#include "scenes/play_screens.h"
+#include "screens/game_ui.h"
 #include "services/ads/ad_manager.h"
 #include "turn/logic_manager.h"
 #include "turn/play_manager.h"
@@ -90,7 +92,7 @@ void BuildGameScene(engine::World& world) {
   animations.notShakingObj = &world.CreateObject("NotShaking");
   animations.LoadEffectLengths("settings/effect_lengths");
   effects.AddComponent<ParticleManager>();
-  world.CreateObject("StageManager").AddComponent<StageManager>();
+  StageManager& stage = world.CreateObject("StageManager").AddComponent<StageManager>();
   world.CreateObject("SpecialTileItemList")
       .AddComponent<SpecialTileItemList>()
       .LoadTables("settings/special_tile_items");
@@ -104,6 +106,9 @@ void BuildGameScene(engine::World& world) {
   engine::GameObject& loop = world.CreateObject("LogicManager");
   loop.AddComponent<LogicManager>();
   loop.AddComponent<PlayManager>();
+  // After the loop: the curtain the popup host opens at its start counts as an animation only
+  // once the loop's start has cleared the counters.
+  stage.gameUI = &BuildPlayScreens(world, stage);
 }
 
 }  // namespace game

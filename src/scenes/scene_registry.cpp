@@ -3,6 +3,8 @@
 #include "engine/core/world.h"
 #include "scenes/board_templates.h"
 #include "scenes/game_scene.h"
+#include "scenes/popup_animations.h"
+#include "scenes/popup_templates.h"
 
 namespace lumora {
 
@@ -14,6 +16,8 @@ void RegisterScenes(engine::World& world) {
   world.RegisterScene(kEmptyScene, [](engine::World&) {});
   game::RegisterBoardTemplates(world);
   game::RegisterTurnTemplates(world);
+  game::RegisterPopupTemplates(world);
+  game::RegisterPopupAnimations(world, game::PopupTimings::Load());
   world.RegisterScene(game::kGameSceneName, game::BuildGameScene);
 }
 

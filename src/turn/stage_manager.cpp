@@ -84,6 +84,7 @@ void StageManager::Clear() {
   uiMissionCounts.clear();
   VictoryPopupShow = false;
   GameClear = false;
+  if (PlayHud* hud = gameUI.Get()) hud->SetActiceFalse();
 }
 
 BlockInfoPtr StageManager::GetBlockInfo() const {
@@ -103,6 +104,7 @@ void StageManager::Move() {
 
 void StageManager::AddPreMoveCount() {
   PreMoveCount += 1;
+  if (PlayHud* hud = gameUI.Get()) hud->MoveStarOn();
   SetUI();
 }
 
@@ -116,6 +118,28 @@ void StageManager::ShowScoreText(int /*score*/, int /*column*/, int /*row*/, ECo
 }
 
 void StageManager::SetUI() {
+  if (PlayHud* hud = gameUI.Get()) {
+    hud->SetStageNumber(PlayState::Of(world()).StageNumber);
+    hud->SetScore(PreScore);
+    hud->SetMoveCount(PreMoveCount);
+    const BlockManager* registry = BlockManager::GetInstance();
+    for (std::size_t i = 0; i < preMissions.size(); ++i) {
+      const MissionKind& mission = *preMissions[i];
+      const auto id = static_cast<EID>(mission.ID);
+      engine::SpritePtr icon;
+      if (registry) {
+        icon = id == EID::NORMAL ? registry->GetBlockSprite(id, static_cast<EColor>(mission.color), 1)
+                                 : registry->GetMissionSprite(id);
+      }
+      hud->SetMissionImage(static_cast<int>(i), std::move(icon));
+    }
+    for (std::size_t i = 0; i < uiMissionCounts.size(); ++i) {
+      hud->SetMissionCount(static_cast<int>(i), uiMissionCounts[i]);
+    }
+    if (const PlayerData* player = PlayerData::GetInstance()) {
+      hud->SetItemCount(player->ItemHammer(), player->ItemCross(), player->ItemBomb(), player->ItemColor());
+    }
+  }
   SetScoreUI();
 }
 
@@ -125,9 +149,14 @@ void StageManager::SetScoreUI() {
   const float fraction = static_cast<float>(PreScore) * maxScoreCache;
   const ScoreBarRefresh refresh = RefreshScoreBar(scoreLevel, PreScore, fraction, star1Score, star2Score, star3Score);
   scoreLevel = refresh.scoreLevel;
+  if (PlayHud* hud = gameUI.Get()) {
+    hud->SetScoreBar(refresh.fill);
+    if (refresh.litStar >= 0) hud->StarOn(refresh.litStar);
+  }
 }
 
 void StageManager::ComboEnd() {
+  if (PlayHud* hud = gameUI.Get()) hud->ShowComboPopup(ComboCount);
   ComboCount = 0;
 }
 
@@ -232,13 +261,36 @@ bool StageManager::IsMissionClearInPreMap() const {
 }
 
 void StageManager::ShowFiveCountPopup() {
+  PlayHud* hud = gameUI.Get();
+  if (hud) hud->ShowFiveCountAnim();
   if (IsShowFiveCount || isEditorMode) return;
+  if (hud) hud->ShowFiveCountPopup();
   IsShowFiveCount = true;
 }
 
-void StageManager::SetShufflePopup() {}
+void StageManager::SetShufflePopup() {
+  if (PlayHud* hud = gameUI.Get()) hud->ShowShufflePopup();
+}
 
-void StageManager::ShowVictoryPopup() {}
+void StageManager::ShowVictoryPopup() {
+  if (isEditorMode) return;
+  if (PlayHud* hud = gameUI.Get()) {
+    hud->GameClear();
+    hud->ShowVictoryPopup();
+  }
+}
+
+void StageManager::SetSkipText(bool visible) {
+  if (PlayHud* hud = gameUI.Get()) hud->SetSkipText(visible);
+}
+
+void StageManager::ShowReward_PlayAdButton() {
+  if (PlayHud* hud = gameUI.Get()) hud->ShowReward_PlayAdButton();
+}
+
+void StageManager::AddStartMoveCount() {
+  if (PlayHud* hud = gameUI.Get()) hud->ShowAddMoveCountPopup(1);
+}
 
 void StageManager::ShowBonusBomb() {
   StartCoroutine(BonusBombRoutine());
@@ -269,12 +321,14 @@ void StageManager::ShowClearPopup() {
     player->SetPresentLevel(stageNumber);
     if (GpgsManager* gpgs = GpgsManager::GetInstance()) gpgs->UpdateRecord();
   }
+  if (PlayHud* hud = gameUI.Get()) hud->ShowClearPopup(scoreLevel);
 }
 
 void StageManager::ShowFailPopup() {
   if (IsAddMoveCount) return;
-  // With no HUD to make the continue offer there is nothing to accept: the offer counts as
-  // declined and the failure result follows, instead of the stage waiting at zero moves forever.
+  if (PlayHud* hud = gameUI.Get(); hud && !isEditorMode && hud->ShowFailPopup(stageFailNumber)) return;
+  // With no continue offer on screen there is nothing to accept: the offer counts as declined and
+  // the failure result follows, instead of the stage waiting at zero moves forever.
   ShowMissionFail();
 }
 
@@ -284,6 +338,7 @@ void StageManager::GameOver() {
 
 void StageManager::ShowMissionFail() {
   MissionFailShow = true;
+  if (PlayHud* hud = gameUI.Get(); hud && !isEditorMode) hud->ShowMissionFail();
 }
 
 void StageManager::ContinueStage() {
@@ -302,11 +357,13 @@ void StageManager::ContinueStage() {
   }
   player->SetGold(player->Gold() - price);
   OpenTapsAgain(/*colliders=*/true);
+  if (PlayHud* hud = gameUI.Get()) hud->ShowAddMoveCountPopup(0);
   stageFailNumber += 1;
 }
 
 void StageManager::rewardContinue() {
   OpenTapsAgain(/*colliders=*/false);
+  if (PlayHud* hud = gameUI.Get()) hud->ShowAddMoveCountPopup(0);
   stageFailNumber += 1;
 }
 
@@ -338,22 +395,35 @@ void StageManager::ClickItemButton(int item) {
   if (PlayState::Of(world()).AnimCount != 0) return;
   if (item < static_cast<int>(EUseItem::HAMMER) || item > static_cast<int>(EUseItem::COLOR)) return;
   const auto chosen = static_cast<EUseItem>(item);
+  PlayHud* hud = gameUI.Get();
   if (chosen == SelectItem) {
     CancelItem();
+    CloseItemPopup();
     SetUI();
     return;
   }
+  if (SelectItem != EUseItem::NONE && hud) hud->CancelItem();
   // Without a player record nothing is known to be short, so the booster is taken.
   if (PlayerData::GetInstance() && ItemCount(chosen) < 1) {
+    if (hud) hud->ClickBuyItem(item - 1);
     SetUI();
     return;
   }
   SelectItem = chosen;
+  if (hud) {
+    hud->ShowItemPopup(item - 1);
+    hud->OnItemOutline(item - 1);
+  }
   SetUI();
 }
 
 void StageManager::CancelItem() {
   SelectItem = EUseItem::NONE;
+  if (PlayHud* hud = gameUI.Get()) hud->OffItemOutline();
+}
+
+void StageManager::CloseItemPopup() {
+  if (PlayHud* hud = gameUI.Get()) hud->CancelItem();
 }
 
 }  // namespace game

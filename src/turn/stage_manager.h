@@ -4,14 +4,16 @@
 // block and obstacle counts its score and missions through here, and the board asks it whether
 // the in-stage tutorial takes a tap.
 //
-// The HUD, the popups, the flying mission item, the tutorial controller, the sound manager and
-// the player record are optional scene objects; without them the calls that would reach them do
-// nothing, and the rules themselves (counts, stars, results) still hold.
+// The HUD (through `PlayHud`, the only way to the screen), the flying mission item, the tutorial
+// controller, the sound manager and the player record are optional scene objects; without them
+// the calls that would reach them do nothing, and the rules themselves (counts, stars, results)
+// still hold.
 
 #include <vector>
 
 #include "board/stage_info.h"
 #include "board/stage_rules.h"
+#include "engine/core/handle.h"
 #include "engine/core/transform.h"
 #include "foundation/block_info.h"
 #include "foundation/e_color.h"
@@ -19,6 +21,7 @@
 #include "foundation/eid.h"
 #include "foundation/mission_kind.h"
 #include "turn/e_use_item.h"
+#include "turn/play_hud.h"
 
 namespace game {
 
@@ -50,6 +53,8 @@ class StageManager : public StageRules {
   // shuffles); the stage is over.
   bool MissionFailShow = false;
 
+  // The play HUD, set by the scene; empty where there is none (the editor, headless tests).
+  engine::Handle<PlayHud> gameUI;
   std::vector<MissionKindPtr> preMissions;
   std::vector<EID> collectIDs;
   std::vector<int> uiMissionCounts;
@@ -107,12 +112,23 @@ class StageManager : public StageRules {
   void GameOver() override;
   void ContinueStage();
   void rewardContinue();
+  // Extra moves at stage start after a rewarded advertisement.
+  void AddStartMoveCount();
+  void SetSkipText(bool visible);
+  void ShowReward_PlayAdButton();
 
   // Boosters of the HUD (item 1 HAMMER to 4 COLOR).
   void ClickItemButton(int item);
   void CancelItem();
+  // The booster's popup closes through the HUD's back key.
+  void CloseItemPopup();
 
-  // The tutorial gate: without a tutorial controller every tap is taken.
+  // The tutorial gate: without a tutorial controller every tap is taken, no stage has a
+  // tutorial to start or end, and the hand is never shown.
+  bool TutorialCheck() const { return false; }
+  void TutorialStart() {}
+  void TutorialEnd() {}
+  void SetHandStatusExternal(bool /*visible*/) {}
   bool IsTutorialActive() const override { return false; }
   void TutorialConditionClear(ETutorialCondition /*condition*/) override {}
   bool TutorialConditionCheck() const override { return false; }

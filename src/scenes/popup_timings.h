@@ -1,0 +1,38 @@
+#pragma once
+// How long the screens' animations play, from assets/settings/popup_timings.json, so that a
+// designer can retime a popup without a new build. A missing file or a bad entry keeps the
+// value below for that entry, with one log line naming it.
+
+#include <string_view>
+
+namespace game {
+
+struct PopupTimings {
+  float popupOpen = 0.25f;
+  float popupClose = 0.2f;
+  float curtainClose = 0.45f;
+  float curtainOpen = 0.9f;
+  float goalOpen = 0.35f;
+  float goalClose = 0.3f;
+  // The extra-moves banner: a lead-in, one added move per interval, then the way out.
+  float movePlusLead = 0.35f;
+  float movePlusInterval = 0.12f;
+  float movePlusTail = 0.45f;
+  int movePlusMovesReward = 5;
+  int movePlusMovesContinue = 5;
+  float moveWarningShow = 1.6f;
+  float shuffleShow = 1.1f;
+  float comboShow = 1.f;
+  float coinCount = 1.4f;
+  float coinBurst = 0.6f;
+  float moveCounterWarning = 0.6f;
+  float offerShow = 0.35f;
+  float offerImpact = 0.5f;
+
+  static constexpr std::string_view kResource = "settings/popup_timings";
+  // Seconds from more than 0 to 10; moves from 0 to 20.
+  static PopupTimings FromJson(std::string_view json);
+  static PopupTimings Load();
+};
+
+}  // namespace game

@@ -1,0 +1,237 @@
+// The host's popup operations: each creates one template of the scene's popup list.
+
+#include "engine/animation/animator.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/platform/random.h"
+#include "foundation/loading_image_manager.h"
+#include "foundation/player_data.h"
+#include "screens/get_coin_popup.h"
+#include "screens/popup_list.h"
+#include "screens/popup_loading_tutorial.h"
+#include "screens/popup_manager.h"
+#include "screens/popup_setting.h"
+
+namespace game {
+namespace {
+
+const PopupList* List() {
+  const PopupList* list = PopupList::GetInstance();
+  if (!list) engine::Log::Error("PopupManager: the scene has no PopupList; no popup can open");
+  return list;
+}
+
+}  // namespace
+
+engine::GameObject* PopupManager::CreatePopup(const std::string& templateName) {
+  // Instantiate names an unknown template in the log; the caller goes on without the popup.
+  return world().Instantiate(templateName, &transform());
+}
+
+engine::GameObject* PopupManager::CreateBanner(const std::string& templateName) {
+  engine::Transform* parent = transform().Parent();
+  return world().Instantiate(templateName, parent ? parent : &transform());
+}
+
+void PopupManager::CloseEveryPopup(bool keepCurtain) {
+  ForEachFromTop<PopupSetting>([&](PopupSetting& popup) {
+    if (keepCurtain && dynamic_cast<PopupLoadingTutorial*>(&popup)) return;
+    popup.OffPopupSetting();
+  });
+}
+
+bool PopupManager::HasCurtain() const {
+  bool found = false;
+  ForEachFromTop<PopupLoadingTutorial>([&](PopupLoadingTutorial& curtain) {
+    if (!curtain.IsDestroyPending() && !curtain.gameObject().IsDestroyPending()) found = true;
+  });
+  return found;
+}
+
+engine::GameObject* PopupManager::OnClickMissionGuid() {
+  const PopupList* list = List();
+  return list ? CreatePopup(list->Popup_MissionGuid) : nullptr;
+}
+
+void PopupManager::OnShufflePop() {
+  if (const PopupList* list = List()) CreatePopup(list->Popup_Shuffle);
+}
+
+engine::GameObject* PopupManager::OnBuyToRemainMove(int /*Count*/) {
+  // The offer itself learns its number from its own set-up when it exists.
+  const PopupList* list = List();
+  return list ? CreatePopup(list->Popup_BuyToRemainMove) : nullptr;
+}
+
+void PopupManager::OnMoveWarring() {
+  if (const PopupList* list = List()) CreateBanner(list->Popup_MoveWarring);
+}
+
+void PopupManager::OnCongratulationClear() {
+  const PopupList* list = List();
+  if (!list) return;
+  CloseEveryPopup(/*keepCurtain=*/true);
+  CreatePopup(list->Popup_CongratulationClear);
+}
+
+void PopupManager::OnClickMovePlus(int type) {
+  const PopupList* list = List();
+  engine::GameObject* banner = list ? CreatePopup(list->Popup_RemainMovePlus) : nullptr;
+  engine::Animator* animator = banner ? banner->GetComponent<engine::Animator>() : nullptr;
+  if (!animator) return;
+  if (type == 1) animator->SetTrigger("Reward");
+  if (type == 0) animator->SetTrigger("Continue");
+}
+
+void PopupManager::OnImpossibleMission() {
+  if (const PopupList* list = List()) CreatePopup(list->Popup_ImpossibleMission);
+}
+
+void PopupManager::OnMissionClear(int /*star*/, float /*fillAmount*/) {
+  UnLockTouch();
+  if (const PopupList* list = List()) CreatePopup(list->Popup_MissionClear);
+}
+
+engine::GameObject* PopupManager::OnMissionFail() {
+  const PopupList* list = List();
+  return list ? CreatePopup(list->Popup_MissionFail) : nullptr;
+}
+
+void PopupManager::OnGamePause() {
+  if (IsItemAnimation) return;
+  const PopupList* list = List();
+  if (!list) return;
+  CloseEveryPopup(/*keepCurtain=*/false);
+  CreatePopup(list->Popup_GamePause);
+}
+
+void PopupManager::OnClickBuyItem(int /*WhatItem*/) {
+  if (const PopupList* list = List()) CreatePopup(list->Popup_ItemBuy);
+}
+
+void PopupManager::OnClickUseItem(int WhatItem) {
+  const PlayerData* player = PlayerData::GetInstance();
+  if (!player) return;
+  const int held = WhatItem == 0   ? player->ItemHammer()
+                   : WhatItem == 1 ? player->ItemCross()
+                   : WhatItem == 2 ? player->ItemBomb()
+                   : WhatItem == 3 ? player->ItemColor()
+                                   : 0;
+  if (held >= 1) {
+    if (const PopupList* list = List()) CreatePopup(list->Popup_ItemUse);
+    return;
+  }
+  if (WhatItem < 4) OnClickBuyItem(WhatItem);
+}
+
+void PopupManager::OnClickSetup() {
+  if (const PopupList* list = List()) CreatePopup(list->Popup_Setup_AOS);
+}
+void PopupManager::OnPackagePopup() {
+  if (const PopupList* list = List()) CreatePopup(list->Popup_Packages);
+}
+void PopupManager::OnClickShopMainButton() {
+  if (const PopupList* list = List()) CreatePopup(list->Popup_Shop_Main);
+}
+void PopupManager::OnClickShopPlayButton() {
+  if (const PopupList* list = List()) CreatePopup(list->Popup_Shop_Play);
+}
+void PopupManager::OnClickLanguage() {
+  if (const PopupList* list = List()) CreatePopup(list->Popup_Language);
+}
+void PopupManager::OnClickTutorial() {
+  if (const PopupList* list = List()) CreatePopup(list->Popup_Tutorial);
+}
+void PopupManager::OnClickPrivacyPolicy() {
+  if (const PopupList* list = List()) CreatePopup(list->Popup_PrivacyPolicy);
+}
+void PopupManager::OnClickTermsOfService() {
+  if (const PopupList* list = List()) CreatePopup(list->Popup_TermsOfService);
+}
+void PopupManager::OnClickDailyBonus() {
+  if (const PopupList* list = List()) CreatePopup(list->Popup_DailyBonus);
+}
+void PopupManager::OnClickRateUs() {
+  if (const PopupList* list = List()) CreatePopup(list->Popup_Rate_Us);
+}
+void PopupManager::OnClickStarChest() {
+  if (const PopupList* list = List()) CreatePopup(list->Popup_StarChestOpen);
+}
+void PopupManager::OnClickLoadQuestion() {
+  if (const PopupList* list = List()) CreatePopup(list->Popup_LoadQuestion);
+}
+void PopupManager::CallLoadingPop() {
+  if (const PopupList* list = List()) CreatePopup(list->Popup_Loading);
+}
+void PopupManager::OnClickRoulette(bool /*isDailySpin*/) {
+  if (const PopupList* list = List()) CreatePopup(list->Popup_Roulette);
+}
+void PopupManager::CallTextLog(int /*num*/) {
+  if (const PopupList* list = List()) CreatePopup(list->Popup_TextLog);
+}
+
+engine::GameObject* PopupManager::GetCoin(int value) {
+  const PopupList* list = List();
+  engine::GameObject* popup = list ? CreatePopup(list->GetCoin) : nullptr;
+  if (!popup) return nullptr;
+  if (GetCoinPopup* coins = popup->GetComponent<GetCoinPopup>()) coins->AnimationStart(value);
+  return popup;
+}
+
+void PopupManager::ExceptionPopup() {
+  if (transform().ChildCount() > 0) return;
+  if (const PopupList* list = List()) CreatePopup(list->Pop_RewardExcption);
+}
+
+void PopupManager::CallLoadingTutorialPop(std::string_view SceneName, int SceneImage) {
+  // One curtain at a time: a second one would load its scene over the first one's.
+  if (HasCurtain()) {
+    engine::Log::Warning("PopupManager: a curtain is already changing the scene; '" + std::string(SceneName) +
+                         "' is not loaded");
+    return;
+  }
+  if (!world().HasScene(SceneName)) {
+    engine::Log::Error("PopupManager: there is no scene named '" + std::string(SceneName) +
+                       "'; no curtain closes and the scene stays");
+    return;
+  }
+  LoadingImageManager& crossing = LoadingImageManager::Of(world());
+  crossing.LoadingImageNumber =
+      SceneImage == 0 ? engine::Random::Range(0, LoadingImageManager::kTipPictures) : SceneImage;
+  const PopupList* list = List();
+  engine::GameObject* curtain = list ? CreatePopup(list->Popup_LoadingTutorial) : nullptr;
+  PopupLoadingTutorial* popup = curtain ? curtain->GetComponent<PopupLoadingTutorial>() : nullptr;
+  if (!popup) {
+    // Without the curtain the scene still changes, only without the picture over it.
+    engine::Log::Warning("PopupManager: no curtain to close over the scene; '" + std::string(SceneName) +
+                         "' loads without one");
+    world().LoadScene(SceneName);
+    return;
+  }
+  popup->FadeIn(crossing.SceneTransTime, crossing.LoadingImageNumber, SceneName);
+}
+
+void PopupManager::CallLoadingTutorialPop() {
+  LoadingImageManager& crossing = LoadingImageManager::Of(world());
+  const PopupList* list = List();
+  engine::GameObject* curtain = list ? CreatePopup(list->Popup_LoadingTutorial) : nullptr;
+  PopupLoadingTutorial* popup = curtain ? curtain->GetComponent<PopupLoadingTutorial>() : nullptr;
+  if (!popup) {
+    crossing.CallLoadingPopup = false;
+    return;
+  }
+  popup->FadeOut(crossing.SceneTransTime, crossing.LoadingImageNumber);
+}
+
+void PopupManager::OnComboPop(int ComboCount) {
+  if (ComboCount < 6) return;
+  const PopupList* list = List();
+  if (!list) return;
+  const std::string& banner = ComboCount == 6   ? list->Popup_Combo_Nice
+                              : ComboCount == 7 ? list->Popup_Combo_Perfect
+                                                : list->Popup_Combo_Fantastic;
+  engine::GameObject* created = CreateBanner(banner);
+  if (PopupSetting* popup = created ? created->GetComponent<PopupSetting>() : nullptr) popup->OnPopupSetting();
+}
+
+}  // namespace game

@@ -1,0 +1,42 @@
+#pragma once
+// The contract of every popup: what it does when the back key reaches it on top of the stack,
+// when it opens, when it closes and when any of its buttons is pressed. The popup host creates
+// popups as its last children; the helpers below are the steps most popups share.
+
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+
+namespace game {
+
+class PopupManager;
+class UserGold;
+
+class PopupSetting : public engine::Component {
+ public:
+  virtual void PressedBackKey() = 0;
+  virtual void OnPopupSetting() = 0;
+  virtual void OffPopupSetting() = 0;
+  virtual void OnButtonClick() = 0;
+
+  // The host this popup is a child of; nullptr when it stands elsewhere (a banner under the canvas).
+  PopupManager* ParentHostOrNull() const;
+
+  // The popup's own coin label, registered with the host while the popup is open.
+  engine::Handle<UserGold> Gold;
+
+  // "DestroyPopup": the end of the closing animation removes the popup.
+  void OnAnimationEvent(const engine::AnimationEvent& event) override;
+
+ protected:
+  // The usual opening: the notch shade on, the coin label registered with the host, and in the
+  // play scene taps off (a popup covering the board also turns the blocks' colliders off).
+  void OpenAsUsual(bool coversBoard = false);
+  // The reverse: the shade off, the label unregistered, taps (and colliders) on; then the
+  // trigger "Off" on the popup's animator, whose closing animation removes the popup, or
+  // without an animator the popup goes at once.
+  void CloseAsUsual(bool coversBoard = false);
+  // The trigger "Off", or destruction at once without an animator.
+  void FireOffOrDestroy();
+};
+
+}  // namespace game
