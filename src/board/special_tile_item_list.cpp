@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/excerpt.h"
 #include "foundation/e_color.h"
 #include "foundation/eid.h"
 #include "foundation/json_fields.h"
@@ -20,9 +21,9 @@ bool ReadRow(JsonFields& fields, SpecialItemStatus& row) {
   fields.Int("persent", row.persent);
   if (!fields.Ok()) return false;
   const auto kind = EIDFromName(id);
-  if (!kind) return fields.Fail(fields.EntryName("ID"), "\"" + id + "\" names no block kind");
+  if (!kind) return fields.Fail(fields.EntryName("ID"), engine::QuotedExcerpt(id) + " names no block kind");
   const auto colour = EColorFromName(color);
-  if (!colour) return fields.Fail(fields.EntryName("color"), "\"" + color + "\" names no colour");
+  if (!colour) return fields.Fail(fields.EntryName("color"), engine::QuotedExcerpt(color) + " names no colour");
   if (row.persent < 0 || row.persent > 100) return fields.Fail(fields.EntryName("persent"), "is not 0 to 100");
   if (hp < 1) return fields.Fail(fields.EntryName("HP"), "is below 1");
   row.blockInfo = std::make_shared<BlockInfo>(static_cast<int>(*kind), static_cast<int>(*colour), hp, etc);

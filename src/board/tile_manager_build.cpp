@@ -39,6 +39,18 @@ std::string StageName(int stage) {
   return text;
 }
 
+// The log of the stage being built: a stage file may hold thousands of entries the board cannot
+// take, and only the first few of them are logged one by one.
+engine::BoundedLog* buildLog = nullptr;
+
+void BuildWarning(const std::string& line) {
+  if (buildLog) {
+    buildLog->Write(line);
+  } else {
+    engine::Log::Warning(line);
+  }
+}
+
 }  // namespace
 
 std::string CellText(CellPosition p) {
@@ -116,6 +128,11 @@ void TileManager::SettingTile() {
 
   const StageRules* stage = StageRules::GetInstance();
   buildStage = stage ? stage->RecordNumber() : PlayState::Of(world()).StageNumber;
+  engine::BoundedLog log(engine::LogLevel::Warning, StageName(buildStage));
+  struct LogDuringBuild {
+    explicit LogDuringBuild(engine::BoundedLog& log) { buildLog = &log; }
+    ~LogDuringBuild() { buildLog = nullptr; }
+  } logDuringBuild(log);
   const DataContainer* data = DataContainer::GetInstance();
   buildRecord = data ? data->GetMapDataOrNULL(buildStage) : nullptr;
   if (buildRecord) {
@@ -123,8 +140,8 @@ void TileManager::SettingTile() {
     int cols = record.mapSize / 10;
     int rows = record.mapSize % 10;
     if (cols < 1 || cols > 3 || rows < 1 || rows > 3) {
-      engine::Log::Warning(StageName(buildStage) + ": mapSize " + std::to_string(record.mapSize) +
-                           " is not 11 to 33; the board is built as one 9 x 9 sub-map");
+      BuildWarning(StageName(buildStage) + ": mapSize " + std::to_string(record.mapSize) +
+                   " is not 11 to 33; the board is built as one 9 x 9 sub-map");
       cols = rows = 1;
     }
     map99Matrix = {cols, rows};
@@ -134,13 +151,12 @@ void TileManager::SettingTile() {
       if (id >= 0 && id / 10 < cols && id % 10 < rows) {
         multimapOrder.push_back(id);
       } else {
-        engine::Log::Warning(StageName(buildStage) + ": multimapOrder[" + std::to_string(i) +
-                             "] = " + std::to_string(id) + " is no sub-map of this board; skipped");
+        BuildWarning(StageName(buildStage) + ": multimapOrder[" + std::to_string(i) + "] = " + std::to_string(id) +
+                     " is no sub-map of this board; skipped");
       }
     }
     if (multimapOrder.empty()) {
-      engine::Log::Warning(StageName(buildStage) +
-                           ": multimapOrder names no sub-map of this board; play starts on sub-map 0");
+      BuildWarning(StageName(buildStage) + ": multimapOrder names no sub-map of this board; play starts on sub-map 0");
       multimapOrder.push_back(0);
     }
     if (multimapOrder.size() == 1) {
@@ -168,8 +184,8 @@ void TileManager::PlaceCells(const StageMapData& record) {
   tileGrid.assign(static_cast<std::size_t>(gridWidth * gridHeight), {});
   const std::size_t cells = tileGrid.size();
   if (record.tiles.size() < cells) {
-    engine::Log::Warning(StageName(buildStage) + ": tiles has " + std::to_string(record.tiles.size()) +
-                         " entries for " + std::to_string(cells) + " cells; the missing cells are left VOID");
+    BuildWarning(StageName(buildStage) + ": tiles has " + std::to_string(record.tiles.size()) + " entries for " +
+                 std::to_string(cells) + " cells; the missing cells are left VOID");
   }
   DynamicObjectPool* pool = DynamicObjectPool::GetInstance();
   for (int y = 0; y < gridHeight; ++y) {
@@ -186,8 +202,8 @@ void TileManager::PlaceCells(const StageMapData& record) {
       int direction = value >= 10 ? value / 10 : 0;
       int kind = value - 10 * direction;
       if (kind < 0 || kind > static_cast<int>(ETileKind::LADDER) || direction > 3) {
-        engine::Log::Warning(StageName(buildStage) + ": tiles[" + std::to_string(index) + "] = " +
-                             std::to_string(value) + " is no cell; the cell " + CellText({x, y}) + " is left VOID");
+        BuildWarning(StageName(buildStage) + ": tiles[" + std::to_string(index) + "] = " + std::to_string(value) +
+                     " is no cell; the cell " + CellText({x, y}) + " is left VOID");
         kind = static_cast<int>(ETileKind::VOID);
         direction = static_cast<int>(EDirection::DOWN);
       }
@@ -264,8 +280,8 @@ void TileManager::SettingBlock() {
 }
 
 void LogEntry(int stage, std::size_t k, const StageObject& e, const std::string& problem, std::string_view fallback) {
-  engine::Log::Warning(StageName(stage) + ", object entry " + std::to_string(k) + " (" + KindText(e.id) + " at " +
-                       CellText({e.x, e.y}) + "): " + problem + "; " + std::string(fallback));
+  BuildWarning(StageName(stage) + ", object entry " + std::to_string(k) + " (" + KindText(e.id) + " at " +
+               CellText({e.x, e.y}) + "): " + problem + "; " + std::string(fallback));
 }
 
 void TileManager::PlaceObject(const StageObject& entry, std::size_t k, std::vector<CellPosition>& excluded,
@@ -464,9 +480,8 @@ void TileManager::RandomFill(const std::vector<CellPosition>& excluded) {
   if (!stage || !registry) return;
   const StageInfo& info = stage->GetStageInfo();
   if (!CanDrawPlainBlock(info)) {
-    engine::Log::Warning(
-        StageName(buildStage) +
-        ": the spawn table has no NORMAL entry that can be drawn; the random fill leaves its cells empty");
+    BuildWarning(StageName(buildStage) +
+                 ": the spawn table has no NORMAL entry that can be drawn; the random fill leaves its cells empty");
     return;
   }
   const DataContainer* data = DataContainer::GetInstance();

@@ -1,5 +1,6 @@
 #include "foundation/dynamic_object_pool.h"
 
+#include "engine/core/excerpt.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "foundation/resource_loader.h"
@@ -11,12 +12,13 @@ void DynamicObjectPool::SetTemplates(const PoolTemplateList& list) {
   _amountToBuffer = list._amountToBuffer;
   _defaultBufferAmount = list._defaultBufferAmount;
   _objectParents.clear();
+  engine::BoundedLog log(engine::LogLevel::Error, "DynamicObjectPool");
   for (std::size_t i = 0; i < _objectPrefabs.size(); ++i) {
     const std::string& parentName = i < list._objectParents.size() ? list._objectParents[i] : std::string();
     engine::GameObject* parent = parentName.empty() ? nullptr : world().FindObject(parentName);
     if (!parent) {
-      engine::Log::Error("DynamicObjectPool: no object \"" + parentName + "\" to hold copies of \"" +
-                         _objectPrefabs[i] + "\"; they go to the scene root");
+      log.Write("DynamicObjectPool: no object " + engine::QuotedExcerpt(parentName) + " to hold copies of " +
+                engine::QuotedExcerpt(_objectPrefabs[i]) + "; they go to the scene root");
     }
     _objectParents.emplace_back(parent);
   }

@@ -3,9 +3,24 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/excerpt.h"
 #include "engine/core/log.h"
 
 namespace game {
+
+std::string DescribeJson(const nlohmann::json& value) {
+  switch (value.type()) {
+    case nlohmann::json::value_t::array:
+      return value.empty() ? "an empty array" : "an array of " + std::to_string(value.size()) + " elements";
+    case nlohmann::json::value_t::object:
+      return value.empty() ? "an empty object" : "an object of " + std::to_string(value.size()) + " fields";
+    case nlohmann::json::value_t::string:
+      return engine::QuotedExcerpt(value.get_ref<const std::string&>());
+    default:
+      // Numbers, true, false and null are short.
+      return value.dump();
+  }
+}
 
 bool JsonToInt(const nlohmann::json& value, int& out) {
   if (value.is_number_unsigned()) {
@@ -57,7 +72,8 @@ const nlohmann::json* JsonFields::Field(std::string_view key, std::string_view e
 bool JsonFields::Int(std::string_view key, int& out) {
   const nlohmann::json* field = Field(key, "a 32-bit integer");
   if (!field) return false;
-  if (!JsonToInt(*field, out)) return Fail(EntryName(key), "is " + field->dump() + ", expected a 32-bit integer");
+  if (!JsonToInt(*field, out))
+    return Fail(EntryName(key), "is " + DescribeJson(*field) + ", expected a 32-bit integer");
   return true;
 }
 
@@ -72,7 +88,7 @@ bool JsonFields::Float(std::string_view key, float& out) {
 bool JsonFields::Bool(std::string_view key, bool& out) {
   const nlohmann::json* field = Field(key, "true or false");
   if (!field) return false;
-  if (!field->is_boolean()) return Fail(EntryName(key), "is " + field->dump() + ", expected true or false");
+  if (!field->is_boolean()) return Fail(EntryName(key), "is " + DescribeJson(*field) + ", expected true or false");
   out = field->get<bool>();
   return true;
 }
@@ -80,7 +96,7 @@ bool JsonFields::Bool(std::string_view key, bool& out) {
 bool JsonFields::Text(std::string_view key, std::string& out) {
   const nlohmann::json* field = Field(key, "a text");
   if (!field) return false;
-  if (!field->is_string()) return Fail(EntryName(key), "is " + field->dump() + ", expected a text");
+  if (!field->is_string()) return Fail(EntryName(key), "is " + DescribeJson(*field) + ", expected a text");
   out = field->get<std::string>();
   return true;
 }
@@ -95,7 +111,7 @@ bool JsonFields::IntArray(std::string_view key, std::vector<int>& out) {
     int v = 0;
     if (!JsonToInt((*field)[i], v)) {
       return Fail(EntryName(key) + "[" + std::to_string(i) + "]",
-                  "is " + (*field)[i].dump() + ", expected a 32-bit integer");
+                  "is " + DescribeJson((*field)[i]) + ", expected a 32-bit integer");
     }
     values.push_back(v);
   }
@@ -121,11 +137,10 @@ bool ReadEachEntry(const nlohmann::json& json, std::string_view key, std::string
     problem = top.Problem();
     return false;
   }
+  engine::BoundedLog log(engine::LogLevel::Error, std::string(file));
   for (std::size_t i = 0; i < entries->size(); ++i) {
     JsonFields entry((*entries)[i], std::string(key) + "[" + std::to_string(i) + "]");
-    if (!entry.Ok() || !read(entry)) {
-      engine::Log::Error(std::string(file) + ": " + entry.Problem() + "; the entry is skipped");
-    }
+    if (!entry.Ok() || !read(entry)) log.Write(std::string(file) + ": " + entry.Problem() + "; the entry is skipped");
   }
   return true;
 }

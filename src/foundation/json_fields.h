@@ -46,13 +46,18 @@ class JsonFields {
   std::string problem_;
 };
 
+// A JSON value as a log line may show it: a number or a short text as it stands, a long text cut
+// short, an array or object by its size only (their contents may be large or nested without end).
+std::string DescribeJson(const nlohmann::json& value);
+
 // The JSON number as a 32-bit signed integer, or false when it is none (a float, a text, or
 // a value out of range).
 bool JsonToInt(const nlohmann::json& value, int& out);
 
 // Reads every object of the top-level array field `key` with `read`. An entry that `read`
 // rejects is logged ("<file>: <entry>: <problem>; the entry is skipped") and the others are
-// kept. False, with `problem` set, only when the file has no such array at all.
+// kept; past the first few, the rest are counted in one line. False, with `problem` set, only
+// when the file has no such array at all.
 bool ReadEachEntry(const nlohmann::json& json, std::string_view key, std::string_view file, std::string& problem,
                    const std::function<bool(JsonFields& entry)>& read);
 

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/excerpt.h"
 #include "foundation/json_fields.h"
 
 namespace game {
@@ -55,10 +56,10 @@ std::optional<ObstacleDataList> ObstacleDataList::FromJson(const nlohmann::json&
     entry.Bool("AntiBomb", row.AntiBomb);
     if (!entry.Ok()) return false;
     if (!ObstacleData::ParseKind(row.id))
-      return entry.Fail(entry.EntryName("id"), "\"" + row.id + "\" names no block kind");
+      return entry.Fail(entry.EntryName("id"), engine::QuotedExcerpt(row.id) + " names no block kind");
     if (!EDepthFromName(row.depth)) {
-      return entry.Fail(entry.EntryName("depth"), "\"" + row.depth +
-                                                      "\" names no layer (NORMAL, TOP, TABLET, FLOOR, "
+      return entry.Fail(entry.EntryName("depth"), engine::QuotedExcerpt(row.depth) +
+                                                      " names no layer (NORMAL, TOP, TABLET, FLOOR, "
                                                       "OVER_RAIL, RELIC, BARRICADE, SPECIAL)");
     }
     list.obstacleDatas.push_back(std::move(row));

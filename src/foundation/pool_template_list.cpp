@@ -15,7 +15,7 @@ bool ReadTexts(const nlohmann::json& json, std::string_view key, std::vector<std
   }
   for (std::size_t i = 0; i < it->size(); ++i) {
     if (!(*it)[i].is_string()) {
-      problem = std::string(key) + "[" + std::to_string(i) + "] = " + (*it)[i].dump() + ": expected a text";
+      problem = std::string(key) + "[" + std::to_string(i) + "] = " + DescribeJson((*it)[i]) + ": expected a text";
       return false;
     }
     out.push_back((*it)[i].get<std::string>());

@@ -37,7 +37,13 @@ class ResourceLoader {
         engine::Log::Error(std::string(filename) + ": missing; " + std::string(fallback));
       return std::nullopt;
     }
-    const std::optional<nlohmann::json> json = ParseResourceJson(filename, *text, fallback);
+    return FromText(filename, *text, fallback);
+  }
+
+  // The record of a resource's text, with the same checks and log line as LoadResource.
+  static std::optional<T> FromText(std::string_view filename, std::string_view text,
+                                   std::string_view fallback = "it is ignored") {
+    const std::optional<nlohmann::json> json = ParseResourceJson(filename, text, fallback);
     if (!json) return std::nullopt;
     std::string problem;
     std::optional<T> record = T::FromJson(*json, filename, problem);

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/excerpt.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -19,29 +20,31 @@ bool ReadColor(JsonFields& fields, const nlohmann::json& row, EColor& out) {
   if (it == row.end()) return fields.Fail(fields.EntryName("color"), "missing (expected a colour)");
   if (it->is_string()) {
     const auto color = EColorFromName(it->get<std::string>());
-    if (!color) return fields.Fail(fields.EntryName("color"), it->dump() + " names no colour");
+    if (!color) return fields.Fail(fields.EntryName("color"), DescribeJson(*it) + " names no colour");
     out = *color;
     return true;
   }
   int value = 0;
   if (!JsonToInt(*it, value) || value < 0 || value > 9) {
-    return fields.Fail(fields.EntryName("color"), "is " + it->dump() + ", expected a colour name or 0 to 9");
+    return fields.Fail(fields.EntryName("color"), "is " + DescribeJson(*it) + ", expected a colour name or 0 to 9");
   }
   out = static_cast<EColor>(value);
   return true;
 }
 
 // A sprite the library lacks stays in its place as nullptr, so later hit points keep theirs.
-engine::SpritePtr Sprite(std::string_view file, const std::string& entry, const std::string& name) {
+engine::SpritePtr Sprite(std::string_view file, const std::string& entry, const std::string& name,
+                         engine::BoundedLog& log) {
   engine::SpritePtr sprite = engine::SpriteLibrary::Get(name);
   if (!sprite) {
-    engine::Log::Error(std::string(file) + ": " + entry + ": no sprite \"" + name +
-                       "\" in the sprite library; it shows nothing");
+    log.Write(std::string(file) + ": " + entry + ": no sprite " + engine::QuotedExcerpt(name) +
+              " in the sprite library; it shows nothing");
   }
   return sprite;
 }
 
-bool ReadColorRows(JsonFields& fields, std::string_view file, std::vector<HpColorMatrix>& out) {
+bool ReadColorRows(JsonFields& fields, std::string_view file, std::vector<HpColorMatrix>& out,
+                   engine::BoundedLog& log) {
   const nlohmann::json* colors = fields.Array("colors");
   if (!colors) return false;
   for (std::size_t c = 0; c < colors->size(); ++c) {
@@ -55,8 +58,8 @@ bool ReadColorRows(JsonFields& fields, std::string_view file, std::vector<HpColo
     }
     for (std::size_t k = 0; k < hp->size(); ++k) {
       const std::string entry = path + ".hp[" + std::to_string(k) + "]";
-      if (!(*hp)[k].is_string()) return fields.Fail(entry, "is " + (*hp)[k].dump() + ", expected a sprite name");
-      matrix.hp.push_back(Sprite(file, entry, (*hp)[k].get<std::string>()));
+      if (!(*hp)[k].is_string()) return fields.Fail(entry, "is " + DescribeJson((*hp)[k]) + ", expected a sprite name");
+      matrix.hp.push_back(Sprite(file, entry, (*hp)[k].get<std::string>(), log));
     }
     out.push_back(std::move(matrix));
   }
@@ -65,11 +68,12 @@ bool ReadColorRows(JsonFields& fields, std::string_view file, std::vector<HpColo
 
 // A row whose first colour row is empty has no default look for colours and hit points that
 // have no row of their own; such lookups show nothing.
-void WarnWithoutDefault(std::string_view file, const std::string& entry, const std::vector<HpColorMatrix>& colors) {
+void WarnWithoutDefault(std::string_view file, const std::string& entry, const std::vector<HpColorMatrix>& colors,
+                        engine::BoundedLog& log) {
   if (colors.empty() || colors.front().hp.empty()) {
-    engine::Log::Warning(std::string(file) + ": " + entry +
-                         ": its first colour row holds no sprite, so colours and "
-                         "hit points without a row of their own show nothing");
+    log.Write(std::string(file) + ": " + entry +
+              ": its first colour row holds no sprite, so colours and "
+              "hit points without a row of their own show nothing");
   }
 }
 
@@ -80,51 +84,54 @@ struct SpriteTables {
 
   static std::optional<SpriteTables> FromJson(const nlohmann::json& json, std::string_view file, std::string& problem) {
     SpriteTables tables;
-    const bool read = ReadEachEntry(json, "list", file, problem,
-                                    [&](JsonFields& entry) {
-                                      BlockSpriteInfo row;
-                                      std::string id;
-                                      if (!entry.Text("id", id)) return false;
-                                      const auto kind = EIDFromName(id);
-                                      if (!kind)
-                                        return entry.Fail(entry.EntryName("id"), "\"" + id + "\" names no block kind");
-                                      row.id = *kind;
-                                      if (!ReadColorRows(entry, file, row.colors)) return false;
-                                      WarnWithoutDefault(file, entry.EntryName("colors") + " of " + id, row.colors);
-                                      tables.list.push_back(std::move(row));
-                                      return true;
-                                    }) &&
-                      ReadEachEntry(json, "exceptions", file, problem,
-                                    [&](JsonFields& entry) {
-                                      ExceptionSpriteInfo row;
-                                      std::string key;
-                                      if (!entry.Text("Examples", key)) return false;
-                                      if (key == "IDTILE") {
-                                        row.Examples = ExceptionList::IDTILE;
-                                      } else if (key == "IDGRAVITY") {
-                                        row.Examples = ExceptionList::IDGRAVITY;
-                                      } else {
-                                        return entry.Fail(entry.EntryName("Examples"),
-                                                          "\"" + key + "\" is neither IDTILE nor IDGRAVITY");
-                                      }
-                                      if (!ReadColorRows(entry, file, row.colors)) return false;
-                                      WarnWithoutDefault(file, entry.EntryName("colors") + " of " + key, row.colors);
-                                      tables.exceptions.push_back(std::move(row));
-                                      return true;
-                                    }) &&
-                      ReadEachEntry(json, "MissionImages", file, problem, [&](JsonFields& entry) {
-                        MissionImage row;
-                        std::string id, sprite;
-                        entry.Text("eID", id);
-                        entry.Text("MissionSprite", sprite);
-                        if (!entry.Ok()) return false;
+    engine::BoundedLog missingSprites(engine::LogLevel::Error, std::string(file));
+    engine::BoundedLog noDefaults(engine::LogLevel::Warning, std::string(file));
+    const bool read =
+        ReadEachEntry(json, "list", file, problem,
+                      [&](JsonFields& entry) {
+                        BlockSpriteInfo row;
+                        std::string id;
+                        if (!entry.Text("id", id)) return false;
                         const auto kind = EIDFromName(id);
-                        if (!kind) return entry.Fail(entry.EntryName("eID"), "\"" + id + "\" names no block kind");
-                        row.eID = *kind;
-                        row.MissionSprite = Sprite(file, entry.EntryName("MissionSprite"), sprite);
-                        tables.MissionImages.push_back(std::move(row));
+                        if (!kind)
+                          return entry.Fail(entry.EntryName("id"), engine::QuotedExcerpt(id) + " names no block kind");
+                        row.id = *kind;
+                        if (!ReadColorRows(entry, file, row.colors, missingSprites)) return false;
+                        WarnWithoutDefault(file, entry.EntryName("colors") + " of " + id, row.colors, noDefaults);
+                        tables.list.push_back(std::move(row));
                         return true;
-                      });
+                      }) &&
+        ReadEachEntry(json, "exceptions", file, problem,
+                      [&](JsonFields& entry) {
+                        ExceptionSpriteInfo row;
+                        std::string key;
+                        if (!entry.Text("Examples", key)) return false;
+                        if (key == "IDTILE") {
+                          row.Examples = ExceptionList::IDTILE;
+                        } else if (key == "IDGRAVITY") {
+                          row.Examples = ExceptionList::IDGRAVITY;
+                        } else {
+                          return entry.Fail(entry.EntryName("Examples"),
+                                            engine::QuotedExcerpt(key) + " is neither IDTILE nor IDGRAVITY");
+                        }
+                        if (!ReadColorRows(entry, file, row.colors, missingSprites)) return false;
+                        WarnWithoutDefault(file, entry.EntryName("colors") + " of " + key, row.colors, noDefaults);
+                        tables.exceptions.push_back(std::move(row));
+                        return true;
+                      }) &&
+        ReadEachEntry(json, "MissionImages", file, problem, [&](JsonFields& entry) {
+          MissionImage row;
+          std::string id, sprite;
+          entry.Text("eID", id);
+          entry.Text("MissionSprite", sprite);
+          if (!entry.Ok()) return false;
+          const auto kind = EIDFromName(id);
+          if (!kind) return entry.Fail(entry.EntryName("eID"), engine::QuotedExcerpt(id) + " names no block kind");
+          row.eID = *kind;
+          row.MissionSprite = Sprite(file, entry.EntryName("MissionSprite"), sprite, missingSprites);
+          tables.MissionImages.push_back(std::move(row));
+          return true;
+        });
     if (!read) return std::nullopt;
     return tables;
   }

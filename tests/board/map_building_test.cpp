@@ -13,6 +13,7 @@
 #include "board/rail.h"
 #include "effects/dummy_object.h"
 #include "engine/core/log.h"
+#include "foundation/stage_encoding.h"
 #include "turn/logic_states.h"
 
 namespace game {
@@ -429,6 +430,24 @@ TEST(MapBuilding, BadEntriesAreSkippedWithALineNamingStageAndEntry) {
        }) {
     EXPECT_TRUE(log.Contains(line)) << line;
   }
+}
+
+TEST(MapBuilding, AStageOfThousandsOfBadEntriesLogsTheFirstFewAndCountsTheRest) {
+  engine::LogCapture log;
+  BoardWorld w;
+  StageMapData record = *w.data->GetBaseData();
+  constexpr int kEntries = 5000;
+  record.object_XY.assign(kEntries, EncodeCell(12, 3));
+  record.object_EtcID.assign(kEntries, static_cast<int>(EID::NORMAL));
+  record.object_ColorHp.assign(kEntries, 1);
+  w.data->LoadTestMapData(record);
+  w.Build(77);  // no file of its own: the stage plays the working record
+  EXPECT_EQ(w.board->Tiles().size(), 81u);
+  ASSERT_EQ(log.Lines().size(), engine::BoundedLog::kLoggedLines + 1u);
+  EXPECT_EQ(log.Lines().front(),
+            "[warning] Stage 77, object entry 0 (NORMAL at (12, 3)): the cell is not on the board; entry skipped");
+  EXPECT_EQ(log.Lines().back(), "[warning] Stage 77: " + std::to_string(kEntries - engine::BoundedLog::kLoggedLines) +
+                                    " more problems like these were not logged one by one");
 }
 
 TEST(MapBuilding, SpawnTableWithoutAPlainBlockLeavesTheFillEmpty) {

@@ -160,8 +160,12 @@ TEST_F(GameData, SpriteRegistryShowsEveryKindTheStagesUse) {
   auto& registry = world.CreateObject("SpriteContainer").AddComponent<SpriteContainer>();
   engine::LogCapture log;
   ASSERT_TRUE(registry.LoadTables("settings/sprite_container"));
-  // The tests have no atlas, so only missing sprites may be reported.
-  for (const std::string& line : log.Lines()) EXPECT_NE(line.find("in the sprite library"), std::string::npos) << line;
+  // The tests have no atlas, so only missing sprites may be reported (the first few, then a count).
+  for (const std::string& line : log.Lines()) {
+    EXPECT_TRUE(line.find("in the sprite library") != std::string::npos ||
+                line.find("more problems like these were not logged one by one") != std::string::npos)
+        << line;
+  }
   DataContainer container;
   container.InitData();
   for (int s = 1; s <= kDesignedStages; ++s) {

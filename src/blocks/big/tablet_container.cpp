@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/excerpt.h"
 #include "engine/core/log.h"
 #include "engine/render/sprite_library.h"
 #include "foundation/json_fields.h"
@@ -23,6 +24,7 @@ struct TabletTables {
 
   static std::optional<TabletTables> FromJson(const nlohmann::json& json, std::string_view file, std::string& problem) {
     TabletTables tables;
+    engine::BoundedLog missing(engine::LogLevel::Warning, std::string(file));
     const bool read = ReadEachEntry(json, "variants", file, problem, [&](JsonFields& entry) {
       std::string sprite;
       TabletVariant variant;
@@ -35,8 +37,8 @@ struct TabletTables {
       }
       variant.sprite = engine::SpriteLibrary::Get(sprite);
       if (!variant.sprite) {
-        engine::Log::Warning(std::string(file) + ": " + entry.EntryName("sprite") + ": \"" + sprite +
-                             "\" is no sprite; the tablet shows nothing");
+        missing.Write(std::string(file) + ": " + entry.EntryName("sprite") + ": " + engine::QuotedExcerpt(sprite) +
+                      " is no sprite; the tablet shows nothing");
       }
       tables.variants.push_back(variant);
       return true;

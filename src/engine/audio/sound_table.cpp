@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/audio/audio_clip_library.h"
+#include "engine/core/excerpt.h"
 #include "engine/core/log.h"
 #include "engine/resources/resources.h"
 
@@ -19,10 +20,11 @@ std::optional<Waveform> ParseWave(std::string_view text) {
   return std::nullopt;
 }
 
-std::optional<SoundRecipe> ReadClip(const std::string& name, const nlohmann::json& value, std::string_view source) {
+std::optional<SoundRecipe> ReadClip(const std::string& name, const nlohmann::json& value, std::string_view source,
+                                    BoundedLog& log) {
   auto bad = [&](std::string_view field, std::string_view why) {
-    Log::Error("sound: " + std::string(source) + " clip '" + name + "': " + std::string(field) + " " +
-               std::string(why) + "; the clip plays nothing");
+    log.Write("sound: " + std::string(source) + " clip '" + Excerpt(name) + "': " + std::string(field) + " " +
+              std::string(why) + "; the clip plays nothing");
     return std::nullopt;
   };
   if (!value.is_object()) return bad("the clip", "is not an object");
@@ -40,16 +42,17 @@ std::optional<SoundRecipe> ReadClip(const std::string& name, const nlohmann::jso
   }
   recipe.notes.clear();
   for (const auto& note : *notes) {
-    if (!note.is_number() || note.get<float>() < 20.f || note.get<float>() > 12000.f) {
+    // Compared as read: a number past the float range must not be narrowed first.
+    if (!note.is_number() || !(note.get<double>() >= 20.0 && note.get<double>() <= 12000.0)) {
       return bad("notes", "must be pitches from 20 to 12000 Hz");
     }
-    recipe.notes.push_back(note.get<float>());
+    recipe.notes.push_back(static_cast<float>(note.get<double>()));
   }
   auto number = [&](const char* field, float lo, float hi, float& out) -> bool {
     auto it = value.find(field);
     if (it == value.end()) return true;
-    if (!it->is_number() || it->get<float>() < lo || it->get<float>() > hi) return false;
-    out = it->get<float>();
+    if (!it->is_number() || !(it->get<double>() >= lo && it->get<double>() <= hi)) return false;
+    out = static_cast<float>(it->get<double>());
     return true;
   };
   if (!number("noteSeconds", 0.005f, 4.f, recipe.noteSeconds)) return bad("noteSeconds", "must be 0.005 to 4");
@@ -67,8 +70,9 @@ SoundTable SoundTable::Parse(std::string_view json, std::string_view sourceName)
     Log::Error("sound: " + std::string(sourceName) + " is not an object with \"clips\"; no clip plays");
     return table;
   }
+  BoundedLog log(LogLevel::Error, "sound: " + std::string(sourceName));
   for (const auto& [name, value] : root["clips"].items()) {
-    auto recipe = ReadClip(name, value, sourceName);
+    auto recipe = ReadClip(name, value, sourceName, log);
     if (!recipe) continue;
     table.index_[name] = table.clips_.size();
     table.clips_.push_back(std::move(*recipe));

@@ -1,6 +1,7 @@
 #include "engine/core/log.h"
 
 #include <cstdio>
+#include <string>
 
 namespace engine {
 namespace {
@@ -23,10 +24,31 @@ const char* Prefix(LogLevel level) {
   }
   return "";
 }
+// A message is one line: a line break inside it (from a value it quotes) would let the text
+// after it pass for a line of its own.
+std::string OneLine(std::string_view message) {
+  std::string line;
+  line.reserve(message.size() + 8);
+  for (const char c : message) {
+    if (c == '\n') {
+      line += "\\n";
+    } else if (c == '\r') {
+      line += "\\r";
+    } else {
+      line += c;
+    }
+  }
+  return line;
+}
 }  // namespace
 
 void Log::Write(LogLevel level, std::string_view message) {
   if (static_cast<int>(level) < static_cast<int>(MinimumLevel())) return;
+  std::string oneLine;
+  if (message.find_first_of("\r\n") != std::string_view::npos) {
+    oneLine = OneLine(message);
+    message = oneLine;
+  }
   if (auto& sink = CurrentSink()) {
     sink(level, message);
     return;
@@ -42,6 +64,18 @@ Log::Sink Log::SetSink(Sink sink) {
 
 void Log::SetMinimumLevel(LogLevel level) {
   MinimumLevel() = level;
+}
+
+BoundedLog::BoundedLog(LogLevel level, std::string source) : level_(level), source_(std::move(source)) {}
+
+BoundedLog::~BoundedLog() {
+  if (count_ <= kLoggedLines) return;
+  Log::Write(level_, source_ + ": " + std::to_string(count_ - kLoggedLines) +
+                         " more problems like these were not logged one by one");
+}
+
+void BoundedLog::Write(std::string_view message) {
+  if (++count_ <= kLoggedLines) Log::Write(level_, message);
 }
 
 LogCapture::LogCapture() {

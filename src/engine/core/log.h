@@ -25,6 +25,26 @@ class Log {
   static void SetMinimumLevel(LogLevel level);
 };
 
+// The problem lines of one source that may hold thousands of alike faults (a file being read, a
+// stage being built): the first few are logged, and at the end one line counts the rest.
+class BoundedLog {
+ public:
+  static constexpr int kLoggedLines = 8;
+
+  BoundedLog(LogLevel level, std::string source);
+  ~BoundedLog();
+  BoundedLog(const BoundedLog&) = delete;
+  BoundedLog& operator=(const BoundedLog&) = delete;
+
+  void Write(std::string_view message);
+  int Count() const { return count_; }
+
+ private:
+  LogLevel level_;
+  std::string source_;
+  int count_ = 0;
+};
+
 // Collects every line logged during its lifetime (and still forwards nothing to stderr).
 class LogCapture {
  public:

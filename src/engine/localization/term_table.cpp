@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/excerpt.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -39,15 +40,18 @@ std::optional<TermTable> TermTable::FromJson(std::string_view text, std::string_
     warn("no \"terms\" object; no terms loaded");
     return table;
   }
+  BoundedLog termLog(LogLevel::Warning, "Localization: " + std::string(source));
   for (const auto& [term, texts] : terms->items()) {
     if (!texts.is_object()) {
-      warn("term \"" + term + "\" is not an object of texts by language code; skipped");
+      termLog.Write("Localization: " + std::string(source) + ": term " + QuotedExcerpt(term) +
+                    " is not an object of texts by language code; skipped");
       continue;
     }
     auto& row = table.terms_[term];
     for (const auto& [code, value] : texts.items()) {
       if (!value.is_string()) {
-        warn("term \"" + term + "\", language \"" + code + "\" is not a text; skipped");
+        termLog.Write("Localization: " + std::string(source) + ": term " + QuotedExcerpt(term) + ", language " +
+                      QuotedExcerpt(code) + " is not a text; skipped");
         continue;
       }
       row[code] = value.get<std::string>();

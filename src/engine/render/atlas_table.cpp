@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "engine/core/excerpt.h"
 #include "engine/core/log.h"
 #include "engine/render/sprite_library.h"
 #include "engine/resources/resources.h"
@@ -30,10 +31,11 @@ constexpr std::array<std::pair<std::string_view, AtlasShape>, 12> kShapes = {{
 constexpr int kMaxPixels = 1024;
 
 // Reads one entry; on a bad field logs it and returns nothing.
-std::optional<AtlasEntry> ReadEntry(const std::string& name, const nlohmann::json& value, std::string_view source) {
+std::optional<AtlasEntry> ReadEntry(const std::string& name, const nlohmann::json& value, std::string_view source,
+                                    BoundedLog& log) {
   auto bad = [&](std::string_view field, std::string_view why) {
-    Log::Error("atlas: " + std::string(source) + " entry '" + name + "': " + std::string(field) + " " +
-               std::string(why) + "; the sprite draws as the placeholder");
+    log.Write("atlas: " + std::string(source) + " entry '" + Excerpt(name) + "': " + std::string(field) + " " +
+              std::string(why) + "; the sprite draws as the placeholder");
     return std::nullopt;
   };
   if (!value.is_object()) return bad("the entry", "is not an object");
@@ -43,7 +45,7 @@ std::optional<AtlasEntry> ReadEntry(const std::string& name, const nlohmann::jso
   auto shapeIt = value.find("shape");
   if (shapeIt == value.end() || !shapeIt->is_string()) return bad("shape", "is missing");
   auto shape = ParseAtlasShape(shapeIt->get<std::string>());
-  if (!shape) return bad("shape", "'" + shapeIt->get<std::string>() + "' is not a known shape");
+  if (!shape) return bad("shape", "'" + Excerpt(shapeIt->get<std::string>()) + "' is not a known shape");
   entry.shape = *shape;
 
   auto readColor = [&](const char* field, bool required, Color& out) -> bool {
@@ -107,8 +109,9 @@ AtlasTable AtlasTable::Parse(std::string_view json, std::string_view sourceName)
                " is not an object with \"sprites\"; every sprite draws as the placeholder");
     return table;
   }
+  BoundedLog log(LogLevel::Error, "atlas: " + std::string(sourceName));
   for (const auto& [name, value] : root["sprites"].items()) {
-    auto entry = ReadEntry(name, value, sourceName);
+    auto entry = ReadEntry(name, value, sourceName, log);
     if (!entry) continue;
     table.index_[name] = table.entries_.size();
     table.entries_.push_back(std::move(*entry));
