@@ -43,9 +43,26 @@ bool IsNormalLayer(int id) {
   return !record || record->depth == EDepth::NORMAL;
 }
 
+// A block of a kind that does not sit on the plain layer leaves its START cell open, so the
+// filling would never end. Said once per kind and source.
+void WarnOtherLayer(int id, const char* source, const char* fallback) {
+  static std::set<std::pair<int, const char*>> logged;
+  if (!logged.insert({id, source}).second) return;
+  std::string line("Refill: ");
+  line += std::string(source) + " gives " + std::string(EIDName(static_cast<EID>(id))) +
+          ", which does not sit on the plain layer; " + fallback;
+  engine::Log::Warning(line);
+}
+
 // Makes and enters one block of `info` above `start`, n cells behind it. Nothing when the
-// factory has no block of the kind.
+// factory has no block of the kind, or when the kind is off the plain layer: such a block would
+// wait above its START cell for good, and the cell, still open, would take another at every
+// refill without end.
 GameBlock* Enter(BlockManager& registry, GameTile& start, int n, const BlockInfo& info) {
+  if (!IsNormalLayer(info.ID)) {
+    WarnOtherLayer(info.ID, "the spawn table", "nothing enters and the START cell's filling ends for that refill");
+    return nullptr;
+  }
   GameBlock* block = registry.GetGameBlockOrNull(static_cast<EID>(info.ID));
   if (!block) return nullptr;
   block->Init();
@@ -77,17 +94,6 @@ GameBlock* PlainBlock(StageRules& stage, BlockManager& registry, GameTile& start
   GameBlock* block = Enter(registry, start, n, entered);
   if (block) block->exceptionVector = {};
   return block;
-}
-
-// A block of a kind that does not sit on the plain layer leaves its START cell open, so the
-// filling would never end. Said once per kind and source.
-void WarnOtherLayer(int id, const char* source, const char* fallback) {
-  static std::set<std::pair<int, const char*>> logged;
-  if (!logged.insert({id, source}).second) return;
-  std::string line("Refill: ");
-  line += std::string(source) + " gives " + std::string(EIDName(static_cast<EID>(id))) +
-          ", which does not sit on the plain layer; " + fallback;
-  engine::Log::Warning(line);
 }
 
 // Such a drop-table row gives the tile's base block instead.
@@ -170,11 +176,6 @@ void TileManager::CreateBlock() {
       GameBlock* block = start->IsSpecialTile ? SpecialTileBlock(*stage, *registry, *start, n)
                                               : PlainBlock(*stage, *registry, *start, n);
       if (!block) break;
-      if (block->Property().depth != EDepth::NORMAL) {
-        WarnOtherLayer(static_cast<int>(block->ID()), "the spawn table",
-                       "the START cell's filling ends for that refill");
-        break;
-      }
     }
   }
 }

@@ -247,15 +247,20 @@ TEST(Refill, ARelicTileWithoutRelicMissionOrTableGivesItsBaseBlock) {
   }
 }
 
-TEST(Refill, ASpawnEntryOffThePlainLayerEndsTheFillingInsteadOfLoopingForEver) {
-  RefillStage stage;
-  stage.spawn = {EncodeSpawn(static_cast<int>(EID::GOLD), static_cast<int>(EColor::NONE), 1)};
-  RefillWorld w(stage);
-  engine::LogCapture log;
-  w.EmptyStart({1});
-  w.scene->board->CreateBlock();
-  EXPECT_EQ(w.StartBlock(1), nullptr);
-  EXPECT_TRUE(log.Contains("does not sit on the plain layer"));
+TEST(Refill, ASpawnEntryOffThePlainLayerEndsTheFillingWithoutMakingABlock) {
+  // A cover (GOLD, BANDAGE) from the spawn table would wait above its START cell, which stays
+  // open and takes another at every refill: thousands of blocks after a few minutes of play.
+  for (EID cover : {EID::GOLD, EID::BANDAGE}) {
+    SCOPED_TRACE(EIDName(cover));
+    RefillStage stage;
+    stage.spawn = {EncodeSpawn(static_cast<int>(cover), static_cast<int>(EColor::NONE), 1)};
+    RefillWorld w(stage);
+    engine::LogCapture log;
+    w.EmptyStart({1});
+    for (int pass = 0; pass < 50; ++pass) w.scene->board->CreateBlock();
+    EXPECT_EQ(w.StartBlock(1), nullptr);
+    EXPECT_EQ(CountOnBoard(*w.scene, cover), 0);
+  }
 }
 
 TEST(Refill, ASpecialTileRowOffThePlainLayerGivesTheBaseBlock) {
