@@ -2,10 +2,11 @@
 
 #include <sqlite3.h>
 
-#include <climits>
+#include <chrono>
 #include <cmath>
 #include <optional>
 #include <system_error>
+#include <thread>
 
 #include "engine/core/log.h"
 
@@ -39,9 +40,22 @@ class StatementUse {
   sqlite3_stmt* statement_;
 };
 
+bool IsDamage(int code) {
+  return (code & 0xff) == SQLITE_CORRUPT || (code & 0xff) == SQLITE_NOTADB;
+}
+
+bool IsBusy(int code) {
+  return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED;
+}
+
 struct Failure {
+  Failure(int code, std::string message) : code(code), message(std::move(message)), unreadable(IsDamage(code)) {}
   int code = SQLITE_OK;
   std::string message;
+  // The file is no settings store (damaged, another program's, not a file at all). Anything
+  // else (a full disk, an I/O error, permissions, another copy holding the lock) says nothing
+  // about the data, so the file stays where it is.
+  bool unreadable = false;
 };
 
 std::string Quoted(std::string_view text) {
@@ -49,25 +63,6 @@ std::string Quoted(std::string_view text) {
   quoted.reserve(text.size() + 2);
   quoted.append(1, '"').append(text).append(1, '"');
   return quoted;
-}
-
-// Errors after which the file itself is in doubt; others (busy, full disk, no memory) say
-// nothing about the data, so the file is left where it is.
-bool IsFileUnusable(int code) {
-  switch (code & 0xff) {
-    case SQLITE_CORRUPT:
-    case SQLITE_NOTADB:
-    case SQLITE_CANTOPEN:
-    case SQLITE_PERM:
-    case SQLITE_READONLY:
-    case SQLITE_IOERR:
-    case SQLITE_ERROR:
-    case SQLITE_FORMAT:
-    case SQLITE_AUTH:
-      return true;
-    default:
-      return false;
-  }
 }
 
 bool Exists(const fs::path& file) {
@@ -79,7 +74,7 @@ bool Exists(const fs::path& file) {
 
 struct SettingsStore::Connection {
   std::unique_ptr<sqlite3, DatabaseCloser> db;
-  Statement get, put, remove, removeAll, begin, commit, rollback;
+  Statement get, getAll, put, remove, removeAll, begin, commit, rollback;
 
   std::optional<Failure> Prepare(Statement& statement, const char* sql) {
     sqlite3_stmt* raw = nullptr;
@@ -121,8 +116,9 @@ namespace {
 
 using ConnectionPtr = std::unique_ptr<SettingsStore::Connection>;
 
-// Opens a database and checks it through; nothing about it is trusted before that.
-std::variant<ConnectionPtr, Failure> OpenDatabase(const std::string& name) {
+// Opens a database and checks it through; nothing about it is trusted before that. `created`
+// tells whether it held no settings table before.
+std::variant<ConnectionPtr, Failure> OpenDatabase(const std::string& name, bool& created) {
   auto connection = std::make_unique<SettingsStore::Connection>();
   sqlite3* raw = nullptr;
   const int code = sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -137,6 +133,11 @@ std::variant<ConnectionPtr, Failure> OpenDatabase(const std::string& name) {
   if (auto failure = connection->Query("PRAGMA quick_check", answer)) return *failure;
   if (answer != "ok") return Failure{SQLITE_CORRUPT, "integrity check: " + answer};
   if (auto failure =
+          connection->Query("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'settings'", answer)) {
+    return *failure;
+  }
+  created = answer == "0";
+  if (auto failure =
           connection->Execute("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) "
                               "WITHOUT ROWID")) {
     return *failure;
@@ -144,6 +145,7 @@ std::variant<ConnectionPtr, Failure> OpenDatabase(const std::string& name) {
   // A table of the same name but another shape fails here, before any value is trusted.
   for (auto [statement, sql] : {
            std::pair{&connection->get, "SELECT value FROM settings WHERE key = ?1"},
+           std::pair{&connection->getAll, "SELECT key, value FROM settings"},
            std::pair{&connection->put, "INSERT OR REPLACE INTO settings (key, value) VALUES (?1, ?2)"},
            std::pair{&connection->remove, "DELETE FROM settings WHERE key = ?1"},
            std::pair{&connection->removeAll, "DELETE FROM settings"},
@@ -151,7 +153,11 @@ std::variant<ConnectionPtr, Failure> OpenDatabase(const std::string& name) {
            std::pair{&connection->commit, "COMMIT"},
            std::pair{&connection->rollback, "ROLLBACK"},
        }) {
-    if (auto failure = connection->Prepare(*statement, sql)) return *failure;
+    if (auto failure = connection->Prepare(*statement, sql)) {
+      // The table exists, so a statement it cannot take means a table of another shape.
+      if ((failure->code & 0xff) == SQLITE_ERROR) failure->unreadable = true;
+      return *failure;
+    }
   }
   // WAL with synchronous=NORMAL: a commit is in the operating system's hands before it returns,
   // so it survives a crash of the process; only a power cut can take the last commits (never
@@ -163,6 +169,19 @@ std::variant<ConnectionPtr, Failure> OpenDatabase(const std::string& name) {
   }
   if (auto failure = connection->Execute("PRAGMA synchronous=NORMAL")) return *failure;
   return connection;
+}
+
+// Another copy of the game starting at the same moment can hold a lock that the busy timeout
+// does not wait for (two first starts both creating the table); the whole open is tried again.
+std::variant<ConnectionPtr, Failure> OpenWaitingForOthers(const std::string& name, bool& created) {
+  using Clock = std::chrono::steady_clock;
+  const auto deadline = Clock::now() + std::chrono::seconds(10);
+  while (true) {
+    auto opened = OpenDatabase(name, created);
+    const auto* failure = std::get_if<Failure>(&opened);
+    if (!failure || !IsBusy(failure->code) || Clock::now() >= deadline) return opened;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
 }
 
 // Renames the file (and its journal files) to the first free "<name>.unreadable-<n>".
@@ -196,6 +215,7 @@ SettingsStore::SettingsStore(const fs::path& dataFolder) {
   std::error_code error;
   fs::create_directories(dataFolder, error);
   if (error) {
+    openProblem_ = "cannot create the data folder: " + error.message();
     Log::Error("Settings: cannot create the data folder " + Quoted(dataFolder.string()) + " (" + error.message() +
                "); settings are kept in memory and lost at exit");
   } else {
@@ -214,34 +234,52 @@ SettingsStore::~SettingsStore() {
 
 void SettingsStore::Open(const fs::path& file) {
   if (!file.empty()) {
-    auto opened = OpenDatabase(file.string());
+    std::error_code error;
+    const fs::file_status status = fs::status(file, error);
+    const bool existed = fs::exists(status);
+    bool created = false;
+    auto opened = [&]() -> std::variant<ConnectionPtr, Failure> {
+      if (!existed || fs::is_regular_file(status)) return OpenWaitingForOthers(file.string(), created);
+      Failure notAFile{SQLITE_CANTOPEN, "it is not a file"};
+      notAFile.unreadable = true;
+      return notAFile;
+    }();
     if (auto* connection = std::get_if<ConnectionPtr>(&opened)) {
       connection_ = std::move(*connection);
+      // A file that is there but holds nothing (cut to 0 bytes, say) is a reset worth a line.
+      if (existed && created) {
+        Log::Warning("Settings: " + Quoted(file.string()) +
+                     " was there but held no settings; starting with empty settings");
+      }
       return;
     }
     const Failure failure = std::get<Failure>(opened);
     const std::string what = "Settings: cannot use " + Quoted(file.string()) + " (" + failure.message + ")";
-    if (IsFileUnusable(failure.code) && Exists(file)) {
+    if (failure.unreadable) {
       if (const auto aside = MoveAside(file)) {
         Log::Error(what + "; moved it aside to " + Quoted(aside->string()) + " and started with empty settings");
-        opened = OpenDatabase(file.string());
+        opened = OpenWaitingForOthers(file.string(), created);
         if (auto* connection = std::get_if<ConnectionPtr>(&opened)) {
           connection_ = std::move(*connection);
           return;
         }
-        Log::Error("Settings: cannot create a new " + Quoted(file.string()) + " (" + std::get<Failure>(opened).message +
+        openProblem_ = std::get<Failure>(opened).message;
+        Log::Error("Settings: cannot create a new " + Quoted(file.string()) + " (" + openProblem_ +
                    "); settings are kept in memory and lost at exit");
       } else {
+        openProblem_ = failure.message + "; it cannot be moved aside";
         Log::Error(what +
                    "; it could not be moved aside, so it is left untouched and settings "
                    "are kept in memory and lost at exit");
       }
     } else {
+      openProblem_ = failure.message;
       Log::Error(what + "; the file is left untouched and settings are kept in memory and lost at exit");
     }
     file_.clear();
   }
-  auto opened = OpenDatabase(":memory:");
+  bool created = false;
+  auto opened = OpenDatabase(":memory:", created);
   // An in-memory database only fails without memory, where nothing else would work either.
   connection_ = std::move(std::get<ConnectionPtr>(opened));
 }
@@ -252,75 +290,68 @@ std::string SettingsStore::Where() const {
 
 namespace {
 
-// Steps the lookup of one key; `read` sees the value's column when there is one.
-template <class Read>
-auto Lookup(SettingsStore::Connection& connection, std::string_view key, Read read) -> decltype(read(nullptr)) {
-  StatementUse use(connection.get);
-  sqlite3_bind_text(use.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-  const int code = sqlite3_step(use.get());
-  if (code == SQLITE_ROW) return read(use.get());
-  if (code != SQLITE_DONE) {
-    Log::Error("Settings: cannot read " + Quoted(key) + " (" + connection.LastError() + "); using the default");
+StoredValue ColumnValue(sqlite3_stmt* row, int column) {
+  switch (sqlite3_column_type(row, column)) {
+    case SQLITE_INTEGER:
+      return static_cast<std::int64_t>(sqlite3_column_int64(row, column));
+    case SQLITE_FLOAT:
+      return sqlite3_column_double(row, column);
+    case SQLITE_TEXT: {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+      return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(row, column)));
+    }
+    default:
+      return std::monostate{};
   }
-  return read(nullptr);
-}
-
-void LogMismatch(std::string_view key, std::string_view expected, int type) {
-  const char* held = type == SQLITE_INTEGER ? "an integer"
-                     : type == SQLITE_FLOAT ? "a float"
-                     : type == SQLITE_TEXT  ? "a text"
-                                            : "another kind of value";
-  Log::Warning("Settings: " + Quoted(key) + " holds " + held + ", not " + std::string(expected) +
-               "; using the default");
 }
 
 }  // namespace
 
+std::optional<StoredValue> SettingsStore::Lookup(std::string_view key) const {
+  StatementUse use(connection_->get);
+  sqlite3_bind_text(use.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+  const int code = sqlite3_step(use.get());
+  if (code == SQLITE_ROW) return ColumnValue(use.get(), 0);
+  if (code != SQLITE_DONE) {
+    Log::Error("Settings: cannot read " + Quoted(key) + " (" + connection_->LastError() + "); using the default");
+  }
+  return std::nullopt;
+}
+
 int SettingsStore::GetInt(std::string_view key, int defaultValue) const {
-  return Lookup(*connection_, key, [&](sqlite3_stmt* row) {
-    if (!row) return defaultValue;
-    const int type = sqlite3_column_type(row, 0);
-    if (type != SQLITE_INTEGER) {
-      LogMismatch(key, "an integer", type);
-      return defaultValue;
-    }
-    const sqlite3_int64 value = sqlite3_column_int64(row, 0);
-    if (value < INT_MIN || value > INT_MAX) {
-      Log::Warning("Settings: " + Quoted(key) + " holds " + std::to_string(value) +
-                   ", outside the integer range; using the default");
-      return defaultValue;
-    }
-    return static_cast<int>(value);
-  });
+  const auto value = Lookup(key);
+  return StoredInt(key, value ? &*value : nullptr, defaultValue);
 }
 
 float SettingsStore::GetFloat(std::string_view key, float defaultValue) const {
-  return Lookup(*connection_, key, [&](sqlite3_stmt* row) {
-    if (!row) return defaultValue;
-    const int type = sqlite3_column_type(row, 0);
-    if (type != SQLITE_FLOAT) {
-      LogMismatch(key, "a float", type);
-      return defaultValue;
-    }
-    return static_cast<float>(sqlite3_column_double(row, 0));
-  });
+  const auto value = Lookup(key);
+  return StoredFloat(key, value ? &*value : nullptr, defaultValue);
 }
 
 std::string SettingsStore::GetString(std::string_view key, std::string_view defaultValue) const {
-  return Lookup(*connection_, key, [&](sqlite3_stmt* row) {
-    if (!row) return std::string(defaultValue);
-    const int type = sqlite3_column_type(row, 0);
-    if (type != SQLITE_TEXT) {
-      LogMismatch(key, "a text", type);
-      return std::string(defaultValue);
-    }
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
-    return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(row, 0)));
-  });
+  const auto value = Lookup(key);
+  return StoredString(key, value ? &*value : nullptr, defaultValue);
 }
 
 bool SettingsStore::HasKey(std::string_view key) const {
-  return Lookup(*connection_, key, [](sqlite3_stmt* row) { return row != nullptr; });
+  return Lookup(key).has_value();
+}
+
+SettingsSnapshot SettingsStore::ReadAll() const {
+  SettingsSnapshot snapshot;
+  StatementUse use(connection_->getAll);
+  int code = SQLITE_ROW;
+  while ((code = sqlite3_step(use.get())) == SQLITE_ROW) {
+    const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(use.get(), 0));
+    if (!key) continue;
+    snapshot.Values().insert_or_assign(std::string(key, static_cast<std::size_t>(sqlite3_column_bytes(use.get(), 0))),
+                                       ColumnValue(use.get(), 1));
+  }
+  if (code != SQLITE_DONE) {
+    Log::Error("Settings: cannot read all of " + Where() + " (" + connection_->LastError() +
+               "); what was not read reads as the defaults");
+  }
+  return snapshot;
 }
 
 bool SettingsStore::SetInt(std::string_view key, int value) {

@@ -6,9 +6,12 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
+
+#include "engine/settings/settings_snapshot.h"
 
 namespace engine {
 
@@ -32,9 +35,12 @@ class SettingsStore {
  public:
   static constexpr std::string_view kFileName = "settings.db";
 
-  // Opens (or creates) <dataFolder>/settings.db. A file that cannot be used is moved aside with
-  // a log line and an empty store starts in its place; when no file can be used at all the store
-  // lives in memory for this run (logged).
+  // Opens (or creates) <dataFolder>/settings.db, waiting for another copy of the game that holds
+  // it for a moment. A file that is no settings store (damaged, another program's, not a file) is
+  // moved aside with a log line and an empty store starts in its place. A file that cannot be
+  // opened for a reason that says nothing about its data (a full disk, an I/O error, missing
+  // rights) is left untouched: the store then lives in memory for this run, which is logged and
+  // told by OpenProblem.
   explicit SettingsStore(const std::filesystem::path& dataFolder);
   // A store in memory only: nothing outlives the process.
   SettingsStore();
@@ -47,6 +53,8 @@ class SettingsStore {
   float GetFloat(std::string_view key, float defaultValue = 0.f) const;
   std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
   bool HasKey(std::string_view key) const;
+  // Every key and value in one read.
+  SettingsSnapshot ReadAll() const;
 
   // Each is committed before it returns (inside Write: joins that transaction). False on failure.
   bool SetInt(std::string_view key, int value);
@@ -62,6 +70,8 @@ class SettingsStore {
 
   bool IsPersistent() const { return !file_.empty(); }
   const std::filesystem::path& File() const { return file_; }  // empty in memory
+  // Why the data folder's file is not in use (empty when it is, or for a store in memory only).
+  const std::string& OpenProblem() const { return openProblem_; }
 
   // The store game code reads and writes. Without a CurrentScope this is an in-memory store
   // (logged once), so nothing crashes, but nothing is kept either.
@@ -87,12 +97,14 @@ class SettingsStore {
   using Value = std::variant<int, float, std::string_view>;
 
   void Open(const std::filesystem::path& file);
+  std::optional<StoredValue> Lookup(std::string_view key) const;
   // One step of the open transaction; a failure makes the whole transaction roll back.
   void Put(std::string_view key, const Value& value);
   void Remove(std::string_view key);
   std::string Where() const;
 
   std::filesystem::path file_;
+  std::string openProblem_;
   std::unique_ptr<Connection> connection_;
   int transactionDepth_ = 0;
   bool transactionFailed_ = false;

@@ -11,6 +11,7 @@
 #include <limits>
 
 #include "engine/core/log.h"
+#include "engine/settings/failing_disk.h"
 #include "engine/temp_folder.h"
 
 namespace engine {
@@ -317,6 +318,93 @@ TEST(SettingsStore, UnusableFileIsMovedAsideAndAnEmptyStoreStarts) {
       EXPECT_TRUE(data.Read("settings.db.unreadable-1") == before) << "the moved file was changed";
     }
     EXPECT_EQ(SettingsStore(data.Path()).GetInt("Gold"), 7);
+  }
+}
+
+TEST(SettingsStore, AFailingDiskLeavesTheStoreWhereItIsAndSaysSo) {
+  // A full disk or a failing one says nothing about the data: moving the file aside would make
+  // the progress read as nothing once the disk is well again.
+  for (const auto fault : {testing::DiskFault::Reads, testing::DiskFault::Writes, testing::DiskFault::SharedMemory}) {
+    SCOPED_TRACE(static_cast<int>(fault));
+    testing::TempFolder data;
+    SettingsStore(data.Path()).SetInt("PresentLevel", 25);
+    const std::string before = data.Read("settings.db");
+    {
+      testing::FailingDisk disk(fault);
+      LogCapture log;
+      SettingsStore store(data.Path());
+      if (fault == testing::DiskFault::Writes) {
+        // Reading needs no write: the store opens, and a write fails on its own.
+        EXPECT_TRUE(store.IsPersistent());
+        EXPECT_EQ(store.GetInt("PresentLevel"), 25);
+        EXPECT_FALSE(store.SetInt("PresentLevel", 26));
+      } else {
+        EXPECT_FALSE(store.IsPersistent());
+        EXPECT_FALSE(store.OpenProblem().empty());
+        EXPECT_TRUE(log.Contains("the file is left untouched and settings are kept in memory and lost at exit"))
+            << (log.Lines().empty() ? "" : log.Lines().front());
+      }
+      EXPECT_FALSE(log.Contains("moved it aside"));
+    }
+    EXPECT_FALSE(fs::exists(data.Path() / "settings.db.unreadable-1"));
+    EXPECT_EQ(data.Read("settings.db"), before);
+    EXPECT_EQ(SettingsStore(data.Path()).GetInt("PresentLevel"), 25);
+  }
+}
+
+TEST(SettingsStore, AnEmptyFileInThePlaceOfTheStoreIsSaidOnce) {
+  testing::TempFolder data;
+  data.Write("settings.db", "");
+  {
+    LogCapture log;
+    SettingsStore store(data.Path());
+    EXPECT_TRUE(store.IsPersistent());
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Contains("settings.db\" was there but held no settings; starting with empty settings"));
+    store.SetInt("Gold", 1);
+  }
+  LogCapture log;
+  SettingsStore store(data.Path());
+  EXPECT_TRUE(log.Lines().empty());
+  LogCapture fresh;
+  testing::TempFolder install;
+  SettingsStore first(install.Path());
+  EXPECT_TRUE(fresh.Lines().empty()) << "a first start has nothing to lose";
+}
+
+TEST(SettingsStore, CopiesStartedAtOnceOnAFreshFolderAllKeepTheirSettings) {
+  constexpr int kRounds = 40;
+  constexpr int kCopies = 8;
+  for (int round = 0; round < kRounds; ++round) {
+    testing::TempFolder data;
+    int gate[2];
+    ASSERT_EQ(::pipe(gate), 0);
+    std::vector<pid_t> copies;
+    for (int k = 0; k < kCopies; ++k) {
+      const pid_t pid = ::fork();
+      ASSERT_GE(pid, 0);
+      if (pid == 0) {
+        ::close(gate[1]);
+        char byte;
+        [[maybe_unused]] const auto got = ::read(gate[0], &byte, 1);  // all start at the same moment
+        Log::SetSink([](LogLevel, std::string_view) {});
+        SettingsStore store(data.Path());
+        const bool kept = store.IsPersistent() && store.SetInt(Key("copy", k), k);
+        ::_exit(kept ? 0 : 1);
+      }
+      copies.push_back(pid);
+    }
+    ::close(gate[0]);
+    ::close(gate[1]);
+    int lost = 0;
+    for (const pid_t pid : copies) {
+      int status = 0;
+      ::waitpid(pid, &status, 0);
+      if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ++lost;
+    }
+    ASSERT_EQ(lost, 0) << "round " << round;
+    SettingsStore store(data.Path());
+    for (int k = 0; k < kCopies; ++k) EXPECT_EQ(store.GetInt(Key("copy", k), -1), k);
   }
 }
 
