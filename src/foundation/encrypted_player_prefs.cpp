@@ -1,18 +1,12 @@
 #include "foundation/encrypted_player_prefs.h"
 
-#include <sys/stat.h>
-
-#include <algorithm>
-#include <cctype>
-#include <fstream>
 #include <random>
-#include <sstream>
-#include <system_error>
 
 #include "engine/core/log.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/md5.h"
 #include "engine/settings/settings_store.h"
+#include "foundation/check_key_file.h"
 
 namespace game {
 namespace {
@@ -20,47 +14,17 @@ namespace {
 constexpr std::size_t kPrivateKeyLength = 20;
 constexpr std::size_t kSaltLength = 8;
 constexpr std::size_t kKeyLength = kPrivateKeyLength + 5 * kSaltLength;
+constexpr std::string_view kCheckSuffix = "_encryption_check";
 
 std::string CheckKey(std::string_view key) {
-  return std::string(key) + "_encryption_check";
+  return std::string(key) + std::string(kCheckSuffix);
 }
 std::string UsedKey(std::string_view key) {
   return std::string(key) + "_used_key";
 }
 
-std::string RandomKeyText() {
-  static constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-  std::random_device device;
-  std::uniform_int_distribution<std::size_t> pick(0, kAlphabet.size() - 1);
-  std::string text;
-  for (std::size_t i = 0; i < kKeyLength; ++i) text.push_back(kAlphabet[pick(device)]);
-  return text;
-}
-
-bool IsKeyText(const std::string& text) {
-  return text.size() == kKeyLength &&
-         std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isalnum(c) != 0; });
-}
-
-std::string ReadKeyFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::string text;
-  if (in) std::getline(in, text);
-  return text;
-}
-
-bool WriteKeyFile(const std::filesystem::path& file, const std::string& text) {
-  const std::filesystem::path temp = file.string() + ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    ::chmod(temp.c_str(), S_IRUSR | S_IWUSR);
-    out << text << '\n';
-    if (!out.flush()) return false;
-  }
-  std::error_code ec;
-  std::filesystem::rename(temp, file, ec);
-  return !ec;
+std::string Quoted(std::string_view text) {
+  return std::string(1, '"').append(text).append(1, '"');
 }
 
 // Salt index: a uniform draw that never reaches the count. It has its own generator so that
@@ -81,35 +45,110 @@ std::string CheckText(std::string_view type, int saltIndex, std::string_view val
   return text;
 }
 
+// How many values the store holds with a check: what a new key makes unreadable.
+std::size_t StoredChecks() {
+  std::size_t count = 0;
+  const engine::SettingsSnapshot stored = engine::SettingsStore::Current().ReadAll();
+  for (const auto& [key, value] : stored.Values()) {
+    if (key.size() > kCheckSuffix.size() && key.ends_with(kCheckSuffix)) ++count;
+  }
+  return count;
+}
+
+// What one key's stored entries say: whether any of them is there, and whether the check holds.
+struct Verdict {
+  bool stored = false;
+  bool holds = false;
+};
+
+// `stored` is the store or a snapshot of it.
+template <class Stored>
+Verdict Verify(const Stored& stored, std::string_view key, std::string_view type, std::string_view value) {
+  Verdict verdict;
+  const bool hasValue = stored.HasKey(key), hasCheck = stored.HasKey(CheckKey(key));
+  verdict.stored = hasValue || hasCheck || stored.HasKey(UsedKey(key));
+  if (!verdict.stored || !hasCheck) return verdict;
+  const int salt = stored.GetInt(UsedKey(key), 0);
+  if (salt < 0 || salt >= static_cast<int>(EncryptedPlayerPrefs::keys.size())) return verdict;
+  const std::string expected = EncryptedPlayerPrefs::Md5(CheckText(type, salt, value));
+  verdict.holds = !expected.empty() && stored.GetString(CheckKey(key)) == expected;
+  return verdict;
+}
+
+std::string FailedCheckLine(std::string_view key, bool hasValue, std::string_view value, int defaultValue) {
+  std::string line = "EncryptedPlayerPrefs: ";
+  line += hasValue ? "the stored " + Quoted(key) + " (" + std::string(value) + ") fails its check"
+                   : Quoted(key) + " has a check but no value";
+  return line + "; it reads as the default " + std::to_string(defaultValue);
+}
+
 }  // namespace
 
-void EncryptedPlayerPrefs::LoadCheckKey() {
+template <class Stored>
+int EncryptedPlayerPrefs::VerifiedInt(const Stored& stored, std::string_view key, int defaultValue,
+                                      const auto& logFailure) {
+  if (!LoadCheckKey()) return defaultValue;
+  const int value = stored.GetInt(key, 0);
+  const std::string text = std::to_string(value);
+  const Verdict verdict = Verify(stored, key, "int", text);
+  if (verdict.holds) return value;
+  if (verdict.stored && !keyIsNew_) logFailure(FailedCheckLine(key, stored.HasKey(key), text, defaultValue));
+  return defaultValue;
+}
+
+bool EncryptedPlayerPrefs::LoadCheckKey() {
   const std::filesystem::path& folder = engine::DataFolder::Path();
-  if (keyLoaded_ && folder == keyFolder_) return;
+  if (keyLoaded_ && folder == keyFolder_) return keyProblem_.empty();
+  keyFolder_ = folder;
+  keyLoaded_ = true;
+  keyProblem_.clear();
+  keyIsNew_ = false;
   std::string text;
-  if (!folder.empty()) {
-    const std::filesystem::path file = folder / kKeyFileName;
-    text = ReadKeyFile(file);
-    if (!IsKeyText(text)) {
-      std::error_code ec;
-      if (std::filesystem::exists(file, ec)) {
-        engine::Log::Warning("EncryptedPlayerPrefs: '" + file.string() +
-                             "' is not a check key; a new key is made and progress stored under the old one "
-                             "reads as the defaults");
-      }
-      text = RandomKeyText();
-      if (!WriteKeyFile(file, text)) {
-        engine::Log::Error("EncryptedPlayerPrefs: cannot write '" + file.string() +
-                           "'; the check key lasts for this run only");
-      }
-    }
+  if (folder.empty()) {
+    text = CheckKeyFile::RandomKey(kKeyLength);
   } else {
-    text = RandomKeyText();
+    const std::filesystem::path file = folder / kKeyFileName;
+    const CheckKeyFile::Result key = CheckKeyFile::Load(file, kKeyLength);
+    const auto lostValues = [] {
+      return "the " + std::to_string(StoredChecks()) + " values stored under the old one read as their defaults";
+    };
+    switch (key.outcome) {
+      case CheckKeyFile::Outcome::Read:
+        break;
+      case CheckKeyFile::Outcome::Made:
+        if (StoredChecks() > 0) {
+          engine::Log::Warning("EncryptedPlayerPrefs: the check key " + Quoted(file.string()) +
+                               " is missing; a new one is made, and " + lostValues());
+        }
+        break;
+      case CheckKeyFile::Outcome::Replaced:
+        engine::Log::Warning("EncryptedPlayerPrefs: " + Quoted(file.string()) + " is not a check key; it is moved to " +
+                             Quoted(key.aside.string()) + ", a new key is made, and " + lostValues());
+        break;
+      case CheckKeyFile::Outcome::Unreadable:
+        keyProblem_ = "cannot read the check key " + Quoted(file.string()) + " (" + key.problem + ")";
+        engine::Log::Error("EncryptedPlayerPrefs: " + keyProblem_ +
+                           "; it is left as it is, and progress is neither checked nor saved until it can be read");
+        privateKey.clear();
+        keys = {};
+        return false;
+    }
+    if (key.lastsThisRunOnly) {
+      engine::Log::Error("EncryptedPlayerPrefs: cannot write " + Quoted(file.string()) + " (" + key.problem +
+                         "); the check key lasts for this run only");
+    }
+    text = key.key;
+    keyIsNew_ = key.outcome != CheckKeyFile::Outcome::Read;
   }
   privateKey = text.substr(0, kPrivateKeyLength);
   for (std::size_t i = 0; i < keys.size(); ++i) keys[i] = text.substr(kPrivateKeyLength + i * kSaltLength, kSaltLength);
-  keyFolder_ = folder;
-  keyLoaded_ = true;
+  return true;
+}
+
+bool EncryptedPlayerPrefs::ReadCheckKey() {
+  // Without a data folder the key is the run's own and there is no file to read again.
+  if (!engine::DataFolder::Path().empty()) keyLoaded_ = false;
+  return LoadCheckKey();
 }
 
 std::string EncryptedPlayerPrefs::Md5(std::string_view strToEncrypt) {
@@ -117,7 +156,10 @@ std::string EncryptedPlayerPrefs::Md5(std::string_view strToEncrypt) {
 }
 
 void EncryptedPlayerPrefs::SetInt(std::string_view key, int value) {
-  LoadCheckKey();
+  if (!LoadCheckKey()) {
+    engine::Log::Error("EncryptedPlayerPrefs: " + Quoted(key) + " is not saved: " + keyProblem_);
+    return;
+  }
   const int salt = DrawSaltIndex();
   const std::string check = Md5(CheckText("int", salt, std::to_string(value)));
   const bool saved = engine::SettingsStore::Current().Write([&](engine::SettingsWriter& w) {
@@ -125,12 +167,17 @@ void EncryptedPlayerPrefs::SetInt(std::string_view key, int value) {
     w.SetString(CheckKey(key), check);
     w.SetInt(UsedKey(key), salt);
   });
-  if (!saved) engine::Log::Error("EncryptedPlayerPrefs: '" + std::string(key) + "' could not be saved");
+  if (!saved) engine::Log::Error("EncryptedPlayerPrefs: " + Quoted(key) + " could not be saved");
 }
 
 int EncryptedPlayerPrefs::GetInt(std::string_view key, int defaultValue) {
-  const int value = engine::SettingsStore::Current().GetInt(key, 0);
-  return CheckEncryption(key, "int", std::to_string(value)) ? value : defaultValue;
+  return VerifiedInt(engine::SettingsStore::Current(), key, defaultValue,
+                     [](const std::string& line) { engine::Log::Warning(line); });
+}
+
+int EncryptedPlayerPrefs::GetInt(const engine::SettingsSnapshot& stored, std::string_view key, int defaultValue,
+                                 engine::BoundedLog& log) {
+  return VerifiedInt(stored, key, defaultValue, [&log](const std::string& line) { log.Write(line); });
 }
 
 bool EncryptedPlayerPrefs::HasKey(std::string_view key) {
@@ -146,13 +193,7 @@ void EncryptedPlayerPrefs::DeleteKey(std::string_view key) {
 }
 
 bool EncryptedPlayerPrefs::CheckEncryption(std::string_view key, std::string_view type, std::string_view value) {
-  LoadCheckKey();
-  const engine::SettingsStore& store = engine::SettingsStore::Current();
-  const int salt = store.GetInt(UsedKey(key), 0);
-  if (salt < 0 || salt >= static_cast<int>(keys.size())) return false;
-  if (!store.HasKey(CheckKey(key))) return false;
-  const std::string expected = Md5(CheckText(type, salt, value));
-  return !expected.empty() && store.GetString(CheckKey(key)) == expected;
+  return LoadCheckKey() && Verify(engine::SettingsStore::Current(), key, type, value).holds;
 }
 
 }  // namespace game

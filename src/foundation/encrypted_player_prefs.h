@@ -2,7 +2,8 @@
 // The verified store of the player's progress: every value is written to the stored settings
 // together with a check value (the MD5 of the value, its type, a private key and one of five
 // salt words) and the index of the salt word, all in one transaction. A value whose check does
-// not match reads as the caller's default, so hand-edited values are ignored.
+// not match reads as the caller's default, so hand-edited values are ignored; that it does is
+// logged, with the stored value, so a reset never goes without a trace.
 //
 // The private key and the salt words are not constants of the program: they are this
 // installation's own check key, made from a secure random source the first time it is needed
@@ -14,6 +15,11 @@
 #include <string>
 #include <string_view>
 
+namespace engine {
+class BoundedLog;
+class SettingsSnapshot;
+}  // namespace engine
+
 namespace game {
 
 class EncryptedPlayerPrefs {
@@ -23,13 +29,22 @@ class EncryptedPlayerPrefs {
   inline static std::string privateKey;           // 20 letters and digits
   inline static std::array<std::string, 5> keys;  // salt words of 8 letters and digits
 
-  // Reads (or makes) the check key of the data folder; does nothing when it is already the
-  // key of the current data folder.
-  static void LoadCheckKey();
+  // Reads (or makes) the check key of the data folder; does nothing when it is already the key
+  // of the current data folder. False when the key file is there but cannot be read: then no
+  // value verifies and none is saved (CheckKeyProblem says why), so that the values stored
+  // under that key still verify once it can be read again.
+  static bool LoadCheckKey();
+  // The same, reading the key file again whatever was read before: what a new run does. (Without
+  // a data folder the run's key stays.)
+  static bool ReadCheckKey();
+  static const std::string& CheckKeyProblem() { return keyProblem_; }
 
   static void SetInt(std::string_view key, int value);
   // The stored integer when its check holds, else the default.
   static int GetInt(std::string_view key, int defaultValue = 0);
+  // The same from a snapshot of the store; a failed check goes to `log`.
+  static int GetInt(const engine::SettingsSnapshot& stored, std::string_view key, int defaultValue,
+                    engine::BoundedLog& log);
   static bool HasKey(std::string_view key);
   static void DeleteKey(std::string_view key);
 
@@ -37,8 +52,14 @@ class EncryptedPlayerPrefs {
   static bool CheckEncryption(std::string_view key, std::string_view type, std::string_view value);
 
  private:
+  template <class Stored>
+  static int VerifiedInt(const Stored& stored, std::string_view key, int defaultValue, const auto& logFailure);
+
   inline static std::filesystem::path keyFolder_;
   inline static bool keyLoaded_ = false;
+  inline static std::string keyProblem_;
+  // Made in this run: every older value fails its check, which the key's own log line told.
+  inline static bool keyIsNew_ = false;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/log.h"
 #include "engine/settings/settings_store.h"
 #include "foundation/data_container.h"
 #include "foundation/encrypted_player_prefs.h"
@@ -19,7 +20,8 @@ constexpr std::array<const char*, 6> kWorldMapKeys = {"WorldMapYear", "WorldMapM
 }  // namespace
 
 PlayerData::PlayerData() {
-  EncryptedPlayerPrefs::LoadCheckKey();
+  // The record of a run reads the installation's key as it is now.
+  EncryptedPlayerPrefs::ReadCheckKey();
 }
 
 void PlayerData::SetPresentLevel(int value) {
@@ -69,20 +71,26 @@ void PlayerData::SetWorldMapTime(const engine::DateTime& time) {
 }
 
 void PlayerData::LoadData() {
-  _presentLevel = EncryptedPlayerPrefs::GetInt("PresentLevel", 0);
-  _gold = EncryptedPlayerPrefs::GetInt("Gold", 0);
-  _itemHammer = EncryptedPlayerPrefs::GetInt("ItemHammer", kDefaultItemCount);
-  _itemCross = EncryptedPlayerPrefs::GetInt("ItemCross", kDefaultItemCount);
-  _itemBomb = EncryptedPlayerPrefs::GetInt("ItemBomb", kDefaultItemCount);
-  _itemColor = EncryptedPlayerPrefs::GetInt("ItemColor", kDefaultItemCount);
+  // One read of the whole store: thousands of keys, looked up one by one, would each be a
+  // transaction of their own.
+  const engine::SettingsSnapshot stored = engine::SettingsStore::Current().ReadAll();
+  engine::BoundedLog log(engine::LogLevel::Warning, "PlayerData");
+  auto read = [&](std::string_view key, int defaultValue) {
+    return EncryptedPlayerPrefs::GetInt(stored, key, defaultValue, log);
+  };
+  _presentLevel = read("PresentLevel", 0);
+  _gold = read("Gold", 0);
+  _itemHammer = read("ItemHammer", kDefaultItemCount);
+  _itemCross = read("ItemCross", kDefaultItemCount);
+  _itemBomb = read("ItemBomb", kDefaultItemCount);
+  _itemColor = read("ItemColor", kDefaultItemCount);
   _levelStarCount.clear();
   for (int level = 1; level <= kTotalStage; ++level) {
-    const int stars = EncryptedPlayerPrefs::GetInt(StarKey(level), 0);
+    const int stars = read(StarKey(level), 0);
     if (stars != 0) _levelStarCount[level] = stars;
   }
-  _isGpgsLogin = EncryptedPlayerPrefs::GetInt("IsGpgsLogin", 0);
-  for (std::size_t i = 0; i < kWorldMapKeys.size(); ++i)
-    _worldMap[i] = EncryptedPlayerPrefs::GetInt(kWorldMapKeys[i], 0);
+  _isGpgsLogin = read("IsGpgsLogin", 0);
+  for (std::size_t i = 0; i < kWorldMapKeys.size(); ++i) _worldMap[i] = read(kWorldMapKeys[i], 0);
 }
 
 void PlayerData::SaveLevel() {

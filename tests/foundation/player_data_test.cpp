@@ -123,6 +123,77 @@ TEST(PlayerData, StarsOfAStageOnlyEverRise) {
   }
 }
 
+TEST(PlayerData, AKeyFileThatCannotBeReadKeepsTheProgressForWhenItCanBeReadAgain) {
+  ProgressRig rig;
+  {
+    PlayerData& player = rig.Load();
+    player.SetPresentLevel(25);
+    player.SetGold(300);
+  }
+  const std::filesystem::path key = rig.folder.Path() / EncryptedPlayerPrefs::kKeyFileName;
+  const std::filesystem::path kept = rig.folder.Path() / "kept.key";
+  std::filesystem::rename(key, kept);
+  std::filesystem::create_directories(key / "inner");  // in its place: something that cannot be read
+  {
+    engine::LogCapture log;
+    rig.Restart();
+    EXPECT_FALSE(EncryptedPlayerPrefs::ReadCheckKey());
+    EXPECT_NE(EncryptedPlayerPrefs::CheckKeyProblem().find("cannot read the check key"), std::string::npos);
+    PlayerData& player = rig.Load();
+    EXPECT_EQ(player.PresentLevel(), 0);
+    player.SetGold(5);  // not saved: it would be checked under a key that is not the installation's
+    EXPECT_TRUE(log.Contains("\"Gold\" is not saved: cannot read the check key"));
+    EXPECT_TRUE(std::filesystem::is_directory(key)) << "never replaced";
+  }
+  std::filesystem::remove_all(key);
+  std::filesystem::rename(kept, key);
+  rig.Restart();
+  PlayerData& player = rig.Load();
+  EXPECT_EQ(player.PresentLevel(), 25);
+  EXPECT_EQ(player.Gold(), 300);
+}
+
+TEST(PlayerData, EveryResetToTheDefaultsIsLoggedOnce) {
+  struct Case {
+    const char* what;
+    void (*spoil)(ProgressRig& rig);
+    const char* line;
+  };
+  const Case cases[] = {
+      {"the check key deleted",
+       [](ProgressRig& rig) { std::filesystem::remove(rig.folder.Path() / EncryptedPlayerPrefs::kKeyFileName); },
+       "is missing; a new one is made, and the 3 values stored under the old one read as their defaults"},
+      {"a value edited", [](ProgressRig& rig) { rig.store->SetInt("Gold", 99999); },
+       "EncryptedPlayerPrefs: the stored \"Gold\" (99999) fails its check; it reads as the default 0"},
+      {"a check removed", [](ProgressRig& rig) { rig.store->DeleteKey("Gold_encryption_check"); },
+       "EncryptedPlayerPrefs: the stored \"Gold\" (300) fails its check; it reads as the default 0"},
+      {"a value removed", [](ProgressRig& rig) { rig.store->DeleteKey("Gold"); },
+       "EncryptedPlayerPrefs: \"Gold\" has a check but no value; it reads as the default 0"},
+      {"the store emptied",
+       [](ProgressRig& rig) {
+         rig.store.reset();
+         std::filesystem::resize_file(rig.folder.Path() / "settings.db", 0);
+         for (const char* companion : {"settings.db-wal", "settings.db-shm"})
+           std::filesystem::remove(rig.folder.Path() / companion);
+       },
+       "was there but held no settings; starting with empty settings"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ProgressRig rig;
+    rig.Load().SetGold(300);
+    rig.Load().SetPresentLevel(4);
+    rig.Load().SetLevelStartCount(1, 2);
+    c.spoil(rig);
+    engine::LogCapture log;
+    rig.Restart();
+    PlayerData& player = rig.Load();
+    EXPECT_EQ(player.Gold(), 0);
+    ASSERT_EQ(log.Lines().size(), 1u) << (log.Lines().empty() ? "" : log.Lines()[0]);
+    EXPECT_TRUE(log.Contains(c.line)) << log.Lines()[0];
+  }
+}
+
 TEST(EncryptedPlayerPrefs, TheCheckKeyBelongsToTheInstallationAndIsNeverLogged) {
   engine::testing::TempFolder folder;
   folder.Write(EncryptedPlayerPrefs::kKeyFileName, "not a key\n");
@@ -133,7 +204,8 @@ TEST(EncryptedPlayerPrefs, TheCheckKeyBelongsToTheInstallationAndIsNeverLogged) 
   ASSERT_EQ(text.size(), 61u);  // 20 + 5 x 8 letters and digits, then a newline
   EXPECT_EQ(text.substr(0, 20), EncryptedPlayerPrefs::privateKey);
   EXPECT_EQ(text.substr(20, 8), EncryptedPlayerPrefs::keys[0]);
-  EXPECT_TRUE(log.Contains("is not a check key"));
+  EXPECT_TRUE(log.Contains("is not a check key; it is moved to"));
+  EXPECT_EQ(folder.Read("prefs.key.unreadable-1"), "not a key\n");
   for (const std::string& line : log.Lines()) EXPECT_EQ(line.find(EncryptedPlayerPrefs::privateKey), std::string::npos);
   EXPECT_EQ(std::filesystem::status(folder.Path() / EncryptedPlayerPrefs::kKeyFileName).permissions() &
                 (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
