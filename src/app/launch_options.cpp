@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "app/launch_checks.h"
 #include "foundation/data_container.h"
 
 namespace lumora {
@@ -76,33 +77,36 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
       const std::string* v = value();
       if (!v) return fail("--frames needs a number of frames");
       auto n = ParseNumber<int>(*v);
-      if (!n || *n < 1) return fail("--frames needs a whole number of frames of at least 1, got '" + *v + "'");
+      if (!n || *n < 1) return fail("--frames needs a whole number of frames of at least 1, got " + Shown(*v));
       options.frames = *n;
     } else if (arg == "--seconds") {
       const std::string* v = value();
       if (!v) return fail("--seconds needs a number of seconds");
       auto s = ParseSeconds(*v);
-      if (!s || *s <= 0.0) return fail("--seconds needs a positive number of seconds, got '" + *v + "'");
+      if (!s || *s <= 0.0 || *s > kMaxSeconds) {
+        return fail("--seconds needs a positive number of seconds up to " + std::to_string(kMaxSeconds) + ", got " +
+                    Shown(*v));
+      }
       options.seconds = *s;
     } else if (arg == "--seed") {
       const std::string* v = value();
       if (!v) return fail("--seed needs a number");
       auto n = ParseNumber<std::uint64_t>(*v);
-      if (!n) return fail("--seed needs a whole non-negative number, got '" + *v + "'");
+      if (!n) return fail("--seed needs a whole non-negative number, got " + Shown(*v));
       options.seed = *n;
     } else if (arg == "--window") {
       const std::string* v = value();
       if (!v) return fail("--window needs a size like 540x960");
       if (!ParseWindowSize(*v, options.windowWidth, options.windowHeight)) {
         return fail("--window needs WIDTHxHEIGHT with each side from " + std::to_string(kMinWindowSide) + " to " +
-                    std::to_string(kMaxWindowSide) + " pixels, got '" + *v + "'");
+                    std::to_string(kMaxWindowSide) + " pixels, got " + Shown(*v));
       }
     } else if (arg == "--stage") {
       const std::string* v = value();
       if (!v) return fail("--stage needs a stage number from 1 to 2000");
       auto n = ParseNumber<int>(*v);
       if (!n || *n < 1 || *n > game::kTotalStage)
-        return fail("--stage needs a stage number from 1 to 2000, got '" + *v + "'");
+        return fail("--stage needs a stage number from 1 to 2000, got " + Shown(*v));
       options.stage = *n;
     } else if (arg == "--auto") {
       options.autoPlay = true;
@@ -116,7 +120,7 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
       } else if (*v == "fail") {
         options.ads = AdsMode::Fail;
       } else {
-        return fail("--ads needs watch, close or fail, got '" + *v + "'");
+        return fail("--ads needs watch, close or fail, got " + Shown(*v));
       }
     } else if (arg == "--data-dir" || arg == "--assets" || arg == "--scene" || arg == "--screenshot") {
       const std::string* v = value();
@@ -126,12 +130,15 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
        : arg == "--screenshot" ? options.screenshot
                                : options.scene) = *v;
     } else {
-      return fail("unknown option '" + arg + "'");
+      return fail("unknown option " + Shown(arg));
     }
   }
   if (options.frames && options.seconds) return fail("--frames and --seconds cannot be used together");
   if (options.stage && !options.scene.empty()) return fail("--stage and --scene cannot be used together");
   if (options.autoPlay && !options.stage) return fail("--auto needs --stage N");
+  if (options.autoPlay && !options.screenshot.empty()) {
+    return fail("--auto and --screenshot cannot be used together: the automatic player draws no frames");
+  }
   return ParseResult{options, {}};
 }
 

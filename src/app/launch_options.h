@@ -12,6 +12,8 @@ inline constexpr int kDefaultWindowWidth = 540;
 inline constexpr int kDefaultWindowHeight = 960;
 inline constexpr int kMinWindowSide = 64;
 inline constexpr int kMaxWindowSide = 8192;
+// As many seconds as frames of 1/60 s a 32-bit count holds, like --frames.
+inline constexpr int kMaxSeconds = 2147483647 / 60;
 
 // What the stand-in of the ad network does with the ads the game asks for: in a window the player
 // watches each one on its panel; without one it is watched to its end at once, or closed before

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "app/auto_stage_run.h"
+#include "app/launch_checks.h"
 #include "engine/audio/sound_table.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -22,6 +24,7 @@
 #include "engine/render/atlas_table.h"
 #include "engine/resources/resources.h"
 #include "engine/settings/settings_store.h"
+#include "foundation/encrypted_player_prefs.h"
 #include "foundation/loading_image_manager.h"
 #include "foundation/play_layout.h"
 #include "foundation/play_state.h"
@@ -33,11 +36,6 @@ namespace lumora {
 namespace {
 
 namespace fs = std::filesystem;
-
-bool IsUsableFolder(const fs::path& path, int mode) {
-  std::error_code ec;
-  return fs::is_directory(path, ec) && ::access(path.c_str(), mode) == 0;
-}
 
 fs::path DefaultDataDir() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "lumora";
@@ -61,14 +59,6 @@ bool OffscreenDriverAsked() {
   return driver && std::strcmp(driver, "offscreen") == 0;
 }
 
-// The screenshot's folder must exist and be writable before the run starts, not after it.
-bool CanWriteFile(const fs::path& file) {
-  std::error_code ec;
-  if (fs::is_directory(file, ec)) return false;
-  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
-  return IsUsableFolder(folder, W_OK | X_OK);
-}
-
 // A window where there is a display; frames drawn offscreen where there is none but they are
 // wanted (a screenshot, or SDL_VIDEODRIVER=offscreen).
 bool RunDraws(const LaunchOptions& options) {
@@ -79,6 +69,11 @@ bool RunDraws(const LaunchOptions& options) {
 
 int Refuse(const std::string& message) {
   std::fprintf(stderr, "lumora: %s (see --help)\n", message.c_str());
+  return 2;
+}
+
+int Stop(const std::string& message) {
+  std::fprintf(stderr, "lumora: %s\n", message.c_str());
   return 2;
 }
 
@@ -102,13 +97,8 @@ bool NeedsWindowBackend(const LaunchOptions& options) {
 int RunLauncher(const LaunchOptions& options, WindowBackend window) {
   // Every value is checked before anything is written.
   const fs::path assets = options.assetsDir.empty() ? fs::path(LUMORA_DEFAULT_ASSETS) : fs::path(options.assetsDir);
-  if (!IsUsableFolder(assets, R_OK | X_OK))
-    return Refuse("--assets: '" + assets.string() + "' is not a readable folder");
-  const bool customData = !options.dataDir.empty();
-  const fs::path dataDir = customData ? fs::path(options.dataDir) : DefaultDataDir();
-  if (customData && !IsUsableFolder(dataDir, R_OK | W_OK | X_OK)) {
-    return Refuse("--data-dir: '" + dataDir.string() + "' is not a folder that can be read and written");
-  }
+  if (const auto problem = AssetsProblem(assets)) return Refuse(*problem);
+  const fs::path dataDir = options.dataDir.empty() ? DefaultDataDir() : fs::path(options.dataDir);
 
   engine::Resources::SetRoot(assets);
   game::PlayLayout::Load();
@@ -128,29 +118,40 @@ int RunLauncher(const LaunchOptions& options, WindowBackend window) {
   const std::string scene = options.stage           ? game::kGameSceneName
                             : options.scene.empty() ? FirstSceneName()
                                                     : options.scene;
-  if (!world.HasScene(scene)) return Refuse("--scene: there is no scene named '" + scene + "'");
+  if (!world.HasScene(scene)) return Refuse("--scene: there is no scene named " + Shown(scene));
   const bool wantsScreenshot = !options.screenshot.empty();
   if (wantsScreenshot && !window) return Refuse("--screenshot: this build has no window backend (SDL2 was not found)");
   if (wantsScreenshot && !CanWriteFile(options.screenshot)) {
-    return Refuse("--screenshot: '" + options.screenshot + "' cannot be written (is its folder there and writable?)");
+    return Refuse("--screenshot: " + Shown(options.screenshot) +
+                  " cannot be written (is its folder there and writable?)");
   }
-
-  if (!customData) {
-    std::error_code ec;
-    fs::create_directories(dataDir, ec);
-    if (ec) return Refuse("cannot create the data folder '" + dataDir.string() + "': " + ec.message());
-  }
+  // The data folder, with its parents, is made only once every value has passed.
+  if (const auto problem = PrepareDataFolder(dataDir)) return Refuse(*problem);
 
   engine::DataFolder::Set(dataDir);
   engine::SettingsStore settings(dataDir);
+  // Progress that cannot be opened, or a check key that cannot be read, stops the start: a run
+  // without them would play from nothing and could write over what is stored.
+  if (!settings.IsPersistent()) {
+    return Stop("the saved progress in " + Shown((dataDir / engine::SettingsStore::kFileName).string()) +
+                " cannot be opened (" + settings.OpenProblem() +
+                "); it is left as it is: free some disk space or fix the folder's rights, then start again");
+  }
   engine::SettingsStore::CurrentScope currentSettings(settings);
+  if (!game::EncryptedPlayerPrefs::ReadCheckKey()) {
+    return Stop(game::EncryptedPlayerPrefs::CheckKeyProblem() +
+                "; it is left as it is: fix its rights, then start again");
+  }
 
   const bool headless = IsHeadless(options);
   engine::UrlOpener::SetRecordOnly(headless);
   constexpr float kFrameTime = 1.f / 60.f;
   long long frameLimit = -1;
   if (options.frames) frameLimit = *options.frames;
-  if (options.seconds) frameLimit = static_cast<long long>(std::ceil(*options.seconds / kFrameTime - 1e-9));
+  if (options.seconds) {
+    // The command line keeps seconds to what whole frames of a 32-bit count can hold.
+    frameLimit = std::max(1LL, static_cast<long long>(std::ceil(*options.seconds / kFrameTime - 1e-9)));
+  }
 
   if (options.stage && options.autoPlay) {
     // An hour of play at the most: a stage whose loop never settles still ends the run.

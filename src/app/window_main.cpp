@@ -6,6 +6,7 @@
 #include <string>
 #include <variant>
 
+#include "app/launch_checks.h"
 #include "app/launcher.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -39,7 +40,7 @@ std::optional<int> RunInWindow(engine::World& world, const lumora::WindowRun& ru
   if (wantsScreenshot) {
     SDL_Surface* frame = app->LastFrameOrNull();
     if (!frame || !engine::sdl::SavePng(*frame, run.options.screenshot)) {
-      std::fprintf(stderr, "lumora: no screenshot was written to '%s'\n", run.options.screenshot.c_str());
+      std::fprintf(stderr, "lumora: no screenshot was written to %s\n", lumora::Shown(run.options.screenshot).c_str());
       return 1;
     }
   }

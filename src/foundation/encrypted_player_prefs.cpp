@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "engine/core/excerpt.h"
 #include "engine/core/log.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/md5.h"
@@ -21,10 +22,6 @@ std::string CheckKey(std::string_view key) {
 }
 std::string UsedKey(std::string_view key) {
   return std::string(key) + "_used_key";
-}
-
-std::string Quoted(std::string_view text) {
-  return std::string(1, '"').append(text).append(1, '"');
 }
 
 // Salt index: a uniform draw that never reaches the count. It has its own generator so that
@@ -77,8 +74,8 @@ Verdict Verify(const Stored& stored, std::string_view key, std::string_view type
 
 std::string FailedCheckLine(std::string_view key, bool hasValue, std::string_view value, int defaultValue) {
   std::string line = "EncryptedPlayerPrefs: ";
-  line += hasValue ? "the stored " + Quoted(key) + " (" + std::string(value) + ") fails its check"
-                   : Quoted(key) + " has a check but no value";
+  line += hasValue ? "the stored " + engine::Quoted(key) + " (" + std::string(value) + ") fails its check"
+                   : engine::Quoted(key) + " has a check but no value";
   return line + "; it reads as the default " + std::to_string(defaultValue);
 }
 
@@ -117,16 +114,17 @@ bool EncryptedPlayerPrefs::LoadCheckKey() {
         break;
       case CheckKeyFile::Outcome::Made:
         if (StoredChecks() > 0) {
-          engine::Log::Warning("EncryptedPlayerPrefs: the check key " + Quoted(file.string()) +
+          engine::Log::Warning("EncryptedPlayerPrefs: the check key " + engine::Quoted(file.string()) +
                                " is missing; a new one is made, and " + lostValues());
         }
         break;
       case CheckKeyFile::Outcome::Replaced:
-        engine::Log::Warning("EncryptedPlayerPrefs: " + Quoted(file.string()) + " is not a check key; it is moved to " +
-                             Quoted(key.aside.string()) + ", a new key is made, and " + lostValues());
+        engine::Log::Warning("EncryptedPlayerPrefs: " + engine::Quoted(file.string()) +
+                             " is not a check key; it is moved to " + engine::Quoted(key.aside.string()) +
+                             ", a new key is made, and " + lostValues());
         break;
       case CheckKeyFile::Outcome::Unreadable:
-        keyProblem_ = "cannot read the check key " + Quoted(file.string()) + " (" + key.problem + ")";
+        keyProblem_ = "cannot read the check key " + engine::Quoted(file.string()) + " (" + key.problem + ")";
         engine::Log::Error("EncryptedPlayerPrefs: " + keyProblem_ +
                            "; it is left as it is, and progress is neither checked nor saved until it can be read");
         privateKey.clear();
@@ -134,7 +132,7 @@ bool EncryptedPlayerPrefs::LoadCheckKey() {
         return false;
     }
     if (key.lastsThisRunOnly) {
-      engine::Log::Error("EncryptedPlayerPrefs: cannot write " + Quoted(file.string()) + " (" + key.problem +
+      engine::Log::Error("EncryptedPlayerPrefs: cannot write " + engine::Quoted(file.string()) + " (" + key.problem +
                          "); the check key lasts for this run only");
     }
     text = key.key;
@@ -157,7 +155,7 @@ std::string EncryptedPlayerPrefs::Md5(std::string_view strToEncrypt) {
 
 void EncryptedPlayerPrefs::SetInt(std::string_view key, int value) {
   if (!LoadCheckKey()) {
-    engine::Log::Error("EncryptedPlayerPrefs: " + Quoted(key) + " is not saved: " + keyProblem_);
+    engine::Log::Error("EncryptedPlayerPrefs: " + engine::Quoted(key) + " is not saved: " + keyProblem_);
     return;
   }
   const int salt = DrawSaltIndex();
@@ -167,7 +165,7 @@ void EncryptedPlayerPrefs::SetInt(std::string_view key, int value) {
     w.SetString(CheckKey(key), check);
     w.SetInt(UsedKey(key), salt);
   });
-  if (!saved) engine::Log::Error("EncryptedPlayerPrefs: " + Quoted(key) + " could not be saved");
+  if (!saved) engine::Log::Error("EncryptedPlayerPrefs: " + engine::Quoted(key) + " could not be saved");
 }
 
 int EncryptedPlayerPrefs::GetInt(std::string_view key, int defaultValue) {

@@ -1,3 +1,5 @@
+#include "app/launcher.h"
+
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -7,6 +9,9 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "engine/settings/failing_disk.h"
+#include "engine/settings/settings_store.h"
 
 namespace {
 
@@ -44,16 +49,23 @@ TEST_F(LauncherTest, BadValuesAreRefusedWithOneLineAndStatusTwo) {
   };
   const std::vector<Case> cases = {
       {"--bogus", "unknown option '--bogus'"},
+      {"--frames \"$(printf '1\\n[error] forged')\"", "got '1\\n[error] forged'"},
       {"--frames abc", "--frames"},
       {"--frames 0", "--frames"},
       {"--frames", "--frames"},
       {"--seconds -1", "--seconds"},
       {"--seconds 2x", "--seconds"},
+      {"--seconds 1e308", "--seconds needs a positive number of seconds up to 35791394, got '1e308'"},
       {"--seed -4", "--seed"},
       {"--frames 5 --seconds 1", "cannot be used together"},
       {"--scene NoSuchScene --frames 1", "no scene named 'NoSuchScene'"},
       {"--assets /nonexistent/lumora --frames 1", "--assets"},
-      {"--data-dir /nonexistent/lumora --frames 1", "--data-dir"},
+      {"--assets / --frames 1",
+       "--assets: '/' does not hold the game's data (no BlockData.json, MapData/Base_Mapdata.json, "
+       "settings/pool_GameScene.json)"},
+      {"--stage 1 --auto --assets /proc", "--assets: '/proc' does not hold the game's data"},
+      {"--data-dir " + std::string(LUMORA_LAUNCHER) + "/data --frames 1", "--data-dir: cannot make"},
+      {"--data-dir /proc/lumora --frames 1", "--data-dir: cannot make '/proc/lumora'"},
       {"--window", "--window"},
       {"--window 540", "--window"},
       {"--window 540x", "--window"},
@@ -65,6 +77,8 @@ TEST_F(LauncherTest, BadValuesAreRefusedWithOneLineAndStatusTwo) {
       {"--window 540x8193", "--window"},
       {"--window 54Ox960", "--window"},
       {"--screenshot", "--screenshot"},
+      {"--screenshot /proc/lumora.png --frames 1", "--screenshot"},
+      {"--stage 1 --auto --screenshot shot.png", "--auto and --screenshot cannot be used together"},
       {"--ads", "--ads needs watch, close or fail"},
       {"--ads sometimes", "--ads needs watch, close or fail, got 'sometimes'"},
   };
@@ -84,6 +98,46 @@ TEST_F(LauncherTest, RunsHeadlessForTheGivenFrames) {
   EXPECT_EQ(run.status, 0) << run.output;
   run = Launch("--headless --data-dir " + data.string() + " --frames 1 --window 64x8192");
   EXPECT_EQ(run.status, 0) << run.output;
+}
+
+TEST_F(LauncherTest, ADataFolderThatIsNotThereYetIsMadeWithItsParents) {
+  const fs::path deeper = data / "new" / "deeper";
+  LaunchResult run = Launch("--headless --data-dir " + deeper.string() + " --frames 1");
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(fs::exists(deeper / "settings.db"));
+}
+
+TEST_F(LauncherTest, ACheckKeyThatCannotBeReadStopsTheStartAndIsLeftAsItIs) {
+  LaunchResult run = Launch("--headless --data-dir " + data.string() + " --stage 1 --auto --seed 1");
+  ASSERT_EQ(run.status, 0) << run.output;
+  const fs::path key = data / "prefs.key";
+  fs::remove(key);
+  fs::create_directories(key / "inner");
+  run = Launch("--headless --data-dir " + data.string() + " --stage 1 --auto --seed 1");
+  EXPECT_EQ(run.status, 2) << run.output;
+  EXPECT_NE(run.output.find("lumora: cannot read the check key"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("stage 1: "), std::string::npos) << "no play without the key";
+  EXPECT_TRUE(fs::is_directory(key / "inner"));
+}
+
+TEST_F(LauncherTest, ProgressThatCannotBeOpenedStopsTheStartAndIsLeftAsItIs) {
+  // A full disk: the store's shared memory cannot be grown.
+  lumora::LaunchOptions options;
+  options.headless = true;
+  options.frames = 1;
+  options.dataDir = data.string();
+  options.assetsDir = LUMORA_SOURCE_DIR "/assets";
+  engine::SettingsStore(data).SetInt("PresentLevel", 3);
+  engine::testing::FailingDisk disk(engine::testing::DiskFault::SharedMemory);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(lumora::RunLauncher(options, nullptr), 2);
+  const std::string output = testing::internal::GetCapturedStderr();
+  EXPECT_NE(output.find("lumora: the saved progress in '" + (data / "settings.db").string() + "' cannot be opened"),
+            std::string::npos)
+      << output;
+  for (const auto& entry : fs::directory_iterator(data)) {
+    EXPECT_EQ(entry.path().filename().string().find("unreadable"), std::string::npos) << entry.path();
+  }
 }
 
 TEST_F(LauncherTest, HelpListsTheOptions) {

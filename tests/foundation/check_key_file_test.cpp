@@ -2,15 +2,14 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <set>
 #include <string>
 #include <vector>
 
+#include "engine/copies_at_once.h"
 #include "engine/temp_folder.h"
 
 namespace game {
@@ -80,36 +79,15 @@ TEST(CheckKeyFile, CopiesMakingTheFirstKeyAtOnceAllEndUpWithTheSameKey) {
   for (int round = 0; round < kRounds; ++round) {
     engine::testing::TempFolder folder;
     const fs::path file = folder.Path() / "prefs.key";
-    int gate[2], keys[2];
-    ASSERT_EQ(::pipe(gate), 0);
-    ASSERT_EQ(::pipe(keys), 0);
-    std::vector<pid_t> copies;
+    engine::testing::RunCopiesAtOnce(kCopies, [&](int copy) {
+      std::ofstream(folder.Path() / ("got-" + std::to_string(copy))) << CheckKeyFile::Load(file, kLength).key;
+      return 0;
+    });
+    const std::string key = folder.Read("prefs.key");
+    ASSERT_EQ(key.size(), kLength + 1);
     for (int k = 0; k < kCopies; ++k) {
-      const pid_t pid = ::fork();
-      ASSERT_GE(pid, 0);
-      if (pid == 0) {
-        ::close(gate[1]);
-        char byte;
-        [[maybe_unused]] const auto got = ::read(gate[0], &byte, 1);
-        const std::string key = CheckKeyFile::Load(file, kLength).key + "\n";
-        [[maybe_unused]] const auto put = ::write(keys[1], key.data(), key.size());
-        ::_exit(0);
-      }
-      copies.push_back(pid);
+      ASSERT_EQ(folder.Read("got-" + std::to_string(k)) + "\n", key) << "round " << round << ", copy " << k;
     }
-    ::close(gate[0]);
-    ::close(gate[1]);
-    ::close(keys[1]);
-    for (const pid_t pid : copies) ::waitpid(pid, nullptr, 0);
-    std::string all;
-    char buffer[512];
-    for (ssize_t got; (got = ::read(keys[0], buffer, sizeof buffer)) > 0;)
-      all.append(buffer, static_cast<std::size_t>(got));
-    ::close(keys[0]);
-    std::set<std::string> seen;
-    for (std::size_t at = 0; at < all.size(); at += kLength + 1) seen.insert(all.substr(at, kLength + 1));
-    ASSERT_EQ(seen.size(), 1u) << "round " << round;
-    EXPECT_EQ(folder.Read("prefs.key"), *seen.begin());
   }
 }
 

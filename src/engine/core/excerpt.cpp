@@ -40,11 +40,15 @@ std::string Excerpt(std::string_view text, int characters) {
   return shown;
 }
 
-std::string QuotedExcerpt(std::string_view text, int characters) {
-  std::string quoted(1, '"');
-  quoted += Excerpt(text, characters);
-  quoted += '"';
+std::string Quoted(std::string_view text) {
+  std::string quoted;
+  quoted.reserve(text.size() + 2);
+  quoted.append(1, '"').append(text).append(1, '"');
   return quoted;
+}
+
+std::string QuotedExcerpt(std::string_view text, int characters) {
+  return Quoted(Excerpt(text, characters));
 }
 
 }  // namespace engine

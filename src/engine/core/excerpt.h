@@ -14,6 +14,9 @@ inline constexpr int kExcerptCharacters = 80;
 // "..." and the full length in bytes appended when it is longer.
 std::string Excerpt(std::string_view text, int characters = kExcerptCharacters);
 
+// `text` in double quotes, as it stands (for names and paths the program itself made).
+std::string Quoted(std::string_view text);
+
 // The excerpt in double quotes.
 std::string QuotedExcerpt(std::string_view text, int characters = kExcerptCharacters);
 

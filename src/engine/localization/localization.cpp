@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/excerpt.h"
 #include "engine/core/log.h"
 #include "engine/resources/resources.h"
 
@@ -32,12 +33,6 @@ State& GetState() {
 const std::shared_ptr<Localization::Subscription::Registry>& GetRegistry() {
   static const auto registry = std::make_shared<Localization::Subscription::Registry>();
   return registry;
-}
-
-std::string Quoted(std::string_view text) {
-  std::string quoted(1, '"');
-  quoted.append(text).append(1, '"');
-  return quoted;
 }
 
 void ReportOnce(std::string key, const std::string& message) {

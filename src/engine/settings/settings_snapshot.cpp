@@ -4,17 +4,11 @@
 #include <climits>
 #include <cmath>
 
+#include "engine/core/excerpt.h"
 #include "engine/core/log.h"
 
 namespace engine {
 namespace {
-
-std::string Quoted(std::string_view text) {
-  std::string quoted;
-  quoted.reserve(text.size() + 2);
-  quoted.append(1, '"').append(text).append(1, '"');
-  return quoted;
-}
 
 void LogMismatch(std::string_view key, std::string_view expected, const StoredValue& value) {
   const char* held = std::holds_alternative<std::int64_t>(value)  ? "an integer"

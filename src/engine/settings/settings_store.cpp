@@ -8,6 +8,7 @@
 #include <system_error>
 #include <thread>
 
+#include "engine/core/excerpt.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -57,13 +58,6 @@ struct Failure {
   // about the data, so the file stays where it is.
   bool unreadable = false;
 };
-
-std::string Quoted(std::string_view text) {
-  std::string quoted;
-  quoted.reserve(text.size() + 2);
-  quoted.append(1, '"').append(text).append(1, '"');
-  return quoted;
-}
 
 bool Exists(const fs::path& file) {
   std::error_code error;

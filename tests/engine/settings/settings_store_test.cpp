@@ -10,6 +10,7 @@
 #include <fstream>
 #include <limits>
 
+#include "engine/copies_at_once.h"
 #include "engine/core/log.h"
 #include "engine/settings/failing_disk.h"
 #include "engine/temp_folder.h"
@@ -377,32 +378,11 @@ TEST(SettingsStore, CopiesStartedAtOnceOnAFreshFolderAllKeepTheirSettings) {
   constexpr int kCopies = 8;
   for (int round = 0; round < kRounds; ++round) {
     testing::TempFolder data;
-    int gate[2];
-    ASSERT_EQ(::pipe(gate), 0);
-    std::vector<pid_t> copies;
-    for (int k = 0; k < kCopies; ++k) {
-      const pid_t pid = ::fork();
-      ASSERT_GE(pid, 0);
-      if (pid == 0) {
-        ::close(gate[1]);
-        char byte;
-        [[maybe_unused]] const auto got = ::read(gate[0], &byte, 1);  // all start at the same moment
-        Log::SetSink([](LogLevel, std::string_view) {});
-        SettingsStore store(data.Path());
-        const bool kept = store.IsPersistent() && store.SetInt(Key("copy", k), k);
-        ::_exit(kept ? 0 : 1);
-      }
-      copies.push_back(pid);
-    }
-    ::close(gate[0]);
-    ::close(gate[1]);
-    int lost = 0;
-    for (const pid_t pid : copies) {
-      int status = 0;
-      ::waitpid(pid, &status, 0);
-      if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ++lost;
-    }
-    ASSERT_EQ(lost, 0) << "round " << round;
+    const std::vector<int> statuses = testing::RunCopiesAtOnce(kCopies, [&](int copy) {
+      SettingsStore store(data.Path());
+      return store.IsPersistent() && store.SetInt(Key("copy", copy), copy) ? 0 : 1;
+    });
+    ASSERT_EQ(statuses, std::vector<int>(kCopies, 0)) << "round " << round;
     SettingsStore store(data.Path());
     for (int k = 0; k < kCopies; ++k) EXPECT_EQ(store.GetInt(Key("copy", k), -1), k);
   }
