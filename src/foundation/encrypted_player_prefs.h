@@ -9,6 +9,9 @@
 // installation's own check key, made from a secure random source the first time it is needed
 // and kept in the data folder beside the settings ("prefs.key", readable by the owner only).
 // Without a data folder (tests) the key lasts for the run. The key never appears in a log.
+//
+// The check does not cover the key's own name, so a value copied with its companions to another
+// key verifies there; stored progress verifies only in this form, so it stays.
 
 #include <array>
 #include <filesystem>
