@@ -36,6 +36,8 @@ struct BlockKindRow {
   // A block drawn from the spawn table takes one of the table's NORMAL colours.
   bool spawnColour = false;
   bool jamHater = false;
+  // The overlay child that shows the block's look apart from it (the bombs), or none.
+  std::string_view overlayTemplate = {};
   // A big object: the template of the whole object, its footprint in cells (none: sized by
   // its variant) and whether it counts as a big block (`IsBigBlock`).
   std::string_view bigTemplate = {};

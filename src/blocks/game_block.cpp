@@ -1,5 +1,6 @@
 #include "blocks/game_block.h"
 
+#include "blocks/block_kind_table.h"
 #include "blocks/block_manager.h"
 #include "blocks/obstacles/bomb_timer.h"
 #include "board/game_tile.h"
@@ -21,7 +22,8 @@ bool IsLineRocket(EID id) {
   return id == EID::HORIZONTAL || id == EID::VERTICAL;
 }
 bool HasDummy(EID id) {
-  return id == EID::RHOMBUS || id == EID::COLOR_BOMB;
+  const BlockKindRow* kind = FindBlockKind(id);
+  return kind && !kind->overlayTemplate.empty();
 }
 bool IsTimeBomb(EID id) {
   return id == EID::TIMEBOMB_ICE || id == EID::TIMEBOMB_LAVA;

@@ -90,8 +90,8 @@ class GameBlock : public Block {
   // A lightning line of this rainbow has faded out.
   void SetEndLightning();
   bool IsRainbowActive() const { return isRainbowActive; }
-  // A RHOMBUS or COLOR_BOMB shows its look on an overlay child ("CircleBombDummy",
-  // "RainbowDummy") that is drawn and lit apart from the block.
+  // A RHOMBUS or COLOR_BOMB shows its look on an overlay child (its kind's overlay template,
+  // "CircleBombDummy" or "RainbowDummy") that is drawn and lit apart from the block.
   void AttachSpecialOverlay();
   // Puts the block on its cell's position (plus its offset) when called without a cell while
   // it has one; any other call does nothing.

@@ -2,6 +2,7 @@
 // group's special, the group's blocks fly onto it first, and a bomb or rainbow carries its look
 // on an overlay child.
 
+#include "blocks/block_kind_table.h"
 #include "blocks/block_manager.h"
 #include "blocks/game_block.h"
 #include "blocks/item_info.h"
@@ -112,10 +113,10 @@ engine::Routine GameBlock::CombineFlight(engine::Handle<GameBlock> target) {
 }
 
 void GameBlock::AttachSpecialOverlay() {
-  if (id != EID::RHOMBUS && id != EID::COLOR_BOMB) return;
+  const BlockKindRow* kind = FindBlockKind(id);
+  if (!kind || kind->overlayTemplate.empty()) return;
   DynamicObjectPool* pool = DynamicObjectPool::GetInstance();
-  engine::GameObject* overlay =
-      pool ? pool->GetObjectForType(id == EID::RHOMBUS ? "CircleBombDummy" : "RainbowDummy", false) : nullptr;
+  engine::GameObject* overlay = pool ? pool->GetObjectForType(kind->overlayTemplate, false) : nullptr;
   if (!overlay) return;
   overlay->transform().SetParent(&transform(), false);
   overlay->transform().SetPosition(transform().Position());

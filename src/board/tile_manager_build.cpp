@@ -15,7 +15,6 @@
 #include "board/rail.h"
 #include "board/stage_rules.h"
 #include "board/tile_manager.h"
-#include "effects/dummy_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/platform/random.h"
@@ -458,19 +457,7 @@ void TileManager::PlaceBlock(const StageObject& entry, std::size_t k, std::vecto
   block->ApplySprite(0);
   block->exceptionVector = {};
   block->SetPosition();
-  if (id == EID::RHOMBUS || id == EID::COLOR_BOMB) {
-    DynamicObjectPool* pool = DynamicObjectPool::GetInstance();
-    engine::GameObject* overlay =
-        pool ? pool->GetObjectForType(id == EID::RHOMBUS ? "CircleBombDummy" : "RainbowDummy", false) : nullptr;
-    if (overlay) {
-      overlay->transform().SetParent(&block->transform(), false);
-      overlay->transform().SetPosition(block->transform().Position());
-      if (auto* dummy = overlay->GetComponent<DummyObject>()) {
-        dummy->SetDummySprite(block->Renderer() ? block->Renderer()->sprite : nullptr);
-      }
-      if (block->Renderer()) block->Renderer()->sprite = nullptr;
-    }
-  }
+  block->AttachSpecialOverlay();
   if (id == EID::IRONBLOCKBLIND && dynamic_cast<IronBlockBlindBlock*>(block)) blindBlocks.push_back(block);
 }
 

@@ -68,6 +68,15 @@ TEST(BlockKindTable, TheStageFileAndTheSpawnDrawColourTheirOwnKinds) {
   }
 }
 
+TEST(BlockKindTable, OnlyTheBombAndTheRainbowShowTheirLookOnAnOverlay) {
+  for (const BlockKindRow& row : BlockKinds()) {
+    const std::string_view expected = row.id == EID::RHOMBUS      ? "CircleBombDummy"
+                                      : row.id == EID::COLOR_BOMB ? "RainbowDummy"
+                                                                  : "";
+    EXPECT_EQ(row.overlayTemplate, expected) << EIDName(row.id);
+  }
+}
+
 TEST(BlockKindTable, EveryTemplateARowNamesIsRegisteredOnceWithItsClass) {
   engine::World world;
   RegisterBlockTemplates(world);
