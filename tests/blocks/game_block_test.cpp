@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "blocks/block_manager.h"
+#include "blocks/e_item.h"
 #include "board/board_world.h"
 
 namespace game {
@@ -133,6 +137,77 @@ TEST_F(Blocks, AGroupPopUnderAJailPopsTheJail) {
   plain->Pop(true);
   EXPECT_EQ(w.Cell(4, 4).NormalBlock(), plain);
   EXPECT_EQ(plain->HP(), 1);
+}
+
+TEST_F(Blocks, ASpecialGoesOffWhenPoppedHitOrMadeMaster) {
+  struct Case {
+    const char* name;
+    EID kind;
+    std::function<void(GameBlock&)> act;
+    bool bombing;
+    bool leaves;  // the block is off its cell at once
+  };
+  const Case cases[] = {
+      {"a popped rocket", EID::HORIZONTAL, [](GameBlock& b) { b.Pop(true); }, true, true},
+      {"a rocket hit by an explosion", EID::VERTICAL, [](GameBlock& b) { b.BombPop(); }, true, true},
+      {"an X made the master of a plain group", EID::X, [](GameBlock& b) { b.SetMasterBlock(EItem::RHOMBUS_BOMB); },
+       true, false},
+      {"a plain master: no explosion yet", EID::NORMAL, [](GameBlock& b) { b.SetMasterBlock(EItem::RHOMBUS_BOMB); },
+       false, false},
+      {"a master that is a special goes off when its group pops it", EID::RHOMBUS,
+       [](GameBlock& b) {
+         b.IsMasterBlock = true;
+         b.Pop(true);
+       },
+       true, false},
+      {"a rainbow hit by an explosion: lightning, no waves", EID::COLOR_BOMB, [](GameBlock& b) { b.BombPop(); }, false,
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BoardWorld fresh;
+    fresh.Build(10);
+    GameBlock* block = fresh.Cell(4, 4).NormalBlock();
+    block->Setting(EColor::RED, c.kind, 1, 0);
+    c.act(*block);
+    EXPECT_EQ(fresh.Cell(4, 4).IsBombing(), c.bombing);
+    EXPECT_EQ(fresh.Cell(4, 4).NormalBlock() == nullptr, c.leaves);
+    EXPECT_EQ(block->IsRainbowActive(), c.kind == EID::COLOR_BOMB);
+  }
+}
+
+TEST_F(Blocks, AMergeFlightBacksAwayATenthThenLandsOnItsTargetAfterThreeTenths) {
+  GameBlock* flyer = w.Cell(2, 4).NormalBlock();
+  GameBlock* target = w.Cell(4, 4).NormalBlock();
+  const engine::Vector3 from = flyer->transform().Position();
+  const engine::Vector3 to = target->transform().Position();
+  const float way = (to - from).Magnitude();
+  flyer->BlastCombineMove(target);
+  EXPECT_FALSE(w.registry->SetcombineMoveCount()) << "a flight is under way";
+  constexpr float kStep = 0.001f;
+  float farthest = 0.f;
+  float farthestAt = 0.f;
+  float landedAt = -1.f;
+  for (int i = 1; i <= 400 && landedAt < 0.f; ++i) {
+    w.world.Step(kStep);
+    const float off = (flyer->transform().Position() - to).Magnitude();
+    if (off > farthest) {
+      farthest = off;
+      farthestAt = static_cast<float>(i) * kStep;
+    }
+    if (w.registry->SetcombineMoveCount()) landedAt = static_cast<float>(i) * kStep;
+  }
+  EXPECT_NEAR(farthest, 1.1f * way, 1e-3f) << "it first backs away by a tenth of the way";
+  EXPECT_NEAR(farthestAt, 0.1f, 2 * kStep);
+  EXPECT_NEAR(landedAt, 0.3f, 3 * kStep) << "the flight ends once 0.3 s have passed";
+  EXPECT_EQ(flyer->transform().Position(), to);
+}
+
+TEST_F(Blocks, ABlockUnderAJailDoesNotFly) {
+  GameBlock* jailed = w.Cell(2, 4).NormalBlock();
+  Place(EID::JAIL, 2, 4);
+  jailed->BlastCombineMove(w.Cell(4, 4).NormalBlock());
+  EXPECT_TRUE(w.registry->SetcombineMoveCount());
 }
 
 }  // namespace

@@ -87,5 +87,23 @@ TEST(SpecialTaps, ARainbowCombinationPopsItsSpecialsOneDropStepApart) {
   EXPECT_EQ(trace.back(), "WAITUSERINPUT");
 }
 
+TEST(SpecialTaps, AGroupsSpecialCountsForTheColourMissionOnlyWhenItKeepsItsColour) {
+  struct Case {
+    int size;
+    int counted;
+  };
+  // Five leave a colourless rocket: four purple blocks count. Nine leave a purple rainbow: all nine.
+  for (const Case c : {Case{5, 4}, Case{9, 9}}) {
+    SCOPED_TRACE(c.size);
+    std::vector<std::string> rows = NoGroupPattern();
+    for (int x = 0; x < c.size; ++x) rows[8][static_cast<std::size_t>(x)] = 'P';
+    TurnWorld w(PlainStage(rows, 20, {EncodeMission(0, static_cast<int>(EColor::PURPLE), 99)}));
+    ASSERT_GE(w.StepUntilWaiting(), 0);
+    ASSERT_TRUE(w.Tap(0, 8));
+    ASSERT_GE(w.StepUntilWaiting(), 0);
+    EXPECT_EQ(w.stageRules->preMissions[0]->count, 99 - c.counted);
+  }
+}
+
 }  // namespace
 }  // namespace game::testing
