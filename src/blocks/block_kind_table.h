@@ -25,6 +25,13 @@ enum class StageColour {
   FixedOrDrawn,
 };
 
+// Where a block of the kind sorts among the board's renderers (row counts from the top).
+enum class BlockSorting {
+  Layer,   // its layer + 30 x (27 - row)
+  Rocket,  // 927 - row, above the plain blocks
+  Cover,   // 977 - row, above everything on the board
+};
+
 struct BlockKindRow {
   EID id = EID::NONE;
   EBlockKind group = EBlockKind::NONE;
@@ -38,6 +45,10 @@ struct BlockKindRow {
   bool jamHater = false;
   // The overlay child that shows the block's look apart from it (the bombs), or none.
   std::string_view overlayTemplate = {};
+  // The label child that counts the block's turns down (the time bombs), or none; a block drawn
+  // from the spawn table with a label gets the stage's turn count.
+  std::string_view turnLabelTemplate = {};
+  BlockSorting sorting = BlockSorting::Layer;
   // A big object: the template of the whole object, its footprint in cells (none: sized by
   // its variant) and whether it counts as a big block (`IsBigBlock`).
   std::string_view bigTemplate = {};

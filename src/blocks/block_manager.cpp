@@ -99,8 +99,8 @@ GameBlock* BlockManager::GetGameBlockOrNull(EID id) {
   if (!block) return nullptr;
   block->Init();
   blockList.emplace_back(block);
-  if (id == EID::TIMEBOMB_ICE || id == EID::TIMEBOMB_LAVA) {
-    if (engine::GameObject* label = pool->GetObjectForType("TimeBombText", false)) {
+  if (const BlockKindRow* kind = FindBlockKind(id); kind && !kind->turnLabelTemplate.empty()) {
+    if (engine::GameObject* label = pool->GetObjectForType(kind->turnLabelTemplate, false)) {
       if (auto* timer = label->GetComponent<BombTimer>()) {
         timer->Init(obj);
       } else {

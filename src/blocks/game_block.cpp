@@ -18,8 +18,13 @@ namespace {
 constexpr int kRows = 27;  // rows of the largest board; orders count down from its top row
 constexpr int kMaxLaneWalk = 1000;
 
-bool IsLineRocket(EID id) {
-  return id == EID::HORIZONTAL || id == EID::VERTICAL;
+BlockSorting SortingOf(EID id) {
+  const BlockKindRow* kind = FindBlockKind(id);
+  return kind ? kind->sorting : BlockSorting::Layer;
+}
+bool HasTurnLabel(EID id) {
+  const BlockKindRow* kind = FindBlockKind(id);
+  return kind && !kind->turnLabelTemplate.empty();
 }
 bool HasDummy(EID id) {
   const BlockKindRow* kind = FindBlockKind(id);
@@ -27,9 +32,6 @@ bool HasDummy(EID id) {
 }
 bool IsTimeBomb(EID id) {
   return id == EID::TIMEBOMB_ICE || id == EID::TIMEBOMB_LAVA;
-}
-bool IsCoverOrder(EID id) {
-  return id == EID::GOLD || id == EID::BANDAGE || id == EID::IRONBLOCKBLIND;
 }
 
 }  // namespace
@@ -188,7 +190,7 @@ void GameBlock::ApplyRowOrder(bool on, bool dummyOrder) {
   const int row = cell->Matrix().y;
   const int lit = on ? 1000 : 0;
   ApplyOrder(LayerOrder(property.depth, row, on), on);
-  if (IsLineRocket(id)) ApplyOrder(927 - row + lit, on);
+  if (SortingOf(id) == BlockSorting::Rocket) ApplyOrder(927 - row + lit, on);
   if (HasDummy(id)) {
     if (auto* dummy = gameObject().GetComponentInChildren<DummyObject>(true)) {
       dummy->SetHighlight(on);
@@ -196,8 +198,8 @@ void GameBlock::ApplyRowOrder(bool on, bool dummyOrder) {
     }
   }
   if (!blockRenderer) return;
-  if (IsCoverOrder(id)) blockRenderer->sortingOrder = 977 - row + lit;
-  if (IsTimeBomb(id)) {
+  if (SortingOf(id) == BlockSorting::Cover) blockRenderer->sortingOrder = 977 - row + lit;
+  if (HasTurnLabel(id)) {
     if (auto* timer = gameObject().GetComponentInChildren<BombTimer>(true)) {
       timer->SetSortingOrder(blockRenderer->sortingOrder + 1);
     }

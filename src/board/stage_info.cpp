@@ -85,7 +85,8 @@ BlockInfoPtr StageInfo::PickBlock(float r, const std::function<int(int count)>& 
       result->color = colors[static_cast<std::size_t>(index)];
     }
   }
-  if (result->ID == static_cast<int>(EID::TIMEBOMB_ICE) || result->ID == static_cast<int>(EID::TIMEBOMB_LAVA)) {
+  if (const BlockKindRow* kind = FindBlockKind(static_cast<EID>(result->ID));
+      kind && !kind->turnLabelTemplate.empty()) {
     result->ETC = TimeBombTurns(moveCount);
   }
   return result;

@@ -68,12 +68,20 @@ TEST(BlockKindTable, TheStageFileAndTheSpawnDrawColourTheirOwnKinds) {
   }
 }
 
-TEST(BlockKindTable, OnlyTheBombAndTheRainbowShowTheirLookOnAnOverlay) {
+TEST(BlockKindTable, OverlaysLabelsAndSortingBelongToTheirFewKinds) {
   for (const BlockKindRow& row : BlockKinds()) {
-    const std::string_view expected = row.id == EID::RHOMBUS      ? "CircleBombDummy"
-                                      : row.id == EID::COLOR_BOMB ? "RainbowDummy"
-                                                                  : "";
-    EXPECT_EQ(row.overlayTemplate, expected) << EIDName(row.id);
+    const EID id = row.id;
+    const std::string_view overlay = id == EID::RHOMBUS      ? "CircleBombDummy"
+                                     : id == EID::COLOR_BOMB ? "RainbowDummy"
+                                                             : "";
+    EXPECT_EQ(row.overlayTemplate, overlay) << EIDName(id);
+    const bool timeBomb = id == EID::TIMEBOMB_ICE || id == EID::TIMEBOMB_LAVA;
+    EXPECT_EQ(row.turnLabelTemplate, timeBomb ? "TimeBombText" : "") << EIDName(id);
+    const BlockSorting sorting = (id == EID::HORIZONTAL || id == EID::VERTICAL) ? BlockSorting::Rocket
+                                 : (id == EID::GOLD || id == EID::BANDAGE || id == EID::IRONBLOCKBLIND)
+                                     ? BlockSorting::Cover
+                                     : BlockSorting::Layer;
+    EXPECT_EQ(row.sorting, sorting) << EIDName(id);
   }
 }
 
