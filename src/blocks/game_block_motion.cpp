@@ -107,6 +107,8 @@ void GameBlock::FixedUpdate() {
     destination.clear();
     if (Tile()) transform().SetPosition(Tile()->GetPosition());
   }
+  // Nothing to move until a fall or a tunnel wakes it: a settled board costs the fixed steps nothing.
+  SleepFixedUpdate();
 }
 
 void GameBlock::TrackTween(engine::TweenHandle tween) {
@@ -186,6 +188,7 @@ bool GameBlock::StartFall(GameTile* target, const std::vector<engine::Vector3>* 
   } else {
     destination.push_back(target->GetPosition());
   }
+  WakeFixedUpdate();
   if (!isDropMoving) {
     isDropMoving = true;
     speed = Tuning().dropStartSpeed;
@@ -203,6 +206,7 @@ void GameBlock::SetStartTile(GameTile* entry, int behind) {
   GameTile* last = entry->WalkDropPath(*this, path);  // the entry itself when the lane is full
   SetTile(last);
   destination.insert(destination.end(), path.begin(), path.end());
+  WakeFixedUpdate();
   if (!isDropMoving) {
     isDropMoving = true;
     speed = Tuning().dropStartSpeed;
@@ -255,6 +259,7 @@ engine::Routine GameBlock::TunnelHop(engine::Handle<GameTile> exit, engine::Vect
     speed = Tuning().dropStartSpeed;
   }
   if (exit) destination.push_back(exit->GetPosition());
+  WakeFixedUpdate();
   co_await engine::NextFrame{};
   isTunnel = false;
   transform().SetPosition(point);

@@ -35,6 +35,14 @@ void Component::SetEnabled(bool enabled) {
   }
 }
 
+void Component::SleepFixedUpdate() {
+  if (!fixedAsleep_ && owner_) owner_->world().SetFixedAsleep(*this, true);
+}
+
+void Component::WakeFixedUpdate() {
+  if (fixedAsleep_ && owner_) owner_->world().SetFixedAsleep(*this, false);
+}
+
 RoutineHandle Component::StartCoroutine(Routine routine) {
   if (!owner_ || !owner_->ActiveInHierarchy()) {
     Log::Error("a routine cannot start on the inactive object '" + (owner_ ? owner_->Name() : std::string("?")) +

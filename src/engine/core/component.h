@@ -50,6 +50,12 @@ class Component : public Trackable {
   RoutineHandle Invoke(float delay, std::function<void()> call);
   void CancelInvoke();
 
+  // A component whose FixedUpdate has nothing to do until something changes leaves the fixed
+  // steps until it is woken: skipping it costs a byte in a dense list, not a call. Call Sleep
+  // only when FixedUpdate would do nothing, and Wake wherever it gets work again.
+  void SleepFixedUpdate();
+  void WakeFixedUpdate();
+
   // Lifecycle.
   virtual void Awake() {}
   virtual void OnEnable() {}
@@ -92,6 +98,7 @@ class Component : public Trackable {
   bool skipUpdate_ = false;
   bool skipFixedUpdate_ = false;
   bool skipLateUpdate_ = false;
+  bool fixedAsleep_ = false;
   std::size_t registryIndex_ = 0;
   std::uint64_t serial_ = 0;  // creation order, never reused; orders the world's type lists
   // Slots in the world's per-phase lists; npos once dropped from a list.

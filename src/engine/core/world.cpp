@@ -144,6 +144,7 @@ void World::Register(Component& c) {
   index_.Add(c, c.serial_);
   Enlist(updaters_, c.updateIndex_, c);
   Enlist(fixedUpdaters_, c.fixedUpdateIndex_, c);
+  fixedAsleep_.push_back(c.fixedAsleep_);
   Enlist(lateUpdaters_, c.lateUpdateIndex_, c);
 }
 
@@ -155,6 +156,12 @@ void World::Unregister(Component& c) {
   phaseListsHaveHoles_ |= Delist(updaters_, c.updateIndex_, c);
   phaseListsHaveHoles_ |= Delist(fixedUpdaters_, c.fixedUpdateIndex_, c);
   phaseListsHaveHoles_ |= Delist(lateUpdaters_, c.lateUpdateIndex_, c);
+}
+
+void World::SetFixedAsleep(Component& c, bool asleep) {
+  c.fixedAsleep_ = asleep;
+  const std::size_t slot = c.fixedUpdateIndex_;
+  if (slot < fixedUpdaters_.size() && fixedUpdaters_[slot] == &c) fixedAsleep_[slot] = asleep;
 }
 
 void World::ComponentActivated(Component& c) {
@@ -324,6 +331,7 @@ void World::RunFixedSteps() {
     time_.deltaTime = time_.fixedDeltaTime;
     const std::size_t count = fixedUpdaters_.size();
     for (std::size_t i = 0; i < count; ++i) {
+      if (fixedAsleep_[i]) continue;
       Component* c = fixedUpdaters_[i];
       if (!c || !c->started_ || c->destroyPending_ || !c->enableCalled_) continue;
       c->FixedUpdate();
@@ -450,6 +458,8 @@ void World::FlushDestroyed() {
   if (phaseListsHaveHoles_) {
     Compact(updaters_, [](Component& c) -> std::size_t& { return c.updateIndex_; });
     Compact(fixedUpdaters_, [](Component& c) -> std::size_t& { return c.fixedUpdateIndex_; });
+    fixedAsleep_.resize(fixedUpdaters_.size());
+    for (std::size_t i = 0; i < fixedUpdaters_.size(); ++i) fixedAsleep_[i] = fixedUpdaters_[i]->fixedAsleep_;
     Compact(lateUpdaters_, [](Component& c) -> std::size_t& { return c.lateUpdateIndex_; });
     phaseListsHaveHoles_ = false;
   }

@@ -133,6 +133,7 @@ class World {
   void ComponentDeactivated(Component& c);
   void Register(Component& c);
   void Unregister(Component& c);
+  void SetFixedAsleep(Component& c, bool asleep);
   static bool IsFindable(const Component* c, bool includeInactive) {
     if (!c || c->destroyPending_ || c->gameObject().IsDestroyPending()) return false;
     return includeInactive || c->gameObject().ActiveInHierarchy();
@@ -168,6 +169,7 @@ class World {
   mutable ComponentIndex index_;
   std::vector<Component*> updaters_;
   std::vector<Component*> fixedUpdaters_;
+  std::vector<std::uint8_t> fixedAsleep_;  // beside fixedUpdaters_: 1 where that one sleeps
   std::vector<Component*> lateUpdaters_;
   bool phaseListsHaveHoles_ = false;
   // Components enabled but not yet started; started in creation order before the next Update.

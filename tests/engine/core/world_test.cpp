@@ -284,6 +284,40 @@ TEST_F(WorldTest, FixedStepsFollowTheAccumulatedFrameTime) {
   }
 }
 
+// Writes its name to `order` at each fixed step, and can wake another one from there.
+class Stepper : public Component {
+ public:
+  void FixedUpdate() override {
+    if (order) order->push_back(gameObject().Name());
+    if (wakes) wakes->WakeFixedUpdate();
+  }
+  std::vector<std::string>* order = nullptr;
+  Stepper* wakes = nullptr;
+};
+
+TEST_F(WorldTest, ASleepingComponentMissesFixedStepsUntilWokenAndThenKeepsItsPlace) {
+  World world;
+  std::vector<std::string> order;
+  std::vector<Stepper*> steppers;
+  for (const char* name : {"a", "b", "c"}) {
+    steppers.push_back(&world.CreateObject(name).AddComponent<Stepper>());
+    steppers.back()->order = &order;
+  }
+  world.Step(0.f);
+  steppers[1]->SleepFixedUpdate();
+  steppers[2]->SleepFixedUpdate();
+  world.Step(0.02f);
+  EXPECT_EQ(order, (std::vector<std::string>{"a"}));
+  order.clear();
+  steppers[0]->wakes = steppers[2];  // woken by an earlier one: still runs in the same step
+  world.Step(0.02f);
+  EXPECT_EQ(order, (std::vector<std::string>{"a", "c"}));
+  order.clear();
+  steppers[1]->WakeFixedUpdate();
+  world.Step(0.02f);
+  EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "c"})) << "creation order";
+}
+
 TEST_F(WorldTest, FindObjectOfTypeSeesOnlyActiveObjects) {
   World world;
   GameObject& o = world.CreateObject("a");
