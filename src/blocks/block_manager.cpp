@@ -140,11 +140,16 @@ bool BlockManager::IsJamHater(EID id) {
 
 std::vector<GameBlock*> BlockManager::Blocks() const {
   std::vector<GameBlock*> live;
-  live.reserve(blockList.size());
-  for (const auto& h : blockList) {
-    if (GameBlock* b = h.Get()) live.push_back(b);
-  }
+  BlocksInto(live);
   return live;
+}
+
+void BlockManager::BlocksInto(std::vector<GameBlock*>& out) const {
+  out.clear();
+  out.reserve(blockList.size());
+  for (const auto& h : blockList) {
+    if (GameBlock* b = h.Get()) out.push_back(b);
+  }
 }
 
 std::vector<GameBlock*> BlockManager::GetBlocksToUseID(EID id) const {

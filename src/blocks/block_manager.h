@@ -66,6 +66,8 @@ class BlockManager : public Singleton<BlockManager> {
   void SetBlockCollider(bool value);
   // The live blocks in registration order.
   std::vector<GameBlock*> Blocks() const;
+  // The same blocks into `out` (cleared first), which keeps its capacity between calls.
+  void BlocksInto(std::vector<GameBlock*>& out) const;
 
   // Tappable groups and the start board's line test.
   GameBlock* BlastHintCheck();
@@ -181,6 +183,10 @@ class BlockManager : public Singleton<BlockManager> {
   std::vector<engine::Handle<BigObject>> rainbowBoxList;
   engine::Handle<GameBlock> firstBlock;
   engine::Handle<GameBlock> secondBlock;
+  // The group search runs on every drop step: these keep their capacity from one run to the next.
+  std::vector<GameBlock*> hintBlocks;
+  std::vector<GameBlock*> hintGroup;
+  std::vector<std::vector<engine::Handle<GameBlock>>> spareGroups;
 
   // The live members of a group, in order.
   static std::vector<GameBlock*> LiveGroup(const std::vector<engine::Handle<GameBlock>>& group);

@@ -71,10 +71,16 @@ std::vector<std::vector<GameBlock*>> BlockManager::PopList() const {
 }
 
 GameBlock* BlockManager::BlastHintCheck() {
+  // The groups' lists go to the spares, emptied but with their capacity, for this run's groups.
+  for (auto& group : popList) {
+    group.clear();
+    spareGroups.push_back(std::move(group));
+  }
   popList.clear();
   popBlocks.clear();
   touchBlock.Reset();
-  const std::vector<GameBlock*> blocks = Blocks();
+  std::vector<GameBlock*>& blocks = hintBlocks;
+  BlocksInto(blocks);
   for (GameBlock* b : blocks) b->IsMatchMark = false;
 
   for (GameBlock* start : blocks) {
@@ -84,7 +90,8 @@ GameBlock* BlockManager::BlastHintCheck() {
       start->ApplySprite(0);
       continue;
     }
-    std::vector<GameBlock*> group{start};
+    std::vector<GameBlock*>& group = hintGroup;
+    group.assign(1, start);
     start->IsMatchMark = true;
     const bool linking = IsLinkingSpecial(start->ID());
     for (std::size_t i = 0; i < group.size(); ++i) {
@@ -110,7 +117,13 @@ GameBlock* BlockManager::BlastHintCheck() {
       for (GameBlock* member : group) member->ApplySprite(level);
       if (group.size() < 2) continue;
     }
-    popList.emplace_back(group.begin(), group.end());
+    if (spareGroups.empty()) {
+      popList.emplace_back(group.begin(), group.end());
+    } else {
+      popList.push_back(std::move(spareGroups.back()));
+      spareGroups.pop_back();
+      popList.back().assign(group.begin(), group.end());
+    }
   }
   for (const auto& group : popList) {
     for (const auto& h : group) {
