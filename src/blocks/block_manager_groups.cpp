@@ -99,13 +99,14 @@ GameBlock* BlockManager::BlastHintCheck() {
       for (EDirection d : kSides) {
         GameTile* cell = memberCell ? memberCell->GetConnectTileOrNull(d) : nullptr;
         if (!cell) continue;
-        if (linking ? IsLockedByCover(cell) : !cell->IsPopAble()) continue;
+        // Every test here only reads, so the most selective ones (the neighbour's colour) go first
+        // and the walk over the cell's layers last.
         GameBlock* n = cell->NormalBlock();
         if (!n || n->IsCombine || n->IsMatchMark) continue;
         if (linking) {
-          if (!IsLinkingSpecial(n->ID())) continue;
-        } else if (IsLinkingSpecial(n->ID()) || n->Color() != start->Color() || n->ID() == EID::BOX_COLOR ||
-                   n->ID() == EID::GLASS_COLOR) {
+          if (!IsLinkingSpecial(n->ID()) || IsLockedByCover(cell)) continue;
+        } else if (n->Color() != start->Color() || IsLinkingSpecial(n->ID()) || n->ID() == EID::BOX_COLOR ||
+                   n->ID() == EID::GLASS_COLOR || !cell->IsPopAble()) {
           continue;
         }
         n->IsMatchMark = true;
