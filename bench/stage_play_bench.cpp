@@ -20,7 +20,8 @@ namespace {
 constexpr long long kFrameLimit = 60 * 60 * 60;
 
 // Stage state.range(0) played to its end, seeded 1. Counters: frames played, simulated seconds
-// per second, and the longest frame after the one that built the scene.
+// per second, the longest frame once the board stands (the first frame loads the scene, the
+// second builds the board), and how many such frames took longer than half a millisecond.
 void BM_AutoPlayStage(benchmark::State& state) {
   const int stage = static_cast<int>(state.range(0));
   engine::Resources::SetRoot(LUMORA_SOURCE_DIR "/assets");
@@ -35,13 +36,18 @@ void BM_AutoPlayStage(benchmark::State& state) {
   double simulated = 0.0;
   long long frames = 0;
   double worstFrame = 0.0;
+  long long slowFrames = 0;
   using Clock = std::chrono::steady_clock;
   for (auto _ : state) {
     engine::Random::InitState(1);
     Clock::time_point frameStart = Clock::now();
     const auto timeFrame = [&](long long played) {
       const Clock::time_point now = Clock::now();
-      if (played > 1) worstFrame = std::max(worstFrame, std::chrono::duration<double>(now - frameStart).count());
+      const double seconds = std::chrono::duration<double>(now - frameStart).count();
+      if (played > 2) {
+        worstFrame = std::max(worstFrame, seconds);
+        if (seconds > 0.0005) ++slowFrames;
+      }
       frameStart = now;
     };
     const game::StageRunResult result =
@@ -54,6 +60,8 @@ void BM_AutoPlayStage(benchmark::State& state) {
   state.counters["frames"] = static_cast<double>(frames);
   state.counters["sim_s_per_s"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
   state.counters["worst_frame_us"] = worstFrame * 1e6;
+  state.counters["frames_over_500us"] =
+      static_cast<double>(slowFrames) / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
 }
 // Stage 1: a 9 x 9 board; stage 12: 3 x 3 sub-maps, 27 x 27 cells.
 BENCHMARK(BM_AutoPlayStage)->ArgName("stage")->Arg(1)->Arg(12)->Unit(benchmark::kMillisecond);
