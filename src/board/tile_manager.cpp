@@ -107,8 +107,11 @@ void TileManager::ClearBombCondition() {
 }
 
 bool TileManager::IsBombing() const {
-  const auto cells = Tiles();
-  return std::any_of(cells.begin(), cells.end(), [](const GameTile* c) { return c->IsBombing(); });
+  // Asked every frame by the loop's states: walks the cells in place instead of copying the list.
+  return std::any_of(tileDictionary.begin(), tileDictionary.end(), [](const engine::Handle<GameTile>& h) {
+    const GameTile* c = h.Get();
+    return c && c->IsBombing();
+  });
 }
 
 void TileManager::SwapReset() {
