@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 
 #include "app/auto_stage_run.h"
 #include "engine/core/log.h"
@@ -19,8 +19,15 @@ namespace {
 
 constexpr long long kFrameLimit = 60 * 60 * 60;
 
+// CPU time of this thread: frame times that a busy machine's other work does not stretch.
+double ThreadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 // Stage state.range(0) played to its end, seeded 1. Counters: frames played, simulated seconds
-// per second, the longest frame once the board stands (the first frame loads the scene, the
+// per second, the longest frame (in CPU time) once the board stands (the first frame loads the scene, the
 // second builds the board), and how many such frames took longer than half a millisecond.
 void BM_AutoPlayStage(benchmark::State& state) {
   const int stage = static_cast<int>(state.range(0));
@@ -37,13 +44,12 @@ void BM_AutoPlayStage(benchmark::State& state) {
   long long frames = 0;
   double worstFrame = 0.0;
   long long slowFrames = 0;
-  using Clock = std::chrono::steady_clock;
   for (auto _ : state) {
     engine::Random::InitState(1);
-    Clock::time_point frameStart = Clock::now();
+    double frameStart = ThreadSeconds();
     const auto timeFrame = [&](long long played) {
-      const Clock::time_point now = Clock::now();
-      const double seconds = std::chrono::duration<double>(now - frameStart).count();
+      const double now = ThreadSeconds();
+      const double seconds = now - frameStart;
       if (played > 2) {
         worstFrame = std::max(worstFrame, seconds);
         if (seconds > 0.0005) ++slowFrames;
