@@ -9,6 +9,8 @@
 #include "scenes/popup_animations.h"
 #include "scenes/ui_build.h"
 #include "screens/get_coin_popup.h"
+#include "screens/localized_text.h"
+#include "screens/not_rewarded_ads_popup.h"
 #include "screens/play_banners.h"
 #include "screens/popup_list.h"
 #include "screens/popup_loading_tutorial.h"
@@ -165,6 +167,42 @@ void WaitCover(engine::GameObject& cover) {
                    {.fontSize = 32});
 }
 
+// A button on a panel that runs `press` on the popup while the popup lives.
+template <class Popup>
+engine::GameObject& PopupButton(engine::GameObject& parent, std::string name, const Place& place, std::string_view term,
+                                Color color, Popup& popup, void (Popup::*press)()) {
+  engine::Image& image = ui::AddImage(parent, std::move(name), place, {}, color);
+  image.raycastTarget = true;
+  image.gameObject().AddComponent<engine::Button>().onClick.AddListener(popup,
+                                                                        [owner = engine::Handle<Popup>(&popup), press] {
+                                                                          if (Popup* p = owner.Get()) (p->*press)();
+                                                                        });
+  ui::AddTermLabel(image.gameObject(), "Label", Place::Fill(6.f), std::string(term), {.fontSize = 28});
+  return image.gameObject();
+}
+
+// The wait popup of a rewarded ad: two texts, a cancel button, and a close button for after a
+// failed load.
+void NotRewardedAds(engine::GameObject& popup) {
+  Root(popup, kPopupController);
+  NotRewardedAdsPopup& wait = popup.AddComponent<NotRewardedAdsPopup>();
+  ui::AddImage(popup, "Dim", Place::Fill(), {}, kDim).raycastTarget = true;
+  engine::GameObject& panel = Panel(popup, {440.f, 300.f}, {0.f, 40.f});
+  engine::Text& title = ui::AddTermLabel(panel, "Text_0", Place::At({0.5f, 1.f}, {0.f, -60.f}, {400.f, 56.f}),
+                                         "Ads_Loading_0", {.fontSize = 32, .color = kGold});
+  engine::Text& body = ui::AddTermLabel(panel, "Text_1", Place::At({0.5f, 0.5f}, {0.f, 10.f}, {400.f, 48.f}),
+                                        "Ads_Loading_1", {.fontSize = 26});
+  wait.localize_0 = title.gameObject().GetComponent<LocalizedText>();
+  wait.localize_1 = body.gameObject().GetComponent<LocalizedText>();
+  constexpr Color kCancel{0.55f, 0.25f, 0.25f, 1.f};
+  constexpr Color kClose{0.2f, 0.62f, 0.3f, 1.f};
+  const Place button = Place::At({0.5f, 0.f}, {0.f, 60.f}, {220.f, 64.f});
+  PopupButton(panel, "CancelButton", button, "Ads_Cancel", kCancel, wait, &NotRewardedAdsPopup::CancelShowReward);
+  // The close button lies over the cancel button and is shown only once the load has failed.
+  wait.CloseButton =
+      &PopupButton(panel, "CloseButton", button, "Ads_Close", kClose, wait, &NotRewardedAdsPopup::OffPopupSetting);
+}
+
 }  // namespace
 
 void RegisterPopupTemplates(engine::World& world) {
@@ -180,6 +218,7 @@ void RegisterPopupTemplates(engine::World& world) {
   world.RegisterTemplate(names.GetCoin, GetCoin);
   world.RegisterTemplate(kCoinBurst, CoinBurst);
   world.RegisterTemplate(names.Pop_RewardExcption, WaitCover);
+  world.RegisterTemplate(names.Popup_NotRewardedAds, NotRewardedAds);
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #pragma once
 // The object templates of the screens' popups: the curtain, the stage-goal popup, the play
-// banners, the coins-gained popup with its burst and the rewarded-ad wait cover.
+// banners, the coins-gained popup with its burst, the rewarded-ad wait cover and wait popup.
 
 namespace engine {
 class World;

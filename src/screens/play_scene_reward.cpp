@@ -1,9 +1,8 @@
 #include "screens/play_scene_reward.h"
 
-#include "engine/core/log.h"
+#include "blocks/block_manager.h"
 #include "engine/platform/random.h"
-#include "screens/popup_manager.h"
-#include "services/ads/ad_manager.h"
+#include "services/ads/rewarded_ad_request.h"
 
 namespace game {
 
@@ -15,20 +14,10 @@ void PlaySceneReward::ItemChange() {
 }
 
 void PlaySceneReward::ShowAd() {
-  ADManager* ads = ADManager::GetInstance();
-  // With no advertisement ready the wait cover would stay up with nothing to take it down.
-  if (!ads || !ads->IsRewardAdLoad(ERewardedKind::PLAYSCENE)) {
-    engine::Log::Info("PlaySceneReward: no advertisement is ready; the offer stays");
-    return;
-  }
-  if (PopupManager* host = PopupManager::FindOrNull()) host->ExceptionPopup();
-  ads->ShowReward(ERewardedKind::PLAYSCENE, [offer = engine::Handle<PlaySceneReward>(this)] {
-    PlaySceneReward* self = offer.Get();
-    if (!self) return;
-    // The special comes from the block registry's start item, which flies in with the board
-    // effects; the offer is spent and its wait cover goes.
-    if (PopupManager* host = PopupManager::FindOrNull()) host->DeleteExceptionPopup();
-    self->gameObject().SetActive(false);
+  StopAllCoroutines();
+  RewardedAdRequest::Ask(*this, *this, ERewardedKind::PLAYSCENE, [this] {
+    if (BlockManager* blocks = BlockManager::GetInstance()) blocks->AddStartItem(ranNum);
+    gameObject().SetActive(false);
   });
 }
 

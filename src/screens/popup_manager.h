@@ -13,13 +13,14 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/handle.h"
+#include "services/ads/reward_popup_host.h"
 
 namespace game {
 
 class NotchHighlight;
 class UserGold;
 
-class PopupManager : public engine::Component {
+class PopupManager : public engine::Component, public RewardPopupHost {
  public:
   static constexpr std::string_view kObjectName = "PopupManager";
   static constexpr float kBackKeyInterval = 0.5f;
@@ -78,9 +79,13 @@ class PopupManager : public engine::Component {
   void OnClickRoulette(bool isDailySpin);
   void CallTextLog(int num);
   // The coins-gained popup for coins the caller has already added.
-  engine::GameObject* GetCoin(int value);
+  engine::GameObject* GetCoin(int value) override;
   // The rewarded-ad wait cover, only over an empty stack.
   void ExceptionPopup();
+  // The rewarded-ad wait popup for a screen whose ad has not loaded; nullptr when none opened.
+  RewardWaitPopup* CallRewardLoadingPop(RewardAsker& asker) override;
+  // A continue paid by a rewarded ad: the open continue offer grants it.
+  void RewardContinueStage() override;
   // A scene change through the curtain. Image 0 draws a tip picture from 0 to 9, 100 is black.
   void CallLoadingTutorialPop(std::string_view SceneName, int SceneImage);
   // The opening of the curtain in a play scene entered through one.

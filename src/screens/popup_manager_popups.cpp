@@ -7,6 +7,7 @@
 #include "foundation/loading_image_manager.h"
 #include "foundation/player_data.h"
 #include "screens/get_coin_popup.h"
+#include "screens/not_rewarded_ads_popup.h"
 #include "screens/popup_list.h"
 #include "screens/popup_loading_tutorial.h"
 #include "screens/popup_manager.h"
@@ -176,6 +177,18 @@ engine::GameObject* PopupManager::GetCoin(int value) {
   if (!popup) return nullptr;
   if (GetCoinPopup* coins = popup->GetComponent<GetCoinPopup>()) coins->AnimationStart(value);
   return popup;
+}
+
+RewardWaitPopup* PopupManager::CallRewardLoadingPop(RewardAsker& asker) {
+  const PopupList* list = List();
+  engine::GameObject* popup = list ? CreatePopup(list->Popup_NotRewardedAds) : nullptr;
+  NotRewardedAdsPopup* wait = popup ? popup->GetComponent<NotRewardedAdsPopup>() : nullptr;
+  if (wait) wait->SetRequestAdsButton(&asker);
+  return wait;
+}
+
+void PopupManager::RewardContinueStage() {
+  // No popup of the play scene takes a continue paid by an ad yet; the continue offer will.
 }
 
 void PopupManager::ExceptionPopup() {

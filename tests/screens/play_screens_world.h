@@ -46,8 +46,8 @@ class PlayScreensWorld {
     assets.Write("MapData/0001", stage.ToJson().dump());
     assets.Write("MapData/Base_Mapdata", stage.ToJson().dump());
     assets.Write("BlockData", ReadFile(source / "tests/fixtures/board/BlockData.json"));
-    for (const char* settings :
-         {"pool_GameScene", "sprite_container", "tablet_container", "popup_timings", "atlas", "play_layout", "links"}) {
+    for (const char* settings : {"pool_GameScene", "sprite_container", "tablet_container", "popup_timings", "atlas",
+                                 "play_layout", "links", "ad_units"}) {
       assets.Write(std::string("settings/") + settings,
                    ReadFile(source / "assets/settings" / (std::string(settings) + ".json")));
     }
