@@ -27,19 +27,13 @@ namespace {
 constexpr int kBoard = 27;
 constexpr float kCell = 0.8f;
 
-engine::AtlasTable BoardAtlas() {
-  return engine::AtlasTable::Parse(R"({"sprites": {
-      "BenchTile": {"shape": "square", "fill": "#3b4a6b"},
-      "BenchRed": {"shape": "rounded", "fill": "#e53935", "glyph": "1"},
-      "BenchBlue": {"shape": "circle", "fill": "#1e88e5"},
-      "BenchGreen": {"shape": "diamond", "fill": "#43a047"},
-      "BenchYellow": {"shape": "star", "fill": "#fdd835"},
-      "BenchPurple": {"shape": "hexagon", "fill": "#8e24aa"}}})",
-                                   "bench atlas");
+// The game's own pictures.
+engine::SpriteCatalog GameSprites() {
+  return engine::SpriteCatalog::Scan(std::string(LUMORA_SOURCE_DIR) + "/assets/sprites");
 }
 
 void BuildBoard(engine::World& world) {
-  const char* blocks[] = {"BenchRed", "BenchBlue", "BenchGreen", "BenchYellow", "BenchPurple"};
+  const char* blocks[] = {"NORMAL_RED_1", "NORMAL_BLUE_1", "NORMAL_GREEN_1", "NORMAL_YELLOW_1", "NORMAL_PURPLE_1"};
   engine::GameObject& eye = world.CreateObject("Main Camera");
   eye.transform().SetPosition({0.f, 0.f, -10.f});
   // The board's width fills the screen's width.
@@ -55,7 +49,7 @@ void BuildBoard(engine::World& world) {
       const engine::Vector3 at{(x - kBoard / 2) * kCell, (kBoard / 2 - y) * kCell, 0.f};
       engine::GameObject& tile = world.CreateObject("tile");
       tile.transform().SetPosition(at);
-      tile.AddComponent<engine::SpriteRenderer>().sprite = sprite("BenchTile");
+      tile.AddComponent<engine::SpriteRenderer>().sprite = sprite("Tile_NORMAL");
       engine::GameObject& block = world.CreateObject("block");
       block.transform().SetPosition(at);
       auto& renderer = block.AddComponent<engine::SpriteRenderer>();
@@ -73,7 +67,7 @@ void RenderBoardFrame(benchmark::State& state, bool software, bool drawn = true)
   options.offscreen = software;
   options.software = software;
   std::string error;
-  auto app = engine::sdl::SdlApp::Open(world, options, BoardAtlas(), engine::SoundTable{}, error);
+  auto app = engine::sdl::SdlApp::Open(world, options, GameSprites(), engine::SoundTable{}, error);
   if (!app) {
     state.SkipWithError(("no window: " + error).c_str());
     return;

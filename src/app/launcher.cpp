@@ -21,7 +21,7 @@
 #include "engine/platform/data_folder.h"
 #include "engine/platform/random.h"
 #include "engine/platform/url_opener.h"
-#include "engine/render/atlas_table.h"
+#include "engine/render/sprite_catalog.h"
 #include "engine/resources/resources.h"
 #include "engine/settings/settings_store.h"
 #include "foundation/encrypted_player_prefs.h"
@@ -103,8 +103,8 @@ int RunLauncher(const LaunchOptions& options, WindowBackend window) {
   engine::Resources::SetRoot(assets);
   game::PlayLayout::Load();
   // Sprites and clips by name exist headless too; the window paints and voices them.
-  const engine::AtlasTable atlas = engine::AtlasTable::Load();
-  atlas.AddToSpriteLibrary();
+  const engine::SpriteCatalog sprites = engine::SpriteCatalog::Load();
+  sprites.AddToSpriteLibrary();
   const engine::SoundTable sounds = engine::SoundTable::Load();
   sounds.AddToClipLibrary();
   engine::Random::InitState(options.seed ? *options.seed : std::random_device{}());
@@ -179,7 +179,7 @@ int RunLauncher(const LaunchOptions& options, WindowBackend window) {
   }
   world.LoadScene(scene);
   if (window && RunDraws(options)) {
-    const WindowRun run{options, atlas, sounds, frameLimit, headless || OffscreenDriverAsked()};
+    const WindowRun run{options, sprites, sounds, frameLimit, headless || OffscreenDriverAsked()};
     if (const std::optional<int> status = window(world, run)) return *status;
   }
   for (long long frame = 0; (frameLimit < 0 || frame < frameLimit) && !world.QuitRequested(); ++frame) {

@@ -11,7 +11,7 @@
 #include "app/launch_options.h"
 
 namespace engine {
-class AtlasTable;
+class SpriteCatalog;
 class SoundTable;
 class World;
 }  // namespace engine
@@ -24,7 +24,7 @@ inline constexpr const char* kWindowLauncherName = "lumora-window";
 // What a window backend is given once the world stands ready.
 struct WindowRun {
   const LaunchOptions& options;
-  const engine::AtlasTable& atlas;
+  const engine::SpriteCatalog& sprites;
   const engine::SoundTable& sounds;
   long long frameLimit;  // negative: none
   bool offscreen;        // no display, or SDL's offscreen driver: fixed 1/60 s frames

@@ -12,6 +12,7 @@
 #include "engine/core/world.h"
 #include "engine/sdl/sdl_app.h"
 #include "engine/sdl/sdl_window.h"
+#include "foundation/play_layout.h"
 #include "sdk/ad_mediation.h"
 
 namespace {
@@ -23,7 +24,13 @@ std::optional<int> RunInWindow(engine::World& world, const lumora::WindowRun& ru
   window.height = run.options.windowHeight;
   window.offscreen = run.offscreen;
   std::string error;
-  std::unique_ptr<engine::sdl::SdlApp> app = engine::sdl::SdlApp::Open(world, window, run.atlas, run.sounds, error);
+  std::unique_ptr<engine::sdl::SdlApp> app =
+      engine::sdl::SdlApp::Open(world, window, run.sprites, run.sounds, error, [](int width, int height) {
+        // The sprites are drawn at the size the play scene's camera shows them.
+        constexpr float kBoardWindowSide = 9 * 0.8f;
+        const float halfHeight = game::PlayLayout::Current().CameraHalfHeight(kBoardWindowSide, width, height);
+        return static_cast<float>(height) / (2.f * halfHeight);
+      });
   if (!app) {
     if (wantsScreenshot) {
       std::fprintf(stderr, "lumora: %s; no screenshot can be taken\n", error.c_str());

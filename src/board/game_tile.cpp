@@ -1,6 +1,7 @@
 #include "board/game_tile.h"
 
 #include <algorithm>
+#include <string>
 
 #include "blocks/game_block.h"
 #include "board/tile_manager.h"
@@ -59,6 +60,16 @@ void GameTile::ApplyImage() {
 }
 
 void GameTile::LineSetting() {
+  // A cell the pool hands out again is recycled with its pieces, which renews their identities:
+  // the template's pieces are this object's children "Line0" to "Line7".
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i]) continue;
+    const std::string name = "Line" + std::to_string(i);
+    for (int c = 0; c < transform().ChildCount(); ++c) {
+      engine::GameObject& child = transform().GetChild(c)->gameObject();
+      if (child.Name() == name && !child.IsDestroyPending()) lines[i] = &child;
+    }
+  }
   for (auto& line : lines) {
     if (line) line->SetActive(false);
   }

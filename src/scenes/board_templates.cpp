@@ -18,7 +18,8 @@ namespace game {
 namespace {
 
 void BuildCell(engine::GameObject& obj) {
-  auto& floor = AddBoardSprite(obj, "Tile_Normal");
+  // The floor lies under everything else on the board; the board gives each cell its kind's.
+  auto& floor = AddBoardSprite(obj, "Tile_NORMAL", -10);
   auto& cell = obj.AddComponent<GameTile>();
   cell._renderer = &floor;
   // Edge pieces (top, left, right, bottom) lie on the cell's sides, corner pieces on its corners.
@@ -51,7 +52,10 @@ void BuildTimeBombText(engine::GameObject& obj) {
   auto& text = obj.AddComponent<engine::TextMesh>();
   text.anchor = engine::TextAnchor::MiddleCenter;
   text.alignment = engine::TextAlignment::Center;
-  text.characterSize = 0.05f;
+  // Digits a third of a cell tall, dark on the clock face of the bomb's picture.
+  text.characterSize = 0.19f;
+  text.color = {0.12f, 0.145f, 0.2f, 1.f};
+  obj.transform().SetLocalPosition({0.f, -0.02f, 0.f});
   obj.AddComponent<BombTimer>().TurnText = &text;
 }
 

@@ -100,6 +100,9 @@ void BuildGameScene(engine::World& world) {
   engine::GameObject& boardObject = world.CreateObject("TileManager");
   TileManager& board = boardObject.AddComponent<TileManager>();
   board.mainCamera = &cameraWork;
+  // Floors by cell kind (NORMAL, VOID, START, END, LADDER): a void cell shows the board beneath.
+  board.tileSprites = {engine::SpriteLibrary::Get("Tile_NORMAL"), nullptr, engine::SpriteLibrary::Get("Tile_START"),
+                       engine::SpriteLibrary::Get("Tile_END"), engine::SpriteLibrary::Get("Tile_LADDER")};
   TabletContainer& tablets = boardObject.AddComponent<TabletContainer>();
   tablets.LoadTables("settings/tablet_container");
   board.tabletContainer = &tablets;

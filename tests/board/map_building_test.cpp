@@ -256,6 +256,9 @@ TEST(MapBuilding, TileValuesGiveKindAndDropDirection) {
 
 TEST(MapBuilding, BorderPiecesShowWhereACellMeetsTheOutside) {
   BoardWorld w;
+  // The first cell is a copy the pool kept, which it recycles as it hands it out again.
+  engine::GameObject* kept = w.pool->GetObjectForType("GameTile", false);
+  ASSERT_TRUE(w.pool->PoolObject(kept, true));
   w.Build(4);  // (4, 4) is VOID, (0, 0) and (1, 0) are ladders
   auto shown = [&](int x, int y) {
     std::vector<int> pieces;
@@ -275,6 +278,10 @@ TEST(MapBuilding, BorderPiecesShowWhereACellMeetsTheOutside) {
   EXPECT_EQ(shown(0, 0), (std::vector<int>{})) << "a LADDER cell shows none";
   EXPECT_EQ(shown(0, 1), (std::vector<int>{0, 1, 4})) << "below a ladder, at the left edge";
   EXPECT_EQ(w.Cell(4, 4).lines[0], nullptr) << "a play board keeps only the pieces it shows";
+  w.world.RunFrames(1, 1.f / 60.f);
+  for (const auto& [x, y, count] : {std::tuple{0, 0, 0}, std::tuple{2, 0, 3}, std::tuple{8, 4, 1}}) {
+    EXPECT_EQ(w.Cell(x, y).transform().ChildCount(), count) << x << ", " << y << ": the hidden pieces leave the scene";
+  }
 }
 
 TEST(MapBuilding, TabletCoversItsTurnedFootprint) {
@@ -324,6 +331,17 @@ TEST(MapBuilding, GearRingRunsClockwiseOrBackAndItsCoreStandsInTheMiddle) {
     ExpectNear(gear->transform().LocalPosition(), {0.8f, -0.8f, 0.f}, "footprint centre");
     EXPECT_EQ(w.board->SerchBigBlocks(gear)->size(), 9u);
   }
+  // The core keeps showing which way its gear turns when the blocks' pictures are applied again
+  // (as after every group preview).
+  Gear* gear = w.board->Gears()[1];
+  gear->clockwise = std::make_shared<const engine::Sprite>(engine::Sprite{.name = "turns clockwise"});
+  gear->counterClockwise = std::make_shared<const engine::Sprite>(engine::Sprite{.name = "turns back"});
+  gear->ApplyGear();
+  gear->Core()->ApplySprite(0);
+  EXPECT_EQ(gear->Core()->Renderer()->sprite, gear->clockwise);
+  gear->ChangeDirection();
+  gear->Core()->ApplySprite(0);
+  EXPECT_EQ(gear->Core()->Renderer()->sprite, gear->counterClockwise);
 }
 
 TEST(MapBuilding, BigSideAndIronBlindBlocks) {

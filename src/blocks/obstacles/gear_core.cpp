@@ -12,4 +12,9 @@ Gear* GearCore::GetGear() const {
   return gear.Get();
 }
 
+void GearCore::ApplySprite(int level) {
+  ObstacleBlock::ApplySprite(level);
+  if (Gear* g = gear.Get()) g->ApplyGear();
+}
+
 }  // namespace game

@@ -12,6 +12,9 @@ class GearCore : public ObstacleBlock {
  public:
   void SettingGear(Gear* _gear);
   Gear* GetGear() const;
+  // The block's picture, then its gear's turning arrow over it, so that re-applying every
+  // block's picture does not lose which way the gear turns.
+  void ApplySprite(int level) override;
 
  private:
   engine::Handle<Gear> gear;

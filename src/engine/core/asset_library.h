@@ -23,14 +23,25 @@ class AssetLibrary {
     Table()[std::move(name)] = shared;
     return shared;
   }
-  // nullptr for an unknown name; callers decide the fallback.
+  // An unknown name asks the fallback, if one is set, and keeps what it gives; without one
+  // (or when it gives nullptr) the answer is nullptr and callers decide.
   static Ptr Get(std::string_view name) {
     auto& table = Table();
     auto it = table.find(name);
-    return it == table.end() ? nullptr : it->second;
+    if (it != table.end()) return it->second;
+    if (!Fallback()) return nullptr;
+    Ptr made = Fallback()(name);
+    if (made) table.emplace(std::string(name), made);
+    return made;
   }
+  // What unknown names get from now on; an empty function turns the fallback off.
+  static void SetFallback(std::function<Ptr(std::string_view)> fallback) { Fallback() = std::move(fallback); }
 
  private:
+  static std::function<Ptr(std::string_view)>& Fallback() {
+    static std::function<Ptr(std::string_view)> fallback;
+    return fallback;
+  }
   static std::map<std::string, Ptr, std::less<>>& Table() {
     static std::map<std::string, Ptr, std::less<>> table;
     return table;

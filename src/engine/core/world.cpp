@@ -73,6 +73,20 @@ bool World::HasTemplate(std::string_view name) const {
   return templates_.count(std::string(name)) > 0;
 }
 
+std::vector<std::string> World::TemplateNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, factory] : templates_) names.push_back(name);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::vector<std::string> World::SceneNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, builder] : sceneBuilders_) names.push_back(name);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 void World::Destroy(GameObject* object) {
   if (!object || object->destroyPending_) return;
   object->destroyPending_ = true;

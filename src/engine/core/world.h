@@ -54,6 +54,8 @@ class World {
   GameObject* Instantiate(std::string_view templateName, Transform* parent = nullptr);
   void RegisterTemplate(std::string name, TemplateFactory factory);
   bool HasTemplate(std::string_view name) const;
+  // Every registered template's name, sorted (tools and checks walk them all).
+  std::vector<std::string> TemplateNames() const;
   // Takes effect at the end of the frame; until then the object is still its parent's child.
   void Destroy(GameObject* object);
   void Destroy(Component* component);
@@ -82,6 +84,8 @@ class World {
   // --- Scenes ---
   void RegisterScene(std::string name, SceneBuilder builder);
   bool HasScene(std::string_view name) const;
+  // Every registered scene's name, sorted.
+  std::vector<std::string> SceneNames() const;
   // Replaces the active scene at the end of the frame.
   void LoadScene(std::string_view name);
   std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);

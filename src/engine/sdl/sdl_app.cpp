@@ -11,15 +11,18 @@
 
 namespace engine::sdl {
 
-std::unique_ptr<SdlApp> SdlApp::Open(World& world, const WindowOptions& options, const AtlasTable& atlas,
-                                     const SoundTable& sounds, std::string& error) {
+std::unique_ptr<SdlApp> SdlApp::Open(World& world, const WindowOptions& options, const SpriteCatalog& sprites,
+                                     const SoundTable& sounds, std::string& error, const PixelsPerUnit& pixelsPerUnit) {
   std::unique_ptr<SdlApp> app(new SdlApp(world));
   app->window_ = SdlWindow::Open(options, error);
   if (!app->window_) return nullptr;
   Log::Info("sdl: " + std::to_string(app->window_->PixelWidth()) + "x" + std::to_string(app->window_->PixelHeight()) +
             (app->window_->IsOffscreen() ? " offscreen" : " window") + ", renderer " + app->window_->RendererName());
   app->fonts_ = std::make_unique<FontLibrary>();
-  app->atlas_ = std::make_unique<SpriteAtlas>(*app->window_->Renderer(), atlas, app->fonts_.get());
+  const int width = app->window_->PixelWidth();
+  const int height = app->window_->PixelHeight();
+  app->atlas_ = std::make_unique<SpriteAtlas>(*app->window_->Renderer(), sprites,
+                                              pixelsPerUnit ? pixelsPerUnit(width, height) : 100.f);
   Screen::SetResolution(app->window_->PixelWidth(), app->window_->PixelHeight());
   world.GetSystem<RenderSystem>().Attach(*app->window_, *app->atlas_, *app->fonts_);
   world.GetSystem<AudioSystem>().SetBackend(MixerAudio::Open(sounds, app->window_->IsOffscreen()));

@@ -1,14 +1,15 @@
 #pragma once
-// The game in a window: owns the window, fonts and generated atlas, feeds SDL's events to the
+// The game in a window: owns the window, fonts and drawn atlas, feeds SDL's events to the
 // world, steps it at its target frame rate and shows each frame. The world draws itself through
 // the render system in its render phase.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/audio/sound_table.h"
-#include "engine/render/atlas_table.h"
+#include "engine/render/sprite_catalog.h"
 #include "engine/sdl/event_pump.h"
 #include "engine/sdl/frame_pacer.h"
 #include "engine/sdl/sdl_window.h"
@@ -24,10 +25,15 @@ class SpriteAtlas;
 
 class SdlApp {
  public:
-  // Nullptr and `error` set when the window cannot be opened. The atlas is painted from
-  // `atlas` and the sounds made from `sounds`; without an audio device the game runs silent.
-  static std::unique_ptr<SdlApp> Open(World& world, const WindowOptions& options, const AtlasTable& atlas,
-                                      const SoundTable& sounds, std::string& error);
+  // How many screen pixels a scene unit takes on a window of the given size.
+  using PixelsPerUnit = std::function<float(int width, int height)>;
+
+  // Nullptr and `error` set when the window cannot be opened. The atlas is drawn from
+  // `sprites` at `pixelsPerUnit` of the window (without one, at the files' own size) and the
+  // sounds made from `sounds`; without an audio device the game runs silent.
+  static std::unique_ptr<SdlApp> Open(World& world, const WindowOptions& options, const SpriteCatalog& sprites,
+                                      const SoundTable& sounds, std::string& error,
+                                      const PixelsPerUnit& pixelsPerUnit = nullptr);
   ~SdlApp();
   SdlApp(const SdlApp&) = delete;
   SdlApp& operator=(const SdlApp&) = delete;

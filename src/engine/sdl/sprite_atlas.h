@@ -1,44 +1,47 @@
 #pragma once
-// The generated atlas: one texture per sprite name of the atlas table, painted at start-up.
-// A name the table does not have is drawn as a visible placeholder and logged once.
+// The drawn atlas: one texture per picture of the sprite catalog, drawn from its SVG at start-up
+// at the screen's scale (SDL2_image's SVG loader). A name without a picture draws as the
+// placeholder, a magenta square with a question mark (the catalog logged the name).
 
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
-#include "engine/render/atlas_table.h"
+#include "engine/render/sprite_catalog.h"
 #include "engine/sdl/sdl_handles.h"
 
 namespace engine::sdl {
 
-class FontLibrary;
-
 class SpriteAtlas {
  public:
-  // `fonts` may be null or without a font: glyphs are then left out.
-  SpriteAtlas(SDL_Renderer& renderer, const AtlasTable& table, FontLibrary* fonts);
+  // Pictures are drawn at `pixelsPerUnit` pixels per scene unit (the files' own size is 100).
+  SpriteAtlas(SDL_Renderer& renderer, const SpriteCatalog& catalog, float pixelsPerUnit);
 
-  // Never null while the renderer works: unknown names get the placeholder.
+  // Never null while the renderer works: names without a picture get the placeholder.
   SDL_Texture* TextureFor(std::string_view name);
   // A white pixel, for solid fills that are tinted by colour modulation.
   SDL_Texture* White() const { return white_.get(); }
   // A soft white disc, for particles.
   SDL_Texture* Dot() const { return dot_.get(); }
+  float PixelsPerUnit() const { return pixelsPerUnit_; }
 
-  // The entry's picture with its glyph, as a surface (what the texture is made from).
-  static SurfacePtr Paint(const AtlasEntry& entry, FontLibrary* fonts);
+  // An SVG drawn into a new surface of `width` x `height` pixels, or null (logged under `name`).
+  static SurfacePtr Draw(std::string_view svg, int width, int height, std::string_view name);
+  // The size in pixels a picture of `pixels` (at 100 per unit) is drawn at.
+  static SDL_Point DrawnSize(Vector2 pixels, float pixelsPerUnit);
 
  private:
-  TexturePtr MakeTexture(const AtlasEntry& entry);
+  TexturePtr MakeTexture(std::string_view svg, Vector2 pixels, std::string_view name);
 
   SDL_Renderer* renderer_;
-  FontLibrary* fonts_;
+  float pixelsPerUnit_;
   struct NameHash {
     using is_transparent = void;
     std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
   };
   // Looked up for every sprite of every frame: by view, without building a string.
   std::unordered_map<std::string, TexturePtr, NameHash, std::equal_to<>> textures_;
+  TexturePtr placeholder_;
   TexturePtr white_;
   TexturePtr dot_;
 };

@@ -13,14 +13,17 @@
 namespace engine::sdl::testing {
 
 struct OffscreenApp {
-  explicit OffscreenApp(int width = 120, int height = 160, const AtlasTable& atlas = {},
-                        const SoundTable& sounds = {}) {
+  // Pictures are drawn at `pixelsPerUnit` (0: the files' own 100).
+  explicit OffscreenApp(int width = 120, int height = 160, const SpriteCatalog& sprites = {},
+                        const SoundTable& sounds = {}, float pixelsPerUnit = 0.f) {
     WindowOptions options;
     options.width = width;
     options.height = height;
     options.offscreen = true;
     std::string error;
-    app = SdlApp::Open(world, options, atlas, sounds, error);
+    SdlApp::PixelsPerUnit scale;
+    if (pixelsPerUnit > 0.f) scale = [pixelsPerUnit](int, int) { return pixelsPerUnit; };
+    app = SdlApp::Open(world, options, sprites, sounds, error, scale);
     EXPECT_NE(app, nullptr) << error;
     if (app) app->SetKeepLastFrame(true);
   }
