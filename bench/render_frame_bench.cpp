@@ -103,8 +103,8 @@ void BM_RenderStage12SoftwareOffscreen(benchmark::State& state) {
   engine::SettingsStore store;
   engine::SettingsStore::CurrentScope scope(store);
   game::PlayLayout::Load();
-  const engine::AtlasTable atlas = engine::AtlasTable::Load();
-  atlas.AddToSpriteLibrary();
+  const engine::SpriteCatalog sprites = engine::SpriteCatalog::Load();
+  sprites.AddToSpriteLibrary();
   engine::World world;
   lumora::RegisterScenes(world);
   game::PlayState::Of(world).StageNumber = 12;
@@ -113,7 +113,10 @@ void BM_RenderStage12SoftwareOffscreen(benchmark::State& state) {
   options.offscreen = true;
   options.software = true;
   std::string error;
-  auto app = engine::sdl::SdlApp::Open(world, options, atlas, engine::SoundTable{}, error);
+  auto app = engine::sdl::SdlApp::Open(world, options, sprites, engine::SoundTable{}, error, [](int width, int height) {
+    // As the game draws them: at the scale the play scene's camera shows the board.
+    return static_cast<float>(height) / 2.f / game::PlayLayout::Current().CameraHalfHeight(9 * 0.8f, width, height);
+  });
   if (!app) {
     state.SkipWithError(("no window: " + error).c_str());
     return;

@@ -860,9 +860,11 @@ def board():
     # The idle lane hint: an arrow along the drop direction (pointing down when not turned).
     save("board", "GravityArrow", 48, 48,
          '<polygon points="24,45 5,24 16,24 16,3 32,3 32,24 43,24" fill="#80deea" fill-opacity="0.7" stroke="#00363a" stroke-width="2.5" stroke-linejoin="round"/>')
-    # Relic target on an END cell's downstream edge.
-    save("board", "RelicArrow", 60, 30,
-         '<polygon points="30,28 4,4 18,4 30,14 42,4 56,4" fill="#ffca28" stroke="#6d4c00" stroke-width="2.5" stroke-linejoin="round"/>')
+    # Relic target: the marker's centre sits just past the cell's downstream edge, so the
+    # chevrons are drawn in the sprite's upper part, which lies inside the cell.
+    save("board", "RelicArrow", 80, 60,
+         '<polygon points="40,26 18,8 28,8 40,17 52,8 62,8" fill="#ffca28" stroke="#6d4c00" stroke-width="2.5" stroke-linejoin="round"/>'
+         '<polygon points="40,16 22,2 30,2 40,9 50,2 58,2" fill="#fff59d" stroke="#6d4c00" stroke-width="1.5" stroke-linejoin="round"/>')
     save("board", "TARGET_RELIC_NONE_1", 80, 80, arrow_down())
     # Barricade: a striped bar on the cell's left edge (turned a quarter for the top edge).
     bar = '<rect x="1" y="0" width="14" height="88" rx="4" fill="#fafafa" stroke="#3e2723" stroke-width="2"/>'
@@ -881,13 +883,15 @@ def board():
     save("board", "TUNNEL_ENTRANCE_NONE_1", 80, 32, entrance)
     save("board", "TunnelExit", 80, 32, exit_)
     save("board", "TUNNEL_EXIT_NONE_1", 80, 32, exit_)
-    # Special tiles: a spawn gate on the cell's entry edge, one star per kind.
+    # Special tiles: a spawn gate, one star per kind. The marker's centre lies most of a cell
+    # upstream of the special cell, so the gate is drawn at the sprite's lower end, which covers
+    # the entry side of the special cell itself.
     for hp, colour in ((1, "#26a69a"), (2, "#ab47bc"), (3, "#ffa000")):
-        gate = f'<rect x="2" y="4" width="76" height="16" rx="8" fill="{colour}" stroke="#102027" stroke-width="2.5"/>'
+        gate = f'<rect x="3" y="81" width="74" height="16" rx="8" fill="{colour}" stroke="#102027" stroke-width="2.5"/>'
         start = 40 - (hp - 1) * 10
         for i in range(hp):
-            gate += f'<polygon points="{pts(star_points(start + i * 20, 12, 7, 3))}" fill="#ffffff"/>'
-        save("board", f"SPECIAL_TILE_NONE_{hp}", 80, 24, gate)
+            gate += f'<polygon points="{pts(star_points(start + i * 20, 89, 7, 3))}" fill="#ffffff"/>'
+        save("board", f"SPECIAL_TILE_NONE_{hp}", 80, 100, gate)
     # The hint: a bright line along each outer side of the group the game suggests (placed on a
     # cell's top side and turned for the others).
     save("board", "HintLine", 84, 10, '<rect x="1" y="1" width="82" height="8" rx="4" fill="#fff59d" stroke="#f57f17" stroke-width="1.5"/>')

@@ -24,11 +24,8 @@ namespace {
 constexpr std::uint32_t kRed = 0xFFFF0000u;
 constexpr std::uint32_t kBlue = 0xFF0000FFu;
 
-AtlasTable TwoColours() {
-  return AtlasTable::Parse(R"({"sprites": {
-      "TestRed": {"shape": "square", "fill": "#ff0000", "edge": "#ff0000"},
-      "TestBlue": {"shape": "square", "fill": "#0000ff", "edge": "#0000ff"}}})",
-                           "test atlas");
+SpriteCatalog TwoColours() {
+  return testing::SolidSquares({{"TestRed", "#ff0000"}, {"TestBlue", "#0000ff"}});
 }
 
 std::shared_ptr<const Sprite> Square(const std::string& name) {

@@ -6,11 +6,25 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/world.h"
 #include "engine/sdl/sdl_app.h"
 
 namespace engine::sdl::testing {
+
+// Pictures that are solid squares of one colour each ({name, "#rrggbb"}), so that a pixel
+// reads as exactly one colour.
+inline SpriteCatalog SolidSquares(const std::vector<std::pair<std::string, std::string>>& colours) {
+  std::vector<std::pair<std::string, std::string>> texts;
+  for (const auto& [name, fill] : colours) {
+    texts.emplace_back(name, R"(<svg xmlns="http://www.w3.org/2000/svg" width="80" height="80"><rect width="80" )"
+                             R"(height="80" fill=")" +
+                                 fill + R"("/></svg>)");
+  }
+  return SpriteCatalog::FromTexts(texts);
+}
 
 struct OffscreenApp {
   // Pictures are drawn at `pixelsPerUnit` (0: the files' own 100).

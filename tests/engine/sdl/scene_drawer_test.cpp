@@ -25,15 +25,8 @@ constexpr std::uint32_t kRed = 0xFFFF0000u;
 constexpr std::uint32_t kBlue = 0xFF0000FFu;
 constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
 
-// Solid squares, so a pixel reads as exactly one colour.
 SpriteCatalog SolidAtlas() {
-  auto square = [](const char* fill) {
-    return std::string(
-               R"(<svg xmlns="http://www.w3.org/2000/svg" width="80" height="80"><rect width="80" height="80" fill=")") +
-           fill + R"("/></svg>)";
-  };
-  return SpriteCatalog::FromTexts(
-      {{"TestRed", square("#ff0000")}, {"TestBlue", square("#0000ff")}, {"TestWhite", square("#ffffff")}});
+  return testing::SolidSquares({{"TestRed", "#ff0000"}, {"TestBlue", "#0000ff"}, {"TestWhite", "#ffffff"}});
 }
 
 // A 120 x 160 frame over 1.2 x 1.6 scene units: 100 pixels per unit, the origin at the centre.
