@@ -105,6 +105,7 @@ void BM_RenderStage12SoftwareOffscreen(benchmark::State& state) {
   game::PlayLayout::Load();
   const engine::SpriteCatalog sprites = engine::SpriteCatalog::Load();
   sprites.AddToSpriteLibrary();
+  engine::SpriteCatalog::UsePlaceholderForUnknownNames();
   engine::World world;
   lumora::RegisterScenes(world);
   game::PlayState::Of(world).StageNumber = 12;

@@ -105,6 +105,7 @@ int RunLauncher(const LaunchOptions& options, WindowBackend window) {
   // Sprites and clips by name exist headless too; the window paints and voices them.
   const engine::SpriteCatalog sprites = engine::SpriteCatalog::Load();
   sprites.AddToSpriteLibrary();
+  engine::SpriteCatalog::UsePlaceholderForUnknownNames();
   const engine::SoundTable sounds = engine::SoundTable::Load();
   sounds.AddToClipLibrary();
   engine::Random::InitState(options.seed ? *options.seed : std::random_device{}());

@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "engine/render/atlas_table.h"
+#include "engine/render/sprite_catalog.h"
 #include "engine/resources/resources.h"
 #include "turn/turn_world.h"
 
@@ -22,7 +22,7 @@ std::map<EID, int> KindsInWindow(const TurnWorld& w) {
 TEST(RewardedSpecial, BoosterNumberBecomesItsSpecialOnOnePlainBlock) {
   // The specials' sprites: a special without one is not given.
   engine::Resources::SetRoot(LUMORA_SOURCE_DIR "/assets");
-  engine::AtlasTable::Load().AddToSpriteLibrary();
+  engine::SpriteCatalog::Load().AddToSpriteLibrary();
   struct Case {
     int n;
     EID special;  // NONE: nothing changes

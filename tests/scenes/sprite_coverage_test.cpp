@@ -95,6 +95,7 @@ TEST_F(SpriteCoverage, EveryNameOfTheTablesAndTheCodeHasAFile) {
 // placeholder, which says so in the log.
 TEST_F(SpriteCoverage, EveryTemplateAndSceneFindsItsPictures) {
   catalog.AddToSpriteLibrary();
+  engine::SpriteCatalog::UsePlaceholderForUnknownNames();
   engine::LogCapture log;
   engine::World world;
   lumora::RegisterScenes(world);

@@ -152,6 +152,9 @@ void SpriteCatalog::AddToSpriteLibrary() const {
     sprite.size = file.pixels / sprite.pixelsPerUnit;
     SpriteLibrary::Add(std::move(sprite));
   }
+}
+
+void SpriteCatalog::UsePlaceholderForUnknownNames() {
   SpriteLibrary::SetFallback([](std::string_view name) -> SpriteLibrary::Ptr {
     if (name.empty()) return nullptr;
     ReportMissingPicture(name);

@@ -32,9 +32,11 @@ class SpriteCatalog {
   // Pictures given as (name, SVG text) pairs, for tests and tools.
   static SpriteCatalog FromTexts(const std::vector<std::pair<std::string, std::string>>& texts);
 
-  // Adds every picture to the sprite library at its size, pivot centred, and makes the library
-  // answer a name without a picture with a placeholder sprite of one cell, logged once.
+  // Adds every picture to the sprite library at its size, pivot centred.
   void AddToSpriteLibrary() const;
+  // From now on the sprite library answers a name without a picture with a placeholder sprite
+  // of one cell, logged once (the launcher's choice; without it such a name gives nothing).
+  static void UsePlaceholderForUnknownNames();
 
   const SpriteFile* FindOrNull(std::string_view name) const;
   const std::vector<SpriteFile>& Files() const { return files_; }

@@ -40,6 +40,7 @@ TEST(SpriteCatalog, ReadsSizesAndLeavesOutBadFiles) {
 TEST(SpriteCatalog, ANameWithoutAPictureIsAPlaceholderLoggedOnce) {
   const auto catalog = engine::SpriteCatalog::FromTexts({{"CatalogTestBox", R"(<svg width="160" height="80">)"}});
   catalog.AddToSpriteLibrary();
+  engine::SpriteCatalog::UsePlaceholderForUnknownNames();
   EXPECT_EQ(engine::SpriteLibrary::Get("CatalogTestBox")->size, (engine::Vector2{1.6f, 0.8f}));
   engine::LogCapture log;
   const auto missing = engine::SpriteLibrary::Get("CatalogTestMissing");

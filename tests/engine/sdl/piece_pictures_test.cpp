@@ -59,7 +59,6 @@ struct PiecePictures : ::testing::Test {
     catalog = SpriteCatalog::Load();
     catalog.AddToSpriteLibrary();
   }
-  static void TearDownTestSuite() { SpriteLibrary::SetFallback(nullptr); }
 
   void SetUp() override {
     offscreen = std::make_unique<testing::OffscreenApp>(kSide, kSide, catalog, SoundTable{}, kPixelsPerUnit);
