@@ -152,7 +152,7 @@ TEST(HudPixels, EverySpriteTheScreensShowHasAPicture) {
     }
   }
   EXPECT_GT(names.size(), 20u);
-  for (const std::string& name : names) EXPECT_NE(w.atlas.FindOrNull(name), nullptr) << name;
+  for (const std::string& name : names) EXPECT_NE(w.sprites.FindOrNull(name), nullptr) << name;
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 
 #include "engine/input/input_system.h"
 #include "engine/localization/localization.h"
-#include "engine/render/atlas_table.h"
+#include "engine/render/sprite_catalog.h"
 #include "engine/sdl/sdl_app.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/loading_image_manager.h"
@@ -46,7 +46,7 @@ class PlayScreensWorld {
     assets.Write("MapData/0001", stage.ToJson().dump());
     assets.Write("MapData/Base_Mapdata", stage.ToJson().dump());
     assets.Write("BlockData", ReadFile(source / "tests/fixtures/board/BlockData.json"));
-    for (const char* settings : {"pool_GameScene", "sprite_container", "tablet_container", "popup_timings", "atlas",
+    for (const char* settings : {"pool_GameScene", "sprite_container", "tablet_container", "popup_timings",
                                  "play_layout", "links", "ad_units"}) {
       assets.Write(std::string("settings/") + settings,
                    ReadFile(source / "assets/settings" / (std::string(settings) + ".json")));
@@ -54,13 +54,13 @@ class PlayScreensWorld {
     assets.Write("Localization/Terms", ReadFile(source / "assets/Localization/Terms.json"));
     engine::Localization::Load();
     engine::Localization::SetCurrentLanguage("English");
-    atlas = engine::AtlasTable::Load();
-    atlas.AddToSpriteLibrary();
+    sprites = engine::SpriteCatalog::Scan((source / "assets/sprites").string());
+    sprites.AddToSpriteLibrary();
     if (options.pixels) {
       engine::sdl::WindowOptions window;
       window.offscreen = true;
       std::string error;
-      app = engine::sdl::SdlApp::Open(world, window, atlas, {}, error);
+      app = engine::sdl::SdlApp::Open(world, window, sprites, {}, error);
       EXPECT_NE(app, nullptr) << error;
       if (app) app->SetKeepLastFrame(true);
     }
@@ -172,7 +172,7 @@ class PlayScreensWorld {
 
   engine::LogCapture log;
   TempAssets assets;
-  engine::AtlasTable atlas;
+  engine::SpriteCatalog sprites;
   engine::World world;
   std::unique_ptr<engine::sdl::SdlApp> app;
   StageManager* rules = nullptr;
