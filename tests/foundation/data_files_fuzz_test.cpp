@@ -22,7 +22,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/localization/term_table.h"
-#include "engine/render/atlas_table.h"
+#include "engine/render/sprite_catalog.h"
 #include "foundation/dynamic_object_pool.h"
 #include "foundation/json_mutator.h"
 #include "foundation/object_data.h"
@@ -65,7 +65,7 @@ class DataFilesFuzz : public ::testing::Test {
  protected:
   DataFilesFuzz() {
     // Sprites by name exist, as at start-up, so the sprite tables are read as in the game.
-    engine::AtlasTable::Parse(ReadFile(assets / "settings/atlas.json"), "settings/atlas").AddToSpriteLibrary();
+    engine::SpriteCatalog::Scan((assets / "sprites").string()).AddToSpriteLibrary();
   }
 
   // Components read from the temporary assets folder at `path`.
@@ -117,9 +117,11 @@ class DataFilesFuzz : public ::testing::Test {
            std::string problem;
            PlayLayout::FromJson(text, problem);
          }},
-        {"atlas",
-         {"settings/atlas.json"},
-         [](const std::string& text) { engine::AtlasTable::Parse(text, "settings/atlas"); }},
+        {"sprite pictures",
+         {"sprites/blocks/NORMAL_RED_1.svg", "sprites/big/Gear.svg", "sprites/board/SPECIAL_TILE_NONE_2.svg"},
+         [](const std::string& text) {
+           engine::SpriteCatalog::FromTexts({{"Fuzzed", text}});
+         }},
         {"sounds",
          {"settings/sounds.json"},
          [](const std::string& text) { engine::SoundTable::Parse(text, "settings/sounds"); }},

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "engine/core/excerpt.h"
 #include "engine/core/log.h"
 #include "engine/render/sprite_library.h"
 #include "engine/resources/resources.h"
@@ -90,7 +91,7 @@ std::optional<Vector2> SvgPixelSize(std::string_view svg) {
 bool SpriteCatalog::Add(SpriteFile file) {
   auto [it, fresh] = index_.emplace(file.name, files_.size());
   if (!fresh) {
-    Log::Error("sprites: " + file.source + " has the same name as " + files_[it->second].source +
+    Log::Error("sprites: " + Excerpt(file.source) + " has the same name as " + Excerpt(files_[it->second].source) +
                "; the first one is used");
     return false;
   }
@@ -114,12 +115,12 @@ SpriteCatalog SpriteCatalog::Scan(const std::string& folder) {
     const std::string source = path.lexically_relative(folder).generic_string();
     std::optional<std::string> text = ReadFile(path);
     if (!text) {
-      Log::Error("sprites: " + source + " cannot be read; the sprite draws as the placeholder");
+      Log::Error("sprites: " + Excerpt(source) + " cannot be read; the sprite draws as the placeholder");
       continue;
     }
     const std::optional<Vector2> pixels = SvgPixelSize(*text);
     if (!pixels) {
-      Log::Error("sprites: " + source +
+      Log::Error("sprites: " + Excerpt(source) +
                  " has no width and height from 1 to 4096 pixels; the sprite draws as the placeholder");
       continue;
     }
@@ -137,7 +138,7 @@ SpriteCatalog SpriteCatalog::FromTexts(const std::vector<std::pair<std::string, 
   for (const auto& [name, svg] : texts) {
     const std::optional<Vector2> pixels = SvgPixelSize(svg);
     if (!pixels) {
-      Log::Error("sprites: '" + name + "' has no usable size; the sprite draws as the placeholder");
+      Log::Error("sprites: '" + Excerpt(name) + "' has no usable size; the sprite draws as the placeholder");
       continue;
     }
     catalog.Add(SpriteFile{name, name, svg, *pixels});
@@ -168,8 +169,8 @@ void ReportMissingPicture(std::string_view name) {
   std::lock_guard lock(guard);
   if (reported.count(name) > 0) return;
   reported.emplace(name);
-  Log::Warning("sprites: no picture " + std::string(name) + ".svg under assets/sprites for the sprite '" +
-               std::string(name) + "'; it draws as the placeholder");
+  Log::Warning("sprites: no picture " + Excerpt(name) + ".svg under assets/sprites for the sprite '" + Excerpt(name) +
+               "'; it draws as the placeholder");
 }
 
 const SpriteFile* SpriteCatalog::FindOrNull(std::string_view name) const {

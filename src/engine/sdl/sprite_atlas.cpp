@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/excerpt.h"
 #include "engine/core/log.h"
 
 namespace engine::sdl {
@@ -52,7 +53,7 @@ SurfacePtr SpriteAtlas::Draw(std::string_view svg, int width, int height, std::s
   SurfacePtr surface(source ? IMG_LoadSizedSVG_RW(source, width, height) : nullptr);
   if (source) SDL_RWclose(source);
   if (!surface) {
-    Log::Error("atlas: cannot draw " + std::string(name) + ": " + IMG_GetError() + "; it draws as the placeholder");
+    Log::Error("atlas: cannot draw " + Excerpt(name) + ": " + IMG_GetError() + "; it draws as the placeholder");
   }
   return surface;
 }
@@ -63,7 +64,7 @@ TexturePtr SpriteAtlas::MakeTexture(std::string_view svg, Vector2 pixels, std::s
   if (!surface) return nullptr;
   TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
   if (!texture) {
-    Log::Error("atlas: cannot make the texture of " + std::string(name) + ": " + SDL_GetError());
+    Log::Error("atlas: cannot make the texture of " + Excerpt(name) + ": " + SDL_GetError());
     return nullptr;
   }
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
