@@ -7,9 +7,16 @@
 #include "blocks/big/gear.h"
 #include "blocks/big/tablet.h"
 #include "blocks/normal_block.h"
+#include "blocks/obstacles/chameleon_block.h"
+#include "blocks/obstacles/double_block.h"
 #include "blocks/obstacles/gear_core.h"
+#include "blocks/obstacles/inverse_color.h"
+#include "blocks/obstacles/inverse_gravity.h"
 #include "blocks/obstacles/iron_block_blind_block.h"
+#include "blocks/obstacles/obstacle_animations.h"
 #include "blocks/obstacles/obstacle_block.h"
+#include "blocks/obstacles/soap.h"
+#include "blocks/obstacles/turn_box.h"
 
 namespace game {
 namespace {
@@ -17,7 +24,7 @@ namespace {
 using K = EBlockKind;
 
 // An obstacle kind whose template is a plain obstacle block under a name of its own.
-constexpr TemplateBuilder kObstacle = &BuildPlainBlockTemplate<ObstacleBlock>;
+constexpr TemplateBuilder kObstacle = &ObstacleBlock::BuildTemplate;
 
 constexpr BlockKindRow kRows[] = {
     {.id = EID::NORMAL, .group = K::NORMAL, .stageColour = StageColour::Fixed, .spawnColour = true},
@@ -40,14 +47,19 @@ constexpr BlockKindRow kRows[] = {
     {.id = EID::COLOR_BOMB, .group = K::BOMB, .overlayTemplate = "RainbowDummy"},
     {.id = EID::FISH, .group = K::BOMB},
     {.id = EID::BLANK},
-    {.id = EID::BOX, .group = K::OBSTACLE, .jamHater = true},
-    {.id = EID::OAK, .group = K::OBSTACLE, .blockTemplate = "Dice", .buildBlock = kObstacle, .jamHater = true},
-    {.id = EID::GOLD, .sorting = BlockSorting::Cover},
-    {.id = EID::JAM},
-    {.id = EID::ICE, .group = K::OBSTACLE, .jamHater = true},
-    {.id = EID::BOX_COLOR, .group = K::OBSTACLE, .jamHater = true},
+    {.id = EID::BOX, .group = K::OBSTACLE, .jamHater = true, .maxHp = 3},
+    {.id = EID::OAK,
+     .group = K::OBSTACLE,
+     .blockTemplate = "Dice",
+     .buildBlock = kObstacle,
+     .jamHater = true,
+     .maxHp = 3},
+    {.id = EID::GOLD, .sorting = BlockSorting::Cover, .maxHp = 1},
+    {.id = EID::JAM, .maxHp = 1},
+    {.id = EID::ICE, .group = K::OBSTACLE, .jamHater = true, .maxHp = 2},
+    {.id = EID::BOX_COLOR, .group = K::OBSTACLE, .jamHater = true, .maxHp = 2},
     // A coloured glass placed by a stage keeps its colour part; one from the spawn table is coloured.
-    {.id = EID::GLASS_COLOR, .group = K::OBSTACLE, .spawnColour = true, .jamHater = true},
+    {.id = EID::GLASS_COLOR, .group = K::OBSTACLE, .spawnColour = true, .jamHater = true, .maxHp = 1},
     {.id = EID::SPECIAL_TILE},
     {.id = EID::BIG_SIDE,
      .group = K::OBSTACLE,
@@ -67,75 +79,92 @@ constexpr BlockKindRow kRows[] = {
      .buildBig = [](engine::GameObject& o) { BigObject::BuildTemplate(o, "BigSideDirection"); },
      .bigSize = {2, 2},
      .bigBlock = true},
-    {.id = EID::LAVA, .group = K::OBSTACLE, .jamHater = true},
-    {.id = EID::JAIL, .group = K::OBSTACLE, .jamHater = true},
+    {.id = EID::LAVA, .group = K::OBSTACLE, .jamHater = true, .maxHp = 2},
+    {.id = EID::JAIL, .group = K::OBSTACLE, .jamHater = true, .maxHp = 1},
     {.id = EID::TIMEBOMB_ICE,
      .group = K::OBSTACLE,
      .stageColour = StageColour::FixedOrDrawn,
      .spawnColour = true,
-     .turnLabelTemplate = "TimeBombText"},
+     .turnLabelTemplate = "TimeBombText",
+     .maxHp = 1},
     {.id = EID::TIMEBOMB_LAVA,
      .group = K::OBSTACLE,
      .stageColour = StageColour::FixedOrDrawn,
      .spawnColour = true,
-     .turnLabelTemplate = "TimeBombText"},
+     .turnLabelTemplate = "TimeBombText",
+     .maxHp = 1},
     {.id = EID::BANDAGE,
      .group = K::OBSTACLE,
      .blockTemplate = "Cloud",
      .buildBlock = kObstacle,
      .jamHater = true,
-     .sorting = BlockSorting::Cover},
+     .sorting = BlockSorting::Cover,
+     .maxHp = 1},
     {.id = EID::GIFTBOX,
      .blockTemplate = "GiftBox",
      .buildBlock = kObstacle,
      .stageColour = StageColour::Fixed,
      .spawnColour = true,
-     .jamHater = true},
-    {.id = EID::DROP_RELIC1},
-    {.id = EID::DROP_RELIC2},
+     .jamHater = true,
+     .maxHp = 3},
+    {.id = EID::DROP_RELIC1, .maxHp = 1},
+    {.id = EID::DROP_RELIC2, .maxHp = 1},
     {.id = EID::TARGET_RELIC},
-    {.id = EID::TABLET_FLOOR},
+    {.id = EID::TABLET_FLOOR, .maxHp = 2},
     {.id = EID::BARRICADE},
     {.id = EID::TUNNEL_ENTRANCE},
     {.id = EID::TUNNEL_EXIT},
     {.id = EID::CHAMELEON,
      .blockTemplate = "ChameleonBlock",
-     .buildBlock = kObstacle,
+     .buildBlock = &ChameleonBlock::BuildTemplate,
      .stageColour = StageColour::FixedOrDrawn,
      .spawnColour = true,
-     .jamHater = true},
+     .jamHater = true,
+     .maxHp = 1},
     {.id = EID::RAIL},
-    {.id = EID::SHIELD, .group = K::OBSTACLE, .jamHater = true},
-    {.id = EID::RELIC_IN_INVISIBLE_BOX, .blockTemplate = "DuckPond", .buildBlock = kObstacle},
-    {.id = EID::INVISIBLE_BOX},
+    {.id = EID::SHIELD, .group = K::OBSTACLE, .jamHater = true, .maxHp = 2},
+    {.id = EID::RELIC_IN_INVISIBLE_BOX, .blockTemplate = "DuckPond", .buildBlock = kObstacle, .maxHp = 2},
+    {.id = EID::INVISIBLE_BOX, .maxHp = 2},
     {.id = EID::GEAR, .bigTemplate = "Gear", .buildBig = &Gear::BuildTemplate, .bigSize = {3, 3}, .bigBlock = true},
-    {.id = EID::GEAR_CORE, .blockTemplate = "GearCore", .buildBlock = &BuildPlainBlockTemplate<GearCore>},
+    {.id = EID::GEAR_CORE, .blockTemplate = "GearCore", .buildBlock = &BuildPlainBlockTemplate<GearCore>, .maxHp = 1},
     // A tablet's footprint comes from its variant, and it is not one of the big blocks.
     {.id = EID::TABLET, .bigTemplate = "Tablet22", .buildBig = &Tablet::BuildTemplate},
-    {.id = EID::DROP_RELIC3},
-    {.id = EID::ACTINIARIA, .group = K::OBSTACLE, .blockTemplate = "Actiniaria", .buildBlock = kObstacle},
-    {.id = EID::CLAM, .group = K::OBSTACLE, .blockTemplate = "Clam", .buildBlock = kObstacle, .jamHater = true},
+    {.id = EID::DROP_RELIC3, .maxHp = 1},
+    {.id = EID::ACTINIARIA, .group = K::OBSTACLE, .blockTemplate = "Actiniaria", .buildBlock = kObstacle, .maxHp = 1},
+    {.id = EID::CLAM,
+     .group = K::OBSTACLE,
+     .blockTemplate = "Clam",
+     .buildBlock = kObstacle,
+     .jamHater = true,
+     .maxHp = 2},
     {.id = EID::RAIL_COVER},
-    {.id = EID::METAL_BOX},
-    {.id = EID::TURN_BOX, .blockTemplate = "TurnBox", .buildBlock = kObstacle},
-    {.id = EID::FIZZ, .blockTemplate = "Fizz", .buildBlock = kObstacle},
-    {.id = EID::DOUBLE, .blockTemplate = "DoubleBlock", .buildBlock = kObstacle},
-    {.id = EID::METAL_GRAVITY},
+    {.id = EID::METAL_BOX, .maxHp = 2},
+    {.id = EID::TURN_BOX, .blockTemplate = "TurnBox", .buildBlock = &TurnBox::BuildTemplate, .maxHp = 1},
+    {.id = EID::FIZZ, .blockTemplate = "Fizz", .buildBlock = kObstacle, .maxHp = 2},
+    {.id = EID::DOUBLE, .blockTemplate = "DoubleBlock", .buildBlock = &DoubleBlock::BuildTemplate, .maxHp = 2},
+    {.id = EID::METAL_GRAVITY, .maxHp = 1},
     {.id = EID::BIG_RELIC,
      .bigTemplate = "BigRelicObj",
      .buildBig = [](engine::GameObject& o) { BigObject::BuildTemplate(o, "BigRelic"); },
      .bigSize = {2, 2},
      .bigBlock = true},
     {.id = EID::RAIL_TOP},
-    {.id = EID::INVERSE_GRAVITY, .blockTemplate = "Inverse_Gravity", .buildBlock = kObstacle},
-    {.id = EID::INVERSE_COLOR, .blockTemplate = "Inverse_Color", .buildBlock = kObstacle},
-    {.id = EID::SOAP, .blockTemplate = "Soap", .buildBlock = kObstacle},
+    {.id = EID::INVERSE_GRAVITY,
+     .blockTemplate = "Inverse_Gravity",
+     .buildBlock = &InverseGravity::BuildTemplate,
+     .maxHp = 2},
+    {.id = EID::INVERSE_COLOR,
+     .blockTemplate = "Inverse_Color",
+     .buildBlock = &InverseColor::BuildTemplate,
+     .maxHp = 2},
+    {.id = EID::SOAP, .blockTemplate = "Soap", .buildBlock = &Soap::BuildTemplate, .maxHp = 2},
     {.id = EID::IRONBLOCKBLIND,
      .group = K::OBSTACLE,
      .blockTemplate = "IronBlockBlind",
      .buildBlock = &IronBlockBlindBlock::BuildTemplate,
-     .sorting = BlockSorting::Cover},
-    {.id = EID::CLIMBRELIC, .group = K::OBSTACLE, .blockTemplate = "ClimbRelic", .buildBlock = kObstacle},
+     .sorting = BlockSorting::Cover,
+     .maxHp = 1},
+    {.id = EID::CLIMBRELIC, .group = K::OBSTACLE, .blockTemplate = "ClimbRelic", .buildBlock = kObstacle, .maxHp = 1},
     {.id = EID::NORMAL_ROCKET},
     {.id = EID::NORMAL_RHOMBUS},
     {.id = EID::NORMAL_COLOR},
@@ -158,6 +187,7 @@ constexpr std::array<const BlockKindRow*, kDirectSlots> kIndex = BuildIndex();
 }  // namespace
 
 void RegisterBlockTemplates(engine::World& world) {
+  RegisterObstacleAnimations(world);
   world.RegisterTemplate("NormalBlock", &BuildPlainBlockTemplate<NormalBlock>);
   world.RegisterTemplate("ObstacleBlock", kObstacle);
   for (const BlockKindRow& row : kRows) {

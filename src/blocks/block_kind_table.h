@@ -55,6 +55,9 @@ struct BlockKindRow {
   TemplateBuilder buildBig = nullptr;
   CellPosition bigSize{};
   bool bigBlock = false;
+  // The most hit points a stage entry may give an obstacle of the kind (0: the kind is no
+  // obstacle a stage places with hit points of its own).
+  int maxHp = 0;
 };
 
 // Every row, in the order of the kinds' values.

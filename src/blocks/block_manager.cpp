@@ -111,6 +111,17 @@ GameBlock* BlockManager::GetGameBlockOrNull(EID id) {
   return block;
 }
 
+void BlockManager::SetUpNewBlock(GameBlock& block, GameTile& cell, EID kind, EColor color, int hp, int etc) const {
+  const DataContainer* data = DataContainer::GetInstance();
+  block.Init();
+  block.Setting(color, kind, hp, etc);
+  block.SetProperty(data ? data->GetObstacleDataOrNULL(static_cast<int>(kind)) : nullptr);
+  block.ApplySprite(0);
+  block.exceptionVector = {};
+  block.SetTile(&cell);
+  block.SetPosition();
+}
+
 engine::GameObject* BlockManager::GetBigObject(EID id) {
   DynamicObjectPool* pool = DynamicObjectPool::GetInstance();
   if (!pool) return nullptr;

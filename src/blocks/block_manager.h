@@ -42,6 +42,9 @@ class BlockManager : public Singleton<BlockManager> {
 
   // Factories.
   GameBlock* GetGameBlockOrNull(EID id);
+  // Sets a block the factory just made up as `kind` on `cell`, the way every creator does: its
+  // kind's rules, its sprite, the cell and its place on it.
+  void SetUpNewBlock(GameBlock& block, GameTile& cell, EID kind, EColor color, int hp, int etc) const;
   engine::GameObject* GetBigObject(EID id);
   CellPosition GetBigObjSize(EID id) const;
   bool IsBigBlock(EID id) const;
@@ -190,6 +193,9 @@ class BlockManager : public Singleton<BlockManager> {
 
   // The live members of a group, in order.
   static std::vector<GameBlock*> LiveGroup(const std::vector<engine::Handle<GameBlock>>& group);
+  // The obstacle phase's first frame: lava, time bombs, chameleons, turn boxes, double blocks
+  // and climbing relics; true when a relic started to climb.
+  bool ObstacleStep();
   engine::Routine ObstacleRoutine();
   engine::Routine RainbowBoxRoutine(engine::Handle<BigObject> box);
   engine::Routine ClearBombRoutine();

@@ -6,7 +6,6 @@
 #include "blocks/block_manager.h"
 #include "blocks/game_block.h"
 #include "board/game_tile.h"
-#include "foundation/data_container.h"
 
 namespace game {
 
@@ -83,18 +82,12 @@ void BlockManager::AddOpenBox(GameTile* tile, const BlockInfo& info) {
 void BlockManager::CreateGiftBlock() {
   const auto gifts = std::move(giftList);
   giftList.clear();
-  const DataContainer* data = DataContainer::GetInstance();
   for (const auto& [handle, info] : gifts) {
     GameTile* cell = handle.Get();
     if (!cell) continue;
     GameBlock* block = GetGameBlockOrNull(static_cast<EID>(info.ID));
     if (!block) continue;
-    block->Init();
-    block->Setting(static_cast<EColor>(info.color), static_cast<EID>(info.ID), 1, 0);
-    block->SetProperty(data ? data->GetObstacleDataOrNULL(info.ID) : nullptr);
-    block->ApplySprite(0);
-    block->SetTile(cell);
-    block->SetPosition();
+    SetUpNewBlock(*block, *cell, static_cast<EID>(info.ID), static_cast<EColor>(info.color), 1, 0);
     block->AttachSpecialOverlay();
   }
 }

@@ -1,26 +1,126 @@
-// The obstacle phase once per counted move, and what paces the relics' entry. The phase waits
-// for the board's effects and moving pieces to come to rest before it reports its end.
+// The obstacle phase once per counted move: lava spreads unless the player reduced it, time
+// bombs count down and go off, chameleons, turn boxes and double blocks take their turn, climbing
+// relics move up, and the phase waits for the board to come to rest before it reports its end.
+// Also the opening of broken rainbow boxes and what paces the relics' entry.
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include "blocks/big/big_object.h"
 #include "blocks/block_manager.h"
 #include "blocks/game_block.h"
+#include "blocks/obstacles/lava_spread.h"
+#include "blocks/obstacles/time_bomb.h"
+#include "board/game_tile.h"
 #include "board/stage_rules.h"
 #include "board/tile_manager.h"
 #include "foundation/play_state.h"
+#include "foundation/sound_manager.h"
 
 namespace game {
+
+namespace {
+
+// The kinds that answer a move, in the order the phase handles them.
+constexpr std::array kPhaseKinds{EID::LAVA,       EID::TIMEBOMB_ICE, EID::TIMEBOMB_LAVA, EID::CHAMELEON,
+                                 EID::CLIMBRELIC, EID::TURN_BOX,     EID::DOUBLE};
+
+constexpr std::size_t SlotOf(EID kind) {
+  return static_cast<std::size_t>(std::find(kPhaseKinds.begin(), kPhaseKinds.end(), kind) - kPhaseKinds.begin());
+}
+constexpr std::size_t kLava = SlotOf(EID::LAVA);
+constexpr std::size_t kClimbRelic = SlotOf(EID::CLIMBRELIC);
+constexpr std::size_t kTurnBox = SlotOf(EID::TURN_BOX);
+
+using Snapshot = std::vector<engine::Handle<GameBlock>>;
+
+std::vector<GameBlock*> Live(const Snapshot& blocks) {
+  std::vector<GameBlock*> live;
+  live.reserve(blocks.size());
+  for (const auto& h : blocks) {
+    if (GameBlock* b = h.Get()) live.push_back(b);
+  }
+  return live;
+}
+
+// A relic climbs into the cell above when a block it can trade places with stands there and
+// nothing holds the two apart.
+bool ClimbRelic(GameBlock& relic, const TileManager& board) {
+  GameTile* from = relic.Tile();
+  if (!from) return false;
+  GameTile* up = board.GetTileOrNull(from->Matrix() + CellPosition::Step(EDirection::UP));
+  if (!up) return false;
+  if (const GameBlock* top = up->GetTopBlockOrNull(); top && !top->Property().moveProperty.AnotherDrop) return false;
+  GameBlock* above = up->NormalBlock();
+  if (!above || above->ID() == EID::CLIMBRELIC) return false;
+  if (board.CheckBarricade(from->Matrix().x, from->Matrix().y, EDirection::UP)) return false;
+  relic.Swap(up);
+  above->Swap(from);
+  return true;
+}
+
+}  // namespace
 
 void BlockManager::ActiveObstacle() {
   IsEndObstacleActive = false;
   StartCoroutine(ObstacleRoutine());
 }
 
+bool BlockManager::ObstacleStep() {
+  TileManager* board = TileManager::GetInstance();
+  PlayState& play = PlayState::Of(world());
+  // Snapshots before anything moves: blocks made during the phase take no turn in it.
+  std::array<Snapshot, kPhaseKinds.size()> lists;
+  int lavaTotal = 0;
+  for (GameBlock* b : Blocks()) {
+    const std::size_t slot = SlotOf(b->ID());
+    if (slot == kPhaseKinds.size()) continue;
+    lists[slot].emplace_back(b);
+    if (b->ID() == EID::LAVA) lavaTotal += b->HP();
+  }
+  std::array<bool, kPhaseKinds.size()> entered{};
+  if (!isRainbowCoroutine) {
+    if (lavaTotal < play.LavaCount) {
+      // The player reduced the lava this move: it does not spread.
+      play.LavaCount.Reset();
+      play.LavaCount.Raise(lavaTotal);
+    } else {
+      entered[kLava] = true;
+    }
+  }
+  for (std::size_t k = 0; k < kPhaseKinds.size(); ++k) {
+    if (k != kLava) entered[k] = !lists[k].empty();
+  }
+  if (entered[kTurnBox]) PlaySound("TurnSwitch");
+
+  if (entered[kLava] && board) {
+    if (const auto spread = FindLavaSpread(Live(lists[kLava]), *board, *this)) SpreadLava(*spread, *this);
+  }
+  bool chameleonActed = false;
+  for (std::size_t k = 0; k < kPhaseKinds.size(); ++k) {
+    if (!entered[k] || k == kLava || k == kClimbRelic) continue;
+    const EID kind = kPhaseKinds[k];
+    for (GameBlock* b : Live(lists[k])) {
+      if (b->ID() != kind) continue;  // changed by what went before in this phase
+      if (kind == EID::TIMEBOMB_ICE || kind == EID::TIMEBOMB_LAVA) {
+        CountDownTimeBomb(*b, *this);
+      } else {
+        b->ActiveAbility();
+        chameleonActed = chameleonActed || kind == EID::CHAMELEON;
+      }
+    }
+  }
+  bool relicMoved = false;
+  if (entered[kClimbRelic] && board) {
+    for (GameBlock* relic : Live(lists[kClimbRelic])) relicMoved = ClimbRelic(*relic, *board) || relicMoved;
+  }
+  if (chameleonActed) PlaySound("ChangeChameleon");
+  return relicMoved;
+}
+
 engine::Routine BlockManager::ObstacleRoutine() {
-  // The obstacles that answer a move (lava, time bombs, chameleons, turn boxes, double blocks,
-  // climbing relics) and the rails and gears take their steps here; until they do, the phase
-  // is the wait for the board to settle.
+  if (ObstacleStep()) co_await engine::WaitWhile{[this] { return swapCount >= 1; }};
   co_await engine::WaitUntil{[&play = PlayState::Of(world())] { return play.AnimCount == 0; }};
   co_await engine::WaitUntil{[this] {
     const TileManager* board = TileManager::GetInstance();

@@ -111,8 +111,11 @@ void GameBlock::ApplySprite(int level) {
 
 void GameBlock::BasePop() {
   if (IsProtected()) return;
-  if (StageRules* stage = StageRules::GetInstance()) stage->AddScore(50);
   GameTile* cell = Tile();
+  if (StageRules* stage = StageRules::GetInstance()) {
+    stage->AddScore(50);
+    if (cell) stage->ShowScoreText(50, cell->Matrix().x, cell->Matrix().y, color);
+  }
   if (cell && property.depth == EDepth::NORMAL && (id == EID::NORMAL || IsTimeBomb(id) || id == EID::CHAMELEON)) {
     cell->RegisterSidePop(color);
   }
@@ -238,6 +241,26 @@ bool GameBlock::IsDropAbleMaybe() const {
 
 void GameBlock::SetColliderEnable(bool on) {
   if (collider) collider->SetEnabled(on);
+}
+
+engine::Animator* GameBlock::AnimatorFor(std::string_view parameter) {
+  if (!animator || !animator->HasParameter(parameter)) return nullptr;
+  // Templates may keep the animator off until the block first animates: a board full of idle
+  // obstacles then steps no animator at all.
+  if (!animator->Enabled()) animator->SetEnabled(true);
+  return animator;
+}
+
+void GameBlock::SetAnimTrigger(std::string_view name) {
+  if (engine::Animator* a = AnimatorFor(name)) a->SetTrigger(name);
+}
+
+void GameBlock::SetAnimBool(std::string_view name, bool value) {
+  if (engine::Animator* a = AnimatorFor(name)) a->SetBool(name, value);
+}
+
+void GameBlock::SetAnimInteger(std::string_view name, int value) {
+  if (engine::Animator* a = AnimatorFor(name)) a->SetInteger(name, value);
 }
 
 void GameBlock::TweenMoveEnd() {

@@ -3,11 +3,13 @@
 // kind, colour, hit points and extra value of the piece, its own copy of the kind's rules, its
 // cell and its drawing, and answers the protocol through which the board and the turn loop act.
 
+#include <string_view>
 #include <vector>
 
 #include "blocks/e_item.h"
 #include "effects/dummy_object.h"
 #include "engine/animation/animation_curve.h"
+#include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
@@ -32,6 +34,8 @@ class GameBlock : public Block {
   // Set on the block template.
   engine::BoxCollider2D* collider = nullptr;
   engine::Handle<engine::SpriteRenderer> tintBlock;
+  // Set on the templates of kinds that animate; a block without one shows no animation.
+  engine::Animator* animator = nullptr;
 
   // --- The block protocol, in the order the board relies on ---
   virtual void Init();
@@ -98,6 +102,11 @@ class GameBlock : public Block {
   void SetPosition(GameTile* cell = nullptr);
   void SetTilePosition() { SetPosition(Tile()); }
   void SetColliderEnable(bool on);
+  // Parameters of the block's animations; nothing without an animator or such a parameter (the
+  // kinds that share a template animate only what its controller declares).
+  void SetAnimTrigger(std::string_view name);
+  void SetAnimBool(std::string_view name, bool value);
+  void SetAnimInteger(std::string_view name, int value);
   void TweenMoveEnd();
   // The block's rule lets it fall and it stands on a cell.
   bool IsDropAble() const { return property.moveProperty.Drop && Tile(); }
@@ -184,6 +193,7 @@ class GameBlock : public Block {
  private:
   void Land();
   void StopMotion();
+  engine::Animator* AnimatorFor(std::string_view parameter);
   void TrackTween(engine::TweenHandle tween);
   engine::Routine TunnelHop(engine::Handle<GameTile> exit, engine::Vector3 point);
   engine::Routine CombineFlight(engine::Handle<GameBlock> target);

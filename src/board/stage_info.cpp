@@ -1,6 +1,7 @@
 #include "board/stage_info.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "blocks/block_kind_table.h"
 #include "engine/platform/random.h"
@@ -97,7 +98,17 @@ std::vector<int> StageInfo::GetColors() const {
 }
 
 int StageInfo::GetColorCount() const {
-  return static_cast<int>(NormalColors(basicBlocks_).size());
+  // Asked once per block by the refill and the chameleons: counted without building the list.
+  std::uint64_t seen = 0;
+  int count = 0;
+  for (const auto& [info, weight] : basicBlocks_) {
+    if (info->ID != static_cast<int>(EID::NORMAL)) continue;
+    if (info->color < 0 || info->color >= 64) return static_cast<int>(NormalColors(basicBlocks_).size());
+    const std::uint64_t bit = std::uint64_t{1} << info->color;
+    if (!(seen & bit)) ++count;
+    seen |= bit;
+  }
+  return count;
 }
 
 int StageInfo::TimeBombTurns(int moveCount) {

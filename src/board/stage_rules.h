@@ -35,8 +35,12 @@ class StageRules : public Singleton<StageRules> {
   virtual bool IsMissionClear(EID id) const = 0;
   virtual bool IsStageClear() const = 0;
   virtual void CollectMission(EID id, EColor color, engine::Transform* startTransform, int value) = 0;
+  // A spreading obstacle or a soap's gold made one more piece the mission of that kind must take.
+  virtual void AddMissionCount(EID id) = 0;
 
   virtual void AddScore(int score) = 0;
+  // The points as a floating number at a cell, tinted by the block's colour.
+  virtual void ShowScoreText(int score, int column, int row, EColor color) = 0;
   // No group is left after the shuffles: the stage is lost.
   virtual void GameOver() = 0;
 

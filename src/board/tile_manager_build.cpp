@@ -291,6 +291,11 @@ void TileManager::PlaceObject(const StageObject& entry, std::size_t k, std::vect
     return;
   }
   const EID id = static_cast<EID>(entry.id);
+  // The sprite keys at 997 and above are kinds too, but no stage content.
+  if (!FindBlockKind(id) || entry.id >= static_cast<int>(EID::NORMAL_ROCKET)) {
+    LogEntry(buildStage, k, entry, "it names no kind a stage can place");
+    return;
+  }
   const BlockManager* registry = BlockManager::GetInstance();
   if (id == EID::BLANK) {
     excluded.push_back(at);
@@ -450,7 +455,17 @@ void TileManager::PlaceBlock(const StageObject& entry, std::size_t k, std::vecto
   }
   if (id == EID::RELIC_IN_INVISIBLE_BOX) excluded.push_back(at);
   const DataContainer* data = DataContainer::GetInstance();
-  block->Setting(color, id, entry.hp, entry.etc);
+  int hp = entry.hp;
+  if (kind && kind->maxHp > 0 && hp < 1) {
+    LogEntry(buildStage, k, entry, "an obstacle has at least 1 hit point, not " + std::to_string(hp), "it gets 1");
+    hp = 1;
+  } else if (kind && kind->maxHp > 0 && hp > kind->maxHp) {
+    LogEntry(buildStage, k, entry,
+             std::to_string(hp) + " hit points are more than this kind takes (" + std::to_string(kind->maxHp) + ")",
+             "it gets " + std::to_string(kind->maxHp));
+    hp = kind->maxHp;
+  }
+  block->Setting(color, id, hp, entry.etc);
   block->SetProperty(data ? data->GetObstacleDataOrNULL(entry.id) : nullptr);
   // Put on the cell once the layer is known, so the cell keeps one block per layer.
   PutOnCell(block, GetTileOrNull(at), buildStage, k, entry);

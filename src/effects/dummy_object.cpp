@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "foundation/spotlight.h"
 
 namespace game {
 
@@ -14,14 +15,7 @@ void DummyObject::SetDummySprite(engine::SpritePtr sprite) {
 }
 
 void DummyObject::SetHighlight(bool on) {
-  if (!renderer) return;
-  if (on) {
-    renderer->sortingOrder += 1000;
-    renderer->maskInteraction = engine::SpriteMaskInteraction::None;
-  } else {
-    if (renderer->sortingOrder > 1000) renderer->sortingOrder -= 1000;
-    renderer->maskInteraction = engine::SpriteMaskInteraction::VisibleInsideMask;
-  }
+  ApplySpotlight(renderer, on);
 }
 
 void DummyObject::ChangeSortingOrder(int order) {

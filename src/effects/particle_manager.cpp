@@ -47,6 +47,19 @@ void ParticleManager::ShowParticle(EID id, EColor color, int /*hp*/, engine::Vec
   if (effect) effect->transform().SetPosition(position);
 }
 
+void ParticleManager::CreateActiveTimeIcePartice(engine::Vector3 position) {
+  PlaceCopy(timeIceParticle, position);
+}
+
+void ParticleManager::CreateActiveTimeLavaPartice(engine::Vector3 position) {
+  PlaceCopy(timeLavaParticle, position);
+}
+
+void ParticleManager::PlaceCopy(const std::string& templateName, engine::Vector3 position) {
+  if (!world().HasTemplate(templateName)) return;
+  if (engine::GameObject* effect = world().Instantiate(templateName)) effect->transform().SetPosition(position);
+}
+
 void ParticleManager::DestroyParticle(engine::GameObject* obj) {
   if (obj) world().Destroy(obj);
 }

@@ -71,29 +71,16 @@ struct ObjectProblem {
   std::string problem;
 };
 
-ObjectProblem CheckObject(int xy, int etcId, int colorHp, const StageObject& o) {
+// Only what would make the whole list unreadable refuses the stage. An entry the board cannot
+// place (an unknown kind, a rail kind outside 1 to 12, a tunnel end off the board) is the
+// board build's to log and skip (a negative object_EtcID reads as a negative kind), and values the play reads leniently
+// stay as they are (a tablet orientation outside 0 to 3 is not turned, a rail's isRemove digit other than 1 is off).
+ObjectProblem CheckObject(int xy, int colorHp, const StageObject& o) {
   if (xy < 0 || xy >= 10000) return {"object_XY", "a cell is x x 100 + y with x and y 0 to 99"};
-  if (etcId < 0) return {"object_EtcID", "an object is etc x 1000 + kind, never negative"};
-  if (!IsStageKind(o.id)) return {"object_EtcID", "kind " + std::to_string(o.id) + " is no block kind"};
   if (colorHp < 0) return {"object_ColorHp", "colour x 100 + hp is never negative"};
-  if (HasColorlessPart(o.id) && !IsEColorValue(o.color)) {
+  if (IsStageKind(o.id) && HasColorlessPart(o.id) && !IsEColorValue(o.color)) {
     return {"object_ColorHp", "colour " + std::to_string(o.color) + " of " +
                                   std::string(EIDName(static_cast<EID>(o.id))) + " is not 0 to 6"};
-  }
-  switch (static_cast<EID>(o.id)) {
-    case EID::RAIL:
-      if (o.hp < 1 || o.hp > 12) return {"object_ColorHp", "rail kind " + std::to_string(o.hp) + " is not 1 to 12"};
-      if (o.etc % 10 > 1) return {"object_EtcID", "a rail's etc is order x 10 + isRemove (0 or 1)"};
-      break;
-    case EID::TUNNEL_ENTRANCE:
-    case EID::TUNNEL_EXIT:
-      if (o.etc >= 10000) return {"object_EtcID", "a tunnel's other end is x x 100 + y with x and y 0 to 99"};
-      break;
-    case EID::TABLET:
-      if (o.etc > 3) return {"object_EtcID", "a tablet's orientation is 0 to 3"};
-      break;
-    default:
-      break;
   }
   return {};
 }
@@ -123,7 +110,7 @@ class StageChecker {
       const int xy = data.object_XY[k];
       const int etcId = data.object_EtcID[k];
       const int colorHp = data.object_ColorHp[k];
-      ObjectProblem bad = CheckObject(xy, etcId, colorHp, objects[k]);
+      ObjectProblem bad = CheckObject(xy, colorHp, objects[k]);
       if (!bad.array) continue;
       const std::string_view array = bad.array;
       const int value = array == "object_XY" ? xy : array == "object_EtcID" ? etcId : colorHp;

@@ -7,7 +7,6 @@ void ObstacleLogic::Enter() {
   const auto ctx = LogicContext::Find();
   if (!ctx || ctx->SkipCheck()) return;
   BlockManager& blocks = ctx->blocks;
-  blocks.RelicCountCheck();
   STATE_NAME = "OBSTACLE";
   if (blocks.IsRainbowBoxBroken()) {
     blocks.ActiveRainbowBox();
@@ -17,6 +16,8 @@ void ObstacleLogic::Enter() {
     blocks.IsEndObstacleActive = true;
     ctx->ChangeTo<DropLogic>();
   } else {
+    // The state is entered two or three times a move; the relics' cool-downs count moves.
+    blocks.RelicCountCheck();
     ctx->play.ObstacleActive = true;
     blocks.ActiveObstacle();
   }

@@ -87,14 +87,14 @@ class StageManager : public StageRules {
   void Move();
   void AddPreMoveCount();
   void AddScore(int score) override;
-  void ShowScoreText(int score, int column, int row, EColor color);
+  void ShowScoreText(int score, int column, int row, EColor color) override;
   void SetUI();
   void SetScoreUI();
   void ComboEnd();
 
   // Missions.
   void CollectMission(EID id, EColor color, engine::Transform* startTransform, int value) override;
-  void AddMissionCount(EID id);
+  void AddMissionCount(EID id) override;
   void CollectMovingMissionItem(int index);
   bool IsStageClear() const override;
   bool IsMissionBeing(EID id) const override;

@@ -468,6 +468,25 @@ TEST(MapBuilding, AStageOfThousandsOfBadEntriesLogsTheFirstFewAndCountsTheRest) 
                                     " more problems like these were not logged one by one");
 }
 
+TEST(MapBuilding, ObstacleEntriesBeyondTheirKindsLimitsPlayWithTheNearestHitPoints) {
+  engine::LogCapture log;
+  BoardWorld w;
+  w.Build(21);
+  EXPECT_EQ(w.Cell(7, 1).NormalBlock()->ID(), EID::NORMAL) << "the random fill takes the cell of no kind";
+  EXPECT_EQ(w.Cell(7, 2).NormalBlock()->HP(), 1);
+  EXPECT_EQ(w.Cell(7, 3).NormalBlock()->HP(), 3);
+  EXPECT_EQ(w.Cell(7, 4).NormalBlock()->HP(), 2) << "a good entry after bad ones";
+  EXPECT_EQ(w.Cell(7, 5).NormalBlock()->ID(), EID::NORMAL);
+  for (const char* line : {
+           "Stage 21, object entry 0 (kind 61 at (7, 1)): it names no kind a stage can place; entry skipped",
+           "Stage 21, object entry 1 (BOX at (7, 2)): an obstacle has at least 1 hit point, not 0; it gets 1",
+           "Stage 21, object entry 2 (BOX at (7, 3)): 9 hit points are more than this kind takes (3); it gets 3",
+           "Stage 21, object entry 4 (NORMAL_COLOR at (7, 5)): it names no kind a stage can place; entry skipped",
+       }) {
+    EXPECT_TRUE(log.Contains(line)) << line;
+  }
+}
+
 TEST(MapBuilding, SpawnTableWithoutAPlainBlockLeavesTheFillEmpty) {
   engine::LogCapture log;
   BoardWorld w;

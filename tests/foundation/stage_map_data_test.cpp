@@ -73,22 +73,8 @@ TEST(StageMapData, RejectsWrongTypesAndOutOfRangeValuesNamingTheEntry) {
       {"mission of kind 60", [](json& s) { s["missions"][0] = 100600; }, "missions[0]"},
       {"mission of colour 8", [](json& s) { s["missions"][0] = 100008; }, "missions[0]"},
       {"mission -2", [](json& s) { s["missions"][0] = -2; }, "missions[0]"},
-      {"object kind 61", [](json& s) { s["object_EtcID"][0] = 61; }, "object_EtcID[0]"},
       {"object colour 7", [](json& s) { s["object_ColorHp"][0] = 701; }, "object_ColorHp[0]"},
       {"object cell x 100", [](json& s) { s["object_XY"][0] = 10000; }, "object_XY[0]"},
-      {"rail kind 13",
-       [](json& s) {
-         s["object_EtcID"][0] = 10037;
-         s["object_ColorHp"][0] = 113;
-       },
-       "object_ColorHp[0]"},
-      {"rail remove flag 2",
-       [](json& s) {
-         s["object_EtcID"][0] = 12037;
-         s["object_ColorHp"][0] = 101;
-       },
-       "object_EtcID[0]"},
-      {"tablet orientation 4", [](json& s) { s["object_EtcID"][0] = 4043; }, "object_EtcID[0]"},
       {"top level not an object", [](json& s) { s = json::array(); }, "not a JSON object"},
   };
   for (const Case& c : cases) {
@@ -127,6 +113,19 @@ TEST(StageMapData, AcceptsWhatTheFormatAllows) {
          s["object_EtcID"][0] = 31037;  // order 3, remove flag
          s["object_ColorHp"][0] = 912;  // power 9, rail kind 12
        }},
+      // The board skips or reads leniently what one entry asks beyond its limits.
+      {"an object of no kind", [](json& s) { s["object_EtcID"][0] = 61; }},
+      {"rail kind 13",
+       [](json& s) {
+         s["object_EtcID"][0] = 10037;
+         s["object_ColorHp"][0] = 113;
+       }},
+      {"rail remove flag 2",
+       [](json& s) {
+         s["object_EtcID"][0] = 12037;
+         s["object_ColorHp"][0] = 101;
+       }},
+      {"tablet orientation 4", [](json& s) { s["object_EtcID"][0] = 4043; }},
       {"three by three sub-maps",
        [](json& s) {
          s["mapSize"] = 33;

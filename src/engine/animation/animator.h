@@ -33,6 +33,8 @@ class Animator : public Component {
   // Starts over in the named controller's default state; an unknown name leaves it idle.
   void SetController(std::string_view name);
   bool HasController() const { return graph_ != nullptr; }
+  // The controller declares a parameter of that name (false without a controller).
+  bool HasParameter(std::string_view name) const { return graph_ && graph_->FindParameter(name) >= 0; }
 
   // A trigger stays set until a transition uses it or it is reset.
   void SetTrigger(std::string_view name);
