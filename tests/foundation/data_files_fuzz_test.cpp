@@ -150,7 +150,7 @@ TEST_F(DataFilesFuzz, MutatedFilesAreSurvivedWithAFewShortLogLines) {
   std::string slowest;
   for (int run = 0; run < runs; ++run) {
     const int seed = firstSeed + run;
-    const std::size_t which = static_cast<std::size_t>(run) % readers.size();
+    const std::size_t which = static_cast<std::size_t>(seed) % readers.size();
     const Reader& reader = readers[which];
     const std::vector<std::string>& texts = seedTexts[which];
     testing::JsonMutator mutator(static_cast<std::uint32_t>(seed));
@@ -161,7 +161,6 @@ TEST_F(DataFilesFuzz, MutatedFilesAreSurvivedWithAFewShortLogLines) {
     const auto start = std::chrono::steady_clock::now();
     reader.read(input);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::cerr << reader.name << " " << seconds * 1000 << " " << input.size() << "\n";
     if (seconds > slowestSeconds) {
       slowestSeconds = seconds;
       slowest = reader.name + ", seed " + std::to_string(seed);
