@@ -1,5 +1,7 @@
 #include "foundation/encrypted_player_prefs.h"
 
+#include <charconv>
+#include <cmath>
 #include <random>
 
 #include "engine/core/excerpt.h"
@@ -29,6 +31,14 @@ std::string UsedKey(std::string_view key) {
 int DrawSaltIndex() {
   static std::minstd_rand generator(std::random_device{}());
   return static_cast<int>(std::uniform_int_distribution<int>(0, 4)(generator));
+}
+
+// A float as the shortest text that reads back as the same float: whole numbers without a point
+// ("1500"), others as "0.25" or "1e+33".
+std::string FloatText(float value) {
+  char text[32];
+  const auto [end, error] = std::to_chars(text, text + sizeof text, value);
+  return error == std::errc() ? std::string(text, end) : std::string("0");
 }
 
 std::string CheckText(std::string_view type, int saltIndex, std::string_view value) {
@@ -72,25 +82,40 @@ Verdict Verify(const Stored& stored, std::string_view key, std::string_view type
   return verdict;
 }
 
-std::string FailedCheckLine(std::string_view key, bool hasValue, std::string_view value, int defaultValue) {
+std::string FailedCheckLine(std::string_view key, bool hasValue, std::string_view value, std::string_view defaultText) {
   std::string line = "EncryptedPlayerPrefs: ";
-  line += hasValue ? "the stored " + engine::Quoted(key) + " (" + std::string(value) + ") fails its check"
+  line += hasValue ? "the stored " + engine::Quoted(key) + " (" + engine::Excerpt(value) + ") fails its check"
                    : engine::Quoted(key) + " has a check but no value";
-  return line + "; it reads as the default " + std::to_string(defaultValue);
+  return line + "; it reads as the default " + std::string(defaultText);
+}
+
+void LogWarning(const std::string& line) {
+  engine::Log::Warning(line);
 }
 
 }  // namespace
 
-template <class Stored>
-int EncryptedPlayerPrefs::VerifiedInt(const Stored& stored, std::string_view key, int defaultValue,
-                                      const auto& logFailure) {
+template <class Stored, class Value>
+Value EncryptedPlayerPrefs::Verified(const Stored& stored, std::string_view key, std::string_view type,
+                                     Value storedValue, std::string_view text, Value defaultValue,
+                                     std::string_view defaultText, const auto& logFailure) {
   if (!LoadCheckKey()) return defaultValue;
-  const int value = stored.GetInt(key, 0);
-  const std::string text = std::to_string(value);
-  const Verdict verdict = Verify(stored, key, "int", text);
-  if (verdict.holds) return value;
-  if (verdict.stored && !keyIsNew_) logFailure(FailedCheckLine(key, stored.HasKey(key), text, defaultValue));
+  const Verdict verdict = Verify(stored, key, type, text);
+  if (verdict.holds) return storedValue;
+  if (verdict.stored && !keyIsNew_) logFailure(FailedCheckLine(key, stored.HasKey(key), text, defaultText));
   return defaultValue;
+}
+
+void EncryptedPlayerPrefs::Save(std::string_view key, std::string_view type, std::string_view text, const auto& put) {
+  if (!LoadCheckKey()) {
+    engine::Log::Error("EncryptedPlayerPrefs: " + engine::Quoted(key) + " is not saved: " + keyProblem_);
+    return;
+  }
+  const bool saved = engine::SettingsStore::Current().Write([&](engine::SettingsWriter& w) {
+    put(w);
+    SaveEncryption(key, type, text);
+  });
+  if (!saved) engine::Log::Error("EncryptedPlayerPrefs: " + engine::Quoted(key) + " could not be saved");
 }
 
 bool EncryptedPlayerPrefs::LoadCheckKey() {
@@ -154,28 +179,56 @@ std::string EncryptedPlayerPrefs::Md5(std::string_view strToEncrypt) {
 }
 
 void EncryptedPlayerPrefs::SetInt(std::string_view key, int value) {
-  if (!LoadCheckKey()) {
-    engine::Log::Error("EncryptedPlayerPrefs: " + engine::Quoted(key) + " is not saved: " + keyProblem_);
-    return;
-  }
+  Save(key, "int", std::to_string(value), [&](engine::SettingsWriter& w) { w.SetInt(key, value); });
+}
+
+void EncryptedPlayerPrefs::SetFloat(std::string_view key, float value) {
+  Save(key, "float", FloatCheckText(value), [&](engine::SettingsWriter& w) { w.SetFloat(key, value); });
+}
+
+void EncryptedPlayerPrefs::SetString(std::string_view key, std::string_view value) {
+  Save(key, "string", value, [&](engine::SettingsWriter& w) { w.SetString(key, value); });
+}
+
+void EncryptedPlayerPrefs::SaveEncryption(std::string_view key, std::string_view type, std::string_view value) {
+  if (!LoadCheckKey()) return;
   const int salt = DrawSaltIndex();
-  const std::string check = Md5(CheckText("int", salt, std::to_string(value)));
-  const bool saved = engine::SettingsStore::Current().Write([&](engine::SettingsWriter& w) {
-    w.SetInt(key, value);
+  const std::string check = Md5(CheckText(type, salt, value));
+  engine::SettingsStore::Current().Write([&](engine::SettingsWriter& w) {
     w.SetString(CheckKey(key), check);
     w.SetInt(UsedKey(key), salt);
   });
-  if (!saved) engine::Log::Error("EncryptedPlayerPrefs: " + engine::Quoted(key) + " could not be saved");
 }
 
 int EncryptedPlayerPrefs::GetInt(std::string_view key, int defaultValue) {
-  return VerifiedInt(engine::SettingsStore::Current(), key, defaultValue,
-                     [](const std::string& line) { engine::Log::Warning(line); });
+  const engine::SettingsStore& store = engine::SettingsStore::Current();
+  const int value = store.GetInt(key, 0);
+  return Verified(store, key, "int", value, std::to_string(value), defaultValue, std::to_string(defaultValue),
+                  LogWarning);
 }
 
 int EncryptedPlayerPrefs::GetInt(const engine::SettingsSnapshot& stored, std::string_view key, int defaultValue,
                                  engine::BoundedLog& log) {
-  return VerifiedInt(stored, key, defaultValue, [&log](const std::string& line) { log.Write(line); });
+  const int value = stored.GetInt(key, 0);
+  return Verified(stored, key, "int", value, std::to_string(value), defaultValue, std::to_string(defaultValue),
+                  [&log](const std::string& line) { log.Write(line); });
+}
+
+float EncryptedPlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
+  const engine::SettingsStore& store = engine::SettingsStore::Current();
+  const float value = store.GetFloat(key, 0.f);
+  return Verified(store, key, "float", value, FloatCheckText(value), defaultValue, FloatText(defaultValue), LogWarning);
+}
+
+std::string EncryptedPlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
+  const engine::SettingsStore& store = engine::SettingsStore::Current();
+  const std::string value = store.GetString(key, "");
+  return Verified(store, key, "string", value, value, std::string(defaultValue), engine::QuotedExcerpt(defaultValue),
+                  LogWarning);
+}
+
+std::string EncryptedPlayerPrefs::FloatCheckText(float value) {
+  return FloatText(std::floor(value * 1000.f));
 }
 
 bool EncryptedPlayerPrefs::HasKey(std::string_view key) {

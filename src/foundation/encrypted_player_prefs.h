@@ -14,6 +14,7 @@
 // key verifies there; stored progress verifies only in this form, so it stays.
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -42,9 +43,15 @@ class EncryptedPlayerPrefs {
   static bool ReadCheckKey();
   static const std::string& CheckKeyProblem() { return keyProblem_; }
 
+  // Each setter stores the value, its check value and the salt index in one transaction. A
+  // float's check covers floor(value x 1000) as text (1.5 gives "1500").
   static void SetInt(std::string_view key, int value);
-  // The stored integer when its check holds, else the default.
+  static void SetFloat(std::string_view key, float value);
+  static void SetString(std::string_view key, std::string_view value);
+  // The stored value when its check holds, else the default (logged when something was stored).
   static int GetInt(std::string_view key, int defaultValue = 0);
+  static float GetFloat(std::string_view key, float defaultValue = 0.f);
+  static std::string GetString(std::string_view key, std::string_view defaultValue = {});
   // The same from a snapshot of the store; a failed check goes to `log`.
   static int GetInt(const engine::SettingsSnapshot& stored, std::string_view key, int defaultValue,
                     engine::BoundedLog& log);
@@ -52,11 +59,20 @@ class EncryptedPlayerPrefs {
   static void DeleteKey(std::string_view key);
 
   static std::string Md5(std::string_view strToEncrypt);
+  // The check value and salt index of `value` (as its check text) under `key`; joins the
+  // transaction of a write in progress.
+  static void SaveEncryption(std::string_view key, std::string_view type, std::string_view value);
   static bool CheckEncryption(std::string_view key, std::string_view type, std::string_view value);
+  // The text a float's check covers.
+  static std::string FloatCheckText(float value);
 
  private:
-  template <class Stored>
-  static int VerifiedInt(const Stored& stored, std::string_view key, int defaultValue, const auto& logFailure);
+  template <class Stored, class Value>
+  static Value Verified(const Stored& stored, std::string_view key, std::string_view type, Value storedValue,
+                        std::string_view text, Value defaultValue, std::string_view defaultText,
+                        const auto& logFailure);
+  // Writes the value with `put` and its check in one transaction.
+  static void Save(std::string_view key, std::string_view type, std::string_view text, const auto& put);
 
   inline static std::filesystem::path keyFolder_;
   inline static bool keyLoaded_ = false;

@@ -1,6 +1,6 @@
 #include "foundation/player_data.h"
 
-#include <string>
+#include <algorithm>
 
 #include "engine/core/log.h"
 #include "engine/settings/settings_store.h"
@@ -14,59 +14,32 @@ std::string StarKey(int level) {
   return "Star_Level" + std::to_string(level);
 }
 
-constexpr std::array<const char*, 6> kWorldMapKeys = {"WorldMapYear", "WorldMapMonth",  "WorldMapDay",
-                                                      "WorldMapHour", "WorldMapMinute", "WorldMapSecond"};
+constexpr std::array<PlayerField, 6> kWorldMapFields = {PlayerField::WorldMapYear,   PlayerField::WorldMapMonth,
+                                                        PlayerField::WorldMapDay,    PlayerField::WorldMapHour,
+                                                        PlayerField::WorldMapMinute, PlayerField::WorldMapSecond};
 
 }  // namespace
 
 PlayerData::PlayerData() {
+  for (const PlayerFieldInfo& info : kPlayerFields) values_[static_cast<std::size_t>(info.field)] = info.defaultValue;
   // The record of a run reads the installation's key as it is now.
   EncryptedPlayerPrefs::ReadCheckKey();
 }
 
-void PlayerData::SetPresentLevel(int value) {
-  _presentLevel = value;
-  EncryptedPlayerPrefs::SetInt("PresentLevel", value);
-}
-
-void PlayerData::SetGold(int value) {
-  _gold = value;
-  EncryptedPlayerPrefs::SetInt("Gold", value);
-}
-
-void PlayerData::SetItemHammer(int value) {
-  _itemHammer = value;
-  EncryptedPlayerPrefs::SetInt("ItemHammer", value);
-}
-
-void PlayerData::SetItemCross(int value) {
-  _itemCross = value;
-  EncryptedPlayerPrefs::SetInt("ItemCross", value);
-}
-
-void PlayerData::SetItemBomb(int value) {
-  _itemBomb = value;
-  EncryptedPlayerPrefs::SetInt("ItemBomb", value);
-}
-
-void PlayerData::SetItemColor(int value) {
-  _itemColor = value;
-  EncryptedPlayerPrefs::SetInt("ItemColor", value);
-}
-
-void PlayerData::SetIsGpgsLogin(bool value) {
-  _isGpgsLogin = value ? 1 : 0;
-  EncryptedPlayerPrefs::SetInt("IsGpgsLogin", _isGpgsLogin);
+void PlayerData::Set(PlayerField field, int value) {
+  values_[static_cast<std::size_t>(field)] = value;
+  EncryptedPlayerPrefs::SetInt(InfoOf(field).key, value);
 }
 
 engine::DateTime PlayerData::WorldMapTime() const {
-  return engine::DateTime{_worldMap[0], _worldMap[1], _worldMap[2], _worldMap[3], _worldMap[4], _worldMap[5]};
+  return engine::DateTime{WorldMapYear(), WorldMapMonth(),  WorldMapDay(),
+                          WorldMapHour(), WorldMapMinute(), WorldMapSecond()};
 }
 
 void PlayerData::SetWorldMapTime(const engine::DateTime& time) {
-  _worldMap = {time.year, time.month, time.day, time.hour, time.minute, time.second};
+  const std::array<int, 6> parts = {time.year, time.month, time.day, time.hour, time.minute, time.second};
   engine::SettingsStore::Current().Write([&](engine::SettingsWriter&) {
-    for (std::size_t i = 0; i < kWorldMapKeys.size(); ++i) EncryptedPlayerPrefs::SetInt(kWorldMapKeys[i], _worldMap[i]);
+    for (std::size_t i = 0; i < parts.size(); ++i) Set(kWorldMapFields[i], parts[i]);
   });
 }
 
@@ -75,22 +48,24 @@ void PlayerData::LoadData() {
   // transaction of their own.
   const engine::SettingsSnapshot stored = engine::SettingsStore::Current().ReadAll();
   engine::BoundedLog log(engine::LogLevel::Warning, "PlayerData");
-  auto read = [&](std::string_view key, int defaultValue) {
-    return EncryptedPlayerPrefs::GetInt(stored, key, defaultValue, log);
-  };
-  _presentLevel = read("PresentLevel", 0);
-  _gold = read("Gold", 0);
-  _itemHammer = read("ItemHammer", kDefaultItemCount);
-  _itemCross = read("ItemCross", kDefaultItemCount);
-  _itemBomb = read("ItemBomb", kDefaultItemCount);
-  _itemColor = read("ItemColor", kDefaultItemCount);
+  for (const PlayerFieldInfo& info : kPlayerFields) {
+    values_[static_cast<std::size_t>(info.field)] =
+        EncryptedPlayerPrefs::GetInt(stored, info.key, info.defaultValue, log);
+  }
   _levelStarCount.clear();
   for (int level = 1; level <= kTotalStage; ++level) {
-    const int stars = read(StarKey(level), 0);
+    const int stars = EncryptedPlayerPrefs::GetInt(stored, StarKey(level), 0, log);
     if (stars != 0) _levelStarCount[level] = stars;
   }
-  _isGpgsLogin = read("IsGpgsLogin", 0);
-  for (std::size_t i = 0; i < kWorldMapKeys.size(); ++i) _worldMap[i] = read(kWorldMapKeys[i], 0);
+}
+
+void PlayerData::SaveAllData() {
+  engine::SettingsStore::Current().Write([&](engine::SettingsWriter&) {
+    for (const PlayerFieldInfo& info : kPlayerFields) {
+      EncryptedPlayerPrefs::SetInt(info.key, Get(info.field));
+      if (info.field == PlayerField::Language) SaveLevel();
+    }
+  });
 }
 
 void PlayerData::SaveLevel() {
@@ -114,6 +89,67 @@ int PlayerData::GetTotalStarCount() const {
   int total = 0;
   for (const auto& entry : _levelStarCount) total += entry.second;
   return total;
+}
+
+void PlayerData::SaveData(std::string_view key, int value) {
+  EncryptedPlayerPrefs::SetInt(key, value);
+}
+
+void PlayerData::SaveGameInt(std::string_view key, int value) {
+  EncryptedPlayerPrefs::SetInt(key, value);
+}
+
+int PlayerData::LoadGameInt(std::string_view key, int defaultValue) const {
+  return EncryptedPlayerPrefs::GetInt(key, defaultValue);
+}
+
+void PlayerData::SaveGameFloat(std::string_view key, float value) {
+  EncryptedPlayerPrefs::SetFloat(key, value);
+}
+
+float PlayerData::LoadGameFloat(std::string_view key) const {
+  return EncryptedPlayerPrefs::GetFloat(key, 0.f);
+}
+
+void PlayerData::SaveGameString(std::string_view key, std::string_view value) {
+  EncryptedPlayerPrefs::SetString(key, value);
+}
+
+std::string PlayerData::LoadGameString(std::string_view key) const {
+  return EncryptedPlayerPrefs::GetString(key, "");
+}
+
+std::string PlayerData::ToJsonData() const {
+  SaveDataClass data;
+  data.fields = values_;
+  data.Set(PlayerField::IsGpgsLogin, 0);
+  // Indexed by stage: a stage without stars keeps its place with 0, so that a stage missing in
+  // between never shifts the stars of the later ones.
+  const int highest = _levelStarCount.empty() ? 0 : _levelStarCount.rbegin()->first;
+  data._levelStarCount.assign(static_cast<std::size_t>(std::max(highest, 0)), 0);
+  for (const auto& [level, stars] : _levelStarCount) {
+    if (level >= 1) data._levelStarCount[static_cast<std::size_t>(level - 1)] = stars;
+  }
+  return data.ToJson();
+}
+
+void PlayerData::SetCloudData(const SaveDataClass& data) {
+  const int localCleared = PresentLevel();
+  for (const PlayerFieldInfo& info : kPlayerFields) {
+    if (info.field == PlayerField::IsPush || info.field == PlayerField::IsGpgsLogin) continue;
+    values_[static_cast<std::size_t>(info.field)] = data.Get(info.field);
+  }
+  // Progress comes back, it is never lost: the cleared stage and the stars only rise, and a star
+  // counts only for a stage the payload has cleared itself.
+  const int cleared = data.Get(PlayerField::PresentLevel);
+  values_[static_cast<std::size_t>(PlayerField::PresentLevel)] = std::max(localCleared, cleared);
+  for (std::size_t k = 0; k < data._levelStarCount.size(); ++k) {
+    const int level = static_cast<int>(k) + 1;
+    const int stars = data._levelStarCount[k];
+    if (stars <= 0 || level > cleared || stars <= GetLevelStartCount(level)) continue;
+    _levelStarCount[level] = stars;
+  }
+  SaveAllData();
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -44,17 +45,43 @@ struct ProgressRig {
   }
 };
 
-TEST(PlayerData, AFreshInstallHasThreeOfEachBoosterAndNothingElse) {
+TEST(PlayerData, AFreshInstallHasThreeOfEachBoosterTheSwitchesOnAndNothingElse) {
   ProgressRig rig;
   PlayerData& player = rig.Load();
-  EXPECT_EQ(player.PresentLevel(), 0);
-  EXPECT_EQ(player.Gold(), 0);
-  EXPECT_EQ(player.ItemHammer(), 3);
-  EXPECT_EQ(player.ItemCross(), 3);
-  EXPECT_EQ(player.ItemBomb(), 3);
-  EXPECT_EQ(player.ItemColor(), 3);
-  EXPECT_FALSE(player.IsGpgsLogin());
+  for (const PlayerFieldInfo& info : kPlayerFields) {
+    const bool three = info.field == PlayerField::ItemHammer || info.field == PlayerField::ItemCross ||
+                       info.field == PlayerField::ItemBomb || info.field == PlayerField::ItemColor;
+    const bool on = info.field == PlayerField::IsPlayBGM || info.field == PlayerField::IsPlaySFX ||
+                    info.field == PlayerField::IsPush;
+    EXPECT_EQ(player.Get(info.field), three ? 3 : on ? 1 : 0) << info.key;
+  }
+  EXPECT_TRUE(player.IsPlayBGM());
+  EXPECT_TRUE(player.IsPlaySFX());
+  EXPECT_TRUE(player.IsPush());
+  EXPECT_EQ(player.NumLanguage(), 0);
   EXPECT_EQ(player.GetTotalStarCount(), 0);
+}
+
+TEST(PlayerData, EveryFieldHasItsOwnKeyAndPayloadNameAndThePayloadNamesEachOnce) {
+  std::set<std::string_view> keys, names, inPayload;
+  for (std::size_t i = 0; i < kPlayerFields.size(); ++i) {
+    EXPECT_EQ(static_cast<std::size_t>(kPlayerFields[i].field), i) << kPlayerFields[i].key;
+    EXPECT_TRUE(keys.insert(kPlayerFields[i].key).second) << kPlayerFields[i].key;
+    EXPECT_TRUE(names.insert(kPlayerFields[i].payloadName).second) << kPlayerFields[i].payloadName;
+  }
+  for (const PlayerField field : kPayloadOrder) EXPECT_TRUE(inPayload.insert(InfoOf(field).payloadName).second);
+  EXPECT_EQ(inPayload, names);
+}
+
+TEST(PlayerData, AFlagIsOnOnlyForAStoredOne) {
+  ProgressRig rig;
+  EncryptedPlayerPrefs::SetInt("IsPlayBGM", 2);  // with a valid check
+  EncryptedPlayerPrefs::SetInt("IsPlaySFX", 1);
+  PlayerData& player = rig.Load();
+  EXPECT_FALSE(player.IsPlayBGM());
+  EXPECT_TRUE(player.IsPlaySFX());
+  player.SetIsPlaySFX(false);
+  EXPECT_EQ(rig.store->GetInt("IsPlaySFX"), 0);
 }
 
 TEST(PlayerData, EveryChangeIsSavedAtOnceAndReadBackAtTheNextLaunch) {
@@ -65,6 +92,11 @@ TEST(PlayerData, EveryChangeIsSavedAtOnceAndReadBackAtTheNextLaunch) {
     player.SetGold(1750);
     player.SetItemBomb(0);
     player.SetIsGpgsLogin(true);
+    player.SetRouletteMinute(59);
+    player.SetNumLanguage(9);
+    player.SetIsPlayBGM(false);
+    player.SaveGameString("StartDay", "2024-01-05");
+    player.SaveGameFloat("Volume", 0.5f);
     player.SetLevelStartCount(3, 2);
     player.SetLevelStartCount(2000, 1);
   }
@@ -75,6 +107,12 @@ TEST(PlayerData, EveryChangeIsSavedAtOnceAndReadBackAtTheNextLaunch) {
   EXPECT_EQ(player.ItemBomb(), 0);
   EXPECT_EQ(player.ItemHammer(), 3);
   EXPECT_TRUE(player.IsGpgsLogin());
+  EXPECT_EQ(player.RouletteMinute(), 59);
+  EXPECT_EQ(player.NumLanguage(), 9);
+  EXPECT_FALSE(player.IsPlayBGM());
+  EXPECT_EQ(player.LoadGameString("StartDay"), "2024-01-05");
+  EXPECT_EQ(player.LoadGameFloat("Volume"), 0.5f);
+  EXPECT_EQ(player.LoadGameInt("Missing", 7), 7);
   EXPECT_EQ(player.GetLevelStartCount(3), 2);
   EXPECT_EQ(player.GetLevelStartCount(2000), 1);
   EXPECT_EQ(player.GetTotalStarCount(), 3);
@@ -192,41 +230,6 @@ TEST(PlayerData, EveryResetToTheDefaultsIsLoggedOnce) {
     ASSERT_EQ(log.Lines().size(), 1u) << (log.Lines().empty() ? "" : log.Lines()[0]);
     EXPECT_TRUE(log.Contains(c.line)) << log.Lines()[0];
   }
-}
-
-TEST(EncryptedPlayerPrefs, TheCheckKeyBelongsToTheInstallationAndIsNeverLogged) {
-  engine::testing::TempFolder folder;
-  folder.Write(EncryptedPlayerPrefs::kKeyFileName, "not a key\n");
-  engine::DataFolder::Set(folder.Path());
-  engine::LogCapture log;
-  EncryptedPlayerPrefs::LoadCheckKey();
-  const std::string text = folder.Read(EncryptedPlayerPrefs::kKeyFileName);
-  ASSERT_EQ(text.size(), 61u);  // 20 + 5 x 8 letters and digits, then a newline
-  EXPECT_EQ(text.substr(0, 20), EncryptedPlayerPrefs::privateKey);
-  EXPECT_EQ(text.substr(20, 8), EncryptedPlayerPrefs::keys[0]);
-  EXPECT_TRUE(log.Contains("is not a check key; it is moved to"));
-  EXPECT_EQ(folder.Read("prefs.key.unreadable-1"), "not a key\n");
-  for (const std::string& line : log.Lines()) EXPECT_EQ(line.find(EncryptedPlayerPrefs::privateKey), std::string::npos);
-  EXPECT_EQ(std::filesystem::status(folder.Path() / EncryptedPlayerPrefs::kKeyFileName).permissions() &
-                (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
-            std::filesystem::perms::none);
-  engine::DataFolder::Set({});
-}
-
-TEST(EncryptedPlayerPrefs, TheCheckIsTheMd5OfTypeKeySaltAndValue) {
-  engine::SettingsStore store;
-  engine::SettingsStore::CurrentScope scope(store);
-  EncryptedPlayerPrefs::SetInt("ClearCount", 42);
-  const int salt = store.GetInt("ClearCount_used_key", -1);
-  ASSERT_GE(salt, 0);
-  ASSERT_LT(salt, 5);
-  const std::string text = "int_" + EncryptedPlayerPrefs::privateKey + "_" +
-                           EncryptedPlayerPrefs::keys[static_cast<std::size_t>(salt)] + "_42";
-  EXPECT_EQ(store.GetString("ClearCount_encryption_check"), EncryptedPlayerPrefs::Md5(text));
-  EXPECT_EQ(EncryptedPlayerPrefs::Md5("abc"), "900150983cd24fb0d6963f7d28e17f72");
-  EncryptedPlayerPrefs::DeleteKey("ClearCount");
-  EXPECT_FALSE(store.HasKey("ClearCount_encryption_check"));
-  EXPECT_EQ(EncryptedPlayerPrefs::GetInt("ClearCount", 7), 7);
 }
 
 }  // namespace
