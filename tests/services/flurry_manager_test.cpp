@@ -45,5 +45,26 @@ TEST(FlurryManager, StartsTheAnalyticsPackageOnlyWithAValidKeySettingAndNeverLog
   sdk::AnalyticsAgent::Instance().Reset();
 }
 
+TEST(FlurryManager, HowMuchThePackageLogsIsASetting) {
+  struct Case {
+    const char* level;  // nullptr: the setting is absent
+    sdk::AnalyticsLogLevel expected;
+  };
+  for (const Case& c : {Case{nullptr, sdk::AnalyticsLogLevel::Verbose}, Case{"Error", sdk::AnalyticsLogLevel::Error},
+                        Case{"Info", sdk::AnalyticsLogLevel::Info}, Case{"loud", sdk::AnalyticsLogLevel::Warn}}) {
+    sdk::AnalyticsAgent::Instance().Reset();
+    engine::SettingsStore store;
+    engine::SettingsStore::CurrentScope scope(store);
+    store.SetString("FLURRY_API_KEY", "ABCDEFGHIJ0123456789");
+    if (c.level) store.SetString("FLURRY_LOG_LEVEL", c.level);
+    engine::World world;
+    engine::LogCapture log;
+    world.CreateObject("FlurryManager").AddComponent<FlurryManager>().Init();
+    EXPECT_EQ(sdk::AnalyticsAgent::Instance().Config().logLevel, c.expected) << (c.level ? c.level : "(absent)");
+    EXPECT_EQ(log.Contains("FLURRY_LOG_LEVEL"), c.level && std::string(c.level) == "loud");
+  }
+  sdk::AnalyticsAgent::Instance().Reset();
+}
+
 }  // namespace
 }  // namespace game
