@@ -14,6 +14,13 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/audio/sound_table.h"
+#include "engine/core/world.h"
+#include "engine/resources/resources.h"
+#include "engine/settings/settings_store.h"
+#include "scenes/scene_registry.h"
+#include "scenes/start_scenes.h"
+
 extern char** environ;
 
 namespace {
@@ -73,6 +80,36 @@ void BM_ProcessHeadlessOneFrame(benchmark::State& state) {
   RunProcess(state, {"--headless", "--frames", "1"});
 }
 BENCHMARK(BM_ProcessHeadlessOneFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The frames a plain start takes until the main scene's first one, as the launcher runs them.
+int FramesToMainScene() {
+  engine::Resources::SetRoot(LUMORA_SOURCE_DIR "/assets");
+  engine::SoundTable::Load().AddToClipLibrary();
+  engine::SettingsStore store;
+  engine::SettingsStore::CurrentScope scope(store);
+  engine::World world;
+  lumora::RegisterScenes(world);
+  world.LoadScene(lumora::FirstSceneName());
+  for (int frame = 1; frame <= 600; ++frame) {
+    world.Step(1.f / 60.f);
+    // The scene changes at the end of a frame; its first frame is the next one.
+    if (world.ActiveScene().Name() == game::kMainSceneName) return frame + 1;
+  }
+  return -1;
+}
+
+// A player's start, headless on a warm disk: the first scene, the loading scene with its gauge,
+// and the first frame of the main scene.
+void BM_ProcessStartToMainScene(benchmark::State& state) {
+  static const int frames = FramesToMainScene();
+  if (frames < 0) {
+    state.SkipWithError("the main scene never came");
+    return;
+  }
+  state.counters["frames"] = frames;
+  RunProcess(state, {"--headless", "--frames", std::to_string(frames)});
+}
+BENCHMARK(BM_ProcessStartToMainScene)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ProcessStage1Auto(benchmark::State& state) {
   RunProcess(state, {"--headless", "--stage", "1", "--auto", "--seed", "1"});

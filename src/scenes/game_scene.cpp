@@ -20,6 +20,7 @@
 #include "foundation/player_data.h"
 #include "foundation/sprite_container.h"
 #include "scenes/play_screens.h"
+#include "scenes/start_scenes.h"
 #include "screens/game_ui.h"
 #include "services/ads/ad_manager.h"
 #include "turn/logic_manager.h"
@@ -65,17 +66,9 @@ void BuildGameScene(engine::World& world) {
   // The pool's copies go under these, by name.
   for (const char* parent : {"Tiles", "Blocks", "BoardObjects", "Effects", "ScoreTexts"}) world.CreateObject(parent);
 
-  // The stage data outlives the scenes; a play scene started on its own loads it here.
-  if (!DataContainer::GetInstance()) {
-    engine::GameObject& holder = world.CreateObject("DataContainer");
-    world.DontDestroyOnLoad(holder);
-    holder.AddComponent<DataContainer>().InitData(PlayState::Of(world).StageNumber);
-  }
-  if (!PlayerData::GetInstance()) {
-    engine::GameObject& holder = world.CreateObject("PlayerData");
-    world.DontDestroyOnLoad(holder);
-    holder.AddComponent<PlayerData>().LoadData();
-  }
+  // The stage data, the player's data, the language and the sound outlive the scenes; a play
+  // scene started on its own loads them here.
+  MakeLastingManagers(world, LoadNow::Yes);
   // The ad facade keeps its play time across stages.
   if (!ADManager::GetInstance()) {
     engine::GameObject& holder = world.CreateObject("ADManager");

@@ -5,9 +5,6 @@
 #include "engine/animation/animator.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/canvas_scaler.h"
-#include "engine/ui/event_system.h"
 #include "foundation/play_layout.h"
 #include "scenes/popup_animations.h"
 #include "scenes/ui_build.h"
@@ -177,14 +174,7 @@ void BuildRewardOffer(engine::GameObject& hud, GameUI& gameUI, const PlayLayout&
 
 GameUI& BuildPlayScreens(engine::World& world, StageManager& stage) {
   const PlayLayout& layout = PlayLayout::Current();
-  world.CreateObject("EventSystem").AddComponent<engine::EventSystem>();
-  engine::GameObject& canvasObject = world.CreateObject("Canvas");
-  canvasObject.AddComponent<engine::Canvas>();
-  auto& scaler = canvasObject.AddComponent<engine::CanvasScaler>();
-  scaler.uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-  scaler.referenceResolution = {layout.canvasWidth, layout.canvasHeight};
-  // The whole layout stays on screen whatever the window's shape, as the board does.
-  scaler.screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
+  engine::GameObject& canvasObject = ui::AddScreenCanvas(world);
 
   engine::GameObject& hud = ui::Rect(canvasObject, "GameUI", Place::Fill());
   GameUI& gameUI = hud.AddComponent<GameUI>();

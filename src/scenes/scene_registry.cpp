@@ -5,6 +5,7 @@
 #include "scenes/game_scene.h"
 #include "scenes/popup_animations.h"
 #include "scenes/popup_templates.h"
+#include "scenes/start_scenes.h"
 
 namespace lumora {
 
@@ -19,11 +20,13 @@ void RegisterScenes(engine::World& world) {
   game::RegisterPopupTemplates(world);
   game::RegisterPopupAnimations(world, game::PopupTimings::Load());
   world.RegisterScene(game::kGameSceneName, game::BuildGameScene);
+  world.RegisterScene(game::kFirstSceneName, game::BuildFirstScene);
+  world.RegisterScene(game::kLoadSceneName, game::BuildLoadScene);
+  world.RegisterScene(game::kMainSceneName, game::BuildMainScene);
 }
 
-// Until the title and the world map exist a plain start opens the play scene.
 const char* FirstSceneName() {
-  return game::kGameSceneName;
+  return game::kFirstSceneName;
 }
 
 }  // namespace lumora

@@ -2,7 +2,11 @@
 
 #include "engine/core/world.h"
 #include "engine/render/sprite_library.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/outline.h"
+#include "foundation/play_layout.h"
 #include "screens/localized_text.h"
 
 namespace game::ui {
@@ -13,6 +17,18 @@ Place Place::At(engine::Vector2 anchor, engine::Vector2 position, engine::Vector
 
 Place Place::Fill(float inset) {
   return {{0.f, 0.f}, {1.f, 1.f}, {0.5f, 0.5f}, {}, {-2.f * inset, -2.f * inset}};
+}
+
+engine::GameObject& AddScreenCanvas(engine::World& world) {
+  const PlayLayout& layout = PlayLayout::Current();
+  world.CreateObject("EventSystem").AddComponent<engine::EventSystem>();
+  engine::GameObject& canvas = world.CreateObject("Canvas");
+  canvas.AddComponent<engine::Canvas>();
+  auto& scaler = canvas.AddComponent<engine::CanvasScaler>();
+  scaler.uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+  scaler.referenceResolution = {layout.canvasWidth, layout.canvasHeight};
+  scaler.screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
+  return canvas;
 }
 
 engine::SpritePtr SpriteOrPlaceholder(std::string_view name) {

@@ -12,6 +12,10 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 
+namespace engine {
+class World;
+}
+
 namespace game::ui {
 
 // Where a rectangle sits in its parent: one anchor point (min = max) with the pivot on it, or
@@ -28,6 +32,10 @@ struct Place {
   // Filling the parent, inset by `inset` on every side.
   static Place Fill(float inset = 0.f);
 };
+
+// The event system and a canvas of the play layout's reference size over the whole screen; the
+// whole layout stays on screen whatever the window's shape.
+engine::GameObject& AddScreenCanvas(engine::World& world);
 
 // The library's sprite of that name; an unknown name gets a sprite of its own that the backend
 // draws as the placeholder, so a missing picture shows instead of vanishing.

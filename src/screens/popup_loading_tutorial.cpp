@@ -8,6 +8,7 @@
 #include "engine/core/world.h"
 #include "foundation/loading_image_manager.h"
 #include "foundation/play_state.h"
+#include "foundation/sound_manager.h"
 #include "screens/popup_manager.h"
 #include "services/ads/ad_manager.h"
 
@@ -75,6 +76,7 @@ void PopupLoadingTutorial::FadeOut(float /*Time*/, int ImageNum) {
       missionGuid = goal;
       goal->SetActive(false);  // its set-up runs when it is first shown
     }
+    if (SoundManager* sound = SoundManager::GetInstance()) sound->PlayBGM(1);
     Trigger("ImageOut");
   } else {
     Trigger("BlackOut");
