@@ -1,5 +1,7 @@
 #include "app/auto_stage_run.h"
 
+#include <optional>
+
 #include "engine/core/world.h"
 #include "foundation/play_state.h"
 #include "turn/auto_play.h"
@@ -20,6 +22,13 @@ StageRunResult PlayStageAutomatically(engine::World& world, std::string_view pla
   AutoPlay& autoPlay = AutoPlay::Of(world);
   const bool wasAuto = autoPlay.tapsByItself;
   autoPlay.tapsByItself = true;
+  // The moves left are those of the moment the stage was cleared, before the bonus spends them.
+  auto heard = autoPlay.onStageEnd;
+  std::optional<int> movesWhenCleared;
+  autoPlay.onStageEnd = [&](int number, bool cleared, int movesLeft) {
+    if (cleared) movesWhenCleared = movesLeft;
+    if (heard) heard(number, cleared, movesLeft);
+  };
   PlayState::Of(world).StageNumber = stage;
   world.LoadScene(playScene);
   StageManager* rules = nullptr;
@@ -28,17 +37,18 @@ StageRunResult PlayStageAutomatically(engine::World& world, std::string_view pla
     ++result.frames;
     if (afterFrame) afterFrame(result.frames);
     rules = StageManager::GetInstance();
-    if (rules && (rules->VictoryLogicShow || rules->MissionFailShow)) {
+    if (rules && (rules->GameClear || rules->MissionFailShow)) {
       result.ended = true;
-      result.cleared = rules->VictoryLogicShow;
+      result.cleared = rules->GameClear;
       break;
     }
   }
   autoPlay.tapsByItself = wasAuto;
+  autoPlay.onStageEnd = heard;
   if (rules) {
-    // The clear result refreshes the score bar three times so that every star due is lit.
+    // A failed stage's stars: the score bar lights at most one star per refresh.
     for (int i = 0; i < 3; ++i) rules->SetScoreUI();
-    result.movesLeft = rules->PreMoveCount;
+    result.movesLeft = result.cleared && movesWhenCleared ? *movesWhenCleared : rules->PreMoveCount;
     result.score = rules->PreScore;
     result.stars = rules->scoreLevel;
   }

@@ -1,8 +1,9 @@
 #pragma once
 // One stage played from start to end by the automatic player, frame by frame at 1/60 s: the
 // wait state taps the hint block each time it waits, and every continue offer is declined. The
-// stage ends cleared when the victory state is entered (the moves and score of that moment,
-// with every star the score has earned) or failed when the failure result opens.
+// stage ends cleared when the clear result opens, after the end bonus (the moves left when the
+// stage was cleared, the score with its bonus, and the stars), or failed when the failure
+// result opens.
 
 #include <functional>
 #include <string>

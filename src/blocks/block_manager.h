@@ -138,10 +138,18 @@ class BlockManager : public Singleton<BlockManager> {
   void EndBlockSwap();
 
   // --- The end of a cleared stage ---
+  // One bonus missile from `startTransform` (the HUD's moves counter; nullptr: from the block
+  // itself): a random plain block of the window becomes a line rocket, and the landing scores
+  // 1500 (at once when the window has no plain block left).
+  void CreateChangeBlockMissile(engine::Transform* startTransform);
+  // One volley of the specials left in the window; the k-th volley sets off k different ones.
   void ShowClearBomb();
   // A random live plain block on a window cell that no top-layer block covers but GOLD; nullptr
   // when there is none.
   GameBlock* GetRandomNormalBlockOrNull() const;
+  // A continue's special: a random plain block of the window that nothing covers becomes a
+  // special of kind `id`; nothing when there is no such block.
+  void SetBlockToItem(EID id);
   // The reward of the in-play rewarded ad: booster n (0 vertical rocket, 1 horizontal rocket,
   // 2 bomb, 3 rainbow) becomes a special on a random plain block; nothing for another n.
   void AddStartItem(int n);

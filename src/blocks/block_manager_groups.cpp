@@ -82,10 +82,15 @@ GameBlock* BlockManager::BlastHintCheck() {
   std::vector<GameBlock*>& blocks = hintBlocks;
   BlocksInto(blocks);
   for (GameBlock* b : blocks) b->IsMatchMark = false;
+  // Only the window plays: a group in a sub-map the camera does not show is no group, and no
+  // group reaches out of the window either.
+  const TileManager* board = TileManager::GetInstance();
+  auto inWindow = [board](const GameTile* cell) { return !board || board->IsPreViewTile(cell); };
 
   for (GameBlock* start : blocks) {
     GameTile* startCell = start->Tile();
     if (!startCell || start->IsMatchMark || start->IsCombine || NeverStartsGroup(start->ID())) continue;
+    if (!inWindow(startCell)) continue;
     if (IsLockedByCover(startCell)) {
       start->ApplySprite(0);
       continue;
@@ -98,7 +103,7 @@ GameBlock* BlockManager::BlastHintCheck() {
       GameTile* memberCell = group[i]->Tile();
       for (EDirection d : kSides) {
         GameTile* cell = memberCell ? memberCell->GetConnectTileOrNull(d) : nullptr;
-        if (!cell) continue;
+        if (!cell || !inWindow(cell)) continue;
         // Every test here only reads, so the most selective ones (the neighbour's colour) go first
         // and the walk over the cell's layers last.
         GameBlock* n = cell->NormalBlock();

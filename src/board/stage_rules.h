@@ -1,6 +1,7 @@
 #pragma once
 // What the board and its blocks ask of the rules of the stage in play: the stage record and its
-// spawn table, the missions, the score, the end of the stage and the in-stage tutorial's gate.
+// spawn table, the missions, the score, the end of the stage, the booster chosen on the HUD and
+// the in-stage tutorial's gate.
 // The turn loop's StageManager is the one implementation; the board finds it in the scene and
 // reads nullptr when the scene has none.
 
@@ -11,6 +12,7 @@
 #include "foundation/block_info.h"
 #include "foundation/e_color.h"
 #include "foundation/e_tutorial_condition.h"
+#include "foundation/e_use_item.h"
 #include "foundation/eid.h"
 #include "foundation/mission_kind.h"
 #include "foundation/singleton.h"
@@ -43,6 +45,14 @@ class StageRules : public Singleton<StageRules> {
   virtual void ShowScoreText(int score, int column, int row, EColor color) = 0;
   // No group is left after the shuffles: the stage is lost.
   virtual void GameOver() = 0;
+  // Pushes moves, score, missions and booster counts to the HUD.
+  virtual void SetUI() = 0;
+
+  // The booster chosen on the HUD for the next tap; its use clears the choice and closes the
+  // booster's popup.
+  virtual EUseItem GetSelectItem() const = 0;
+  virtual void CancelItem() = 0;
+  virtual void CloseItemPopup() = 0;
 
   // The in-stage tutorial's gate.
   virtual bool IsTutorialActive() const = 0;

@@ -20,6 +20,7 @@
 #include "foundation/e_depth.h"
 #include "foundation/e_direction.h"
 #include "foundation/e_tile_kind.h"
+#include "foundation/e_use_item.h"
 #include "foundation/eid.h"
 #include "foundation/singleton.h"
 
@@ -118,10 +119,14 @@ class TileManager : public Singleton<TileManager> {
   // Collects the relics resting on relic-target cells; true when one was collected.
   bool RelicRemove();
 
-  // --- Shuffle and the tap ---
+  // --- Shuffle, the tap and the boosters ---
   // Starts rearranging the plain blocks of the window until a group exists.
   void SetShuffleTile();
-  // Every tap on a block arrives here and is handed to the group logic while taps are open.
+  // The arrangements the last shuffle made (51 may end it with a group, one more is the last).
+  int ShuffleTries() const { return shuffleTries; }
+  // Every tap on a block arrives here: while taps are open a booster chosen on the HUD is spent
+  // on the block, or the tap is handed to the group logic. No tap lands while the camera moves
+  // or tours, since the window is then not what the player sees.
   void ClickBlock(GameBlock* block);
 
   // --- Visible window ---
@@ -144,6 +149,15 @@ class TileManager : public Singleton<TileManager> {
   void GoNextMap();
   // The camera tours the sub-maps from the last to the first at stage start.
   void StartMultiCameraWork();
+  // On a stage whose first mission brings relics of `kind` down: the window follows the relics
+  // of the window toward the next sub-map (the camera with it) and the answer is true once they
+  // have reached it. False for any other kind, on the last sub-map and with no relic in the window.
+  bool CheckRelicMultimap(EID kind);
+  // Window steps of 9 rows or columns, the camera following; no bound is applied.
+  void Up();
+  void Down();
+  void Left();
+  void Right();
 
   // --- Rails ---
   void SetRailUnion();
@@ -199,6 +213,10 @@ class TileManager : public Singleton<TileManager> {
   void IndexLanes();
   engine::Routine GravityArrows();
   engine::Routine ShuffleBlockCoroutine();
+  // The chosen booster acts on the tapped block once its effect has played; the loop then goes
+  // to the drop state (tile_manager_booster.cpp).
+  engine::Routine ItemCoroutine(engine::Handle<GameBlock> block, EUseItem useItem);
+  void UseItemOn(GameBlock& block, GameTile& cell, EUseItem useItem);
   bool IsInPreView(CellPosition p) const;
   // The refill's relic entry and the block of a special tile (tile_manager_refill.cpp).
   void EnterRelic(StageRules& stage, BlockManager& registry);
@@ -233,6 +251,7 @@ class TileManager : public Singleton<TileManager> {
   std::vector<int> multimapOrder;
   int preMapNumber = 0;
   bool isMultiCameraWorkEnd = true;
+  int shuffleTries = 0;
   int _dropReclicCount = 0;
   bool isAnotherDirection = false;
 

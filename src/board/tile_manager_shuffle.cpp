@@ -1,5 +1,5 @@
-// The two board operations between the player and the turn loop: the shuffle of the window's
-// plain blocks when no group can be tapped, and the entry of every tap on a block.
+// The shuffle of the window's plain blocks when no group can be tapped: random arrangements until
+// one holds a group, with a limit after which the stage is lost, then the glide into place.
 
 #include <utility>
 #include <vector>
@@ -10,7 +10,6 @@
 #include "board/stage_rules.h"
 #include "board/tile_manager.h"
 #include "engine/platform/random.h"
-#include "foundation/play_state.h"
 
 namespace game {
 namespace {
@@ -28,6 +27,7 @@ void TileManager::SetShuffleTile() {
 
 engine::Routine TileManager::ShuffleBlockCoroutine() {
   ShuffleOn = true;
+  shuffleTries = 0;
   co_await engine::WaitForSeconds{kShuffleStartWait};
   std::vector<std::pair<engine::Handle<GameBlock>, engine::Handle<GameTile>>> starting;
   auto plainOn = [&](GameTile* cell) -> GameBlock* {
@@ -39,8 +39,7 @@ engine::Routine TileManager::ShuffleBlockCoroutine() {
     if (GameBlock* b = plainOn(cell)) starting.emplace_back(b, cell);
   }
   std::vector<std::pair<engine::Handle<GameBlock>, engine::Handle<GameTile>>> destination;
-  bool searching = true;
-  for (int tries = 0; searching;) {
+  while (true) {
     destination.clear();
     std::vector<GameTile*> cells;
     std::vector<GameBlock*> blocks;
@@ -57,15 +56,17 @@ engine::Routine TileManager::ShuffleBlockCoroutine() {
       destination.emplace_back(b, to);
       cells.erase(cells.begin() + r);
     }
+    ++shuffleTries;
     BlockManager* registry = BlockManager::GetInstance();
-    if (registry && registry->BlastHintCheck_Bool() && registry->BlastHintCheck_Bool()) searching = false;
+    const bool grouped = registry && registry->BlastHintCheck_Bool() && registry->BlastHintCheck_Bool();
     if (registry) registry->ClearPopCondition();
-    if (tries >= kShuffleTries) {
+    if (grouped) break;
+    // One arrangement past the limit is still made and shown; the stage is lost only when that
+    // one has no group either, never over a group the player can see.
+    if (shuffleTries > kShuffleTries) {
       if (StageRules* stage = StageRules::GetInstance()) stage->GameOver();
-      searching = false;
       co_await engine::NextFrame{};
-    } else {
-      ++tries;
+      break;
     }
   }
   for (auto& [block, cell] : starting) {
@@ -83,12 +84,6 @@ engine::Routine TileManager::ShuffleBlockCoroutine() {
     if (block && cell) block->SetTile(cell.Get());
   }
   ShuffleOn = false;
-}
-
-void TileManager::ClickBlock(GameBlock* block) {
-  if (const PlayState& play = PlayState::Of(world()); play.TapGate && !play.TapGate()) return;
-  BlockManager* registry = BlockManager::GetInstance();
-  if (registry && registry->IsSwapAble) registry->BlastTouchBlock(block);
 }
 
 }  // namespace game

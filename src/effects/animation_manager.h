@@ -1,6 +1,6 @@
 #pragma once
 // The play scene's effect manager: the tuning values of block falls and swaps, and the effects of
-// specials and combinations going off on a cell. The counters the loop waits on are the play
+// specials, combinations and boosters going off on a cell. The counters the loop waits on are the play
 // state's; the counted effects here hold AnimCount for their length.
 
 #include <map>
@@ -45,6 +45,13 @@ class AnimationManager : public Singleton<AnimationManager> {
   // A combination going off at a cell's position; `tileSize` spaces the rockets of the wide
   // kinds. The big bomb and the double rainbow hold AnimCount for their length.
   void ShowBomb(ECombine combine, EColor color, engine::Vector3 cellPosition, engine::Vector2 tileSize);
+  // The effect of a booster on the tapped block's cell ("Item_Hammer", "Item_Cross",
+  // "Item_Circle", "Item_Rainbow"); each holds AnimCount for its length, so the booster acts
+  // once it has played.
+  void ShowHammer(engine::Vector3 cellPosition) { PlayCountedEffect("Item_Hammer", cellPosition); }
+  void ShowCross(engine::Vector3 cellPosition) { PlayCountedEffect("Item_Cross", cellPosition); }
+  void ShowCircle(engine::Vector3 cellPosition) { PlayCountedEffect("Item_Circle", cellPosition); }
+  void ShowRainbow(engine::Vector3 cellPosition) { PlayCountedEffect("Item_Rainbow", cellPosition); }
 
  private:
   // A fresh copy of the template under the holder, or nullptr when the pool has none.

@@ -35,6 +35,16 @@ std::vector<bool> StageFilesPresent() {
   return present;
 }
 
+// A move count no stage can play with is replaced, with one line naming the file.
+void KeepPlayableMoveCount(StageMapData& record, std::string_view file, int fallback, std::string_view whose) {
+  if (StageMapData::IsPlayableMoveCount(record.moveCount)) return;
+  engine::Log::Error(std::string(file) + ": moveCount = " + std::to_string(record.moveCount) + " is not " +
+                     std::to_string(StageMapData::kMinMoveCount) + " to " +
+                     std::to_string(StageMapData::kMaxMoveCount) + "; " + std::string(whose) + " " +
+                     std::to_string(fallback) + " moves are used");
+  record.moveCount = fallback;
+}
+
 }  // namespace
 
 DataContainer::DataContainer()
@@ -69,6 +79,7 @@ void DataContainer::LoadBaseMapData() {
   std::optional<StageMapData> base =
       ResourceLoader<StageMapData>::LoadResource(kBaseMapPath, "the built-in 9 x 9 base stage is used", IfMissing::Log);
   if (!base) base = FallbackBaseMap();
+  KeepPlayableMoveCount(*base, kBaseMapPath, FallbackBaseMap().moveCount, "the built-in base stage's");
   // Two separate records: the editor changes its working record, never the base stage.
   _baseMapdata = std::make_shared<StageMapData>(*base);
   _editMapdata = std::make_shared<StageMapData>(std::move(*base));
@@ -90,6 +101,7 @@ void DataContainer::LoadMapData(int stageNumber) {
   std::optional<StageMapData> record = ResourceLoader<StageMapData>::LoadResource(
       path, "stage " + std::to_string(stageNumber) + " plays the base stage instead");
   if (record) {
+    KeepPlayableMoveCount(*record, path, _baseMapdata->moveCount, "the base stage's");
     _mapData.emplace(stageNumber, std::make_shared<StageMapData>(std::move(*record)));
   } else {
     _mapData.emplace(stageNumber, _editMapdata);

@@ -13,6 +13,12 @@ namespace game {
 
 class StageMapData {
  public:
+  // The move counts a stage can play with: with none the score bar has no scale (three stars for
+  // nothing), and far more would overflow the star scores (800 per move) and the bonus.
+  static constexpr int kMinMoveCount = 1;
+  static constexpr int kMaxMoveCount = 10000;
+  static bool IsPlayableMoveCount(int moves) { return moves >= kMinMoveCount && moves <= kMaxMoveCount; }
+
   int stageNum = 0;
   int moveCount = 0;
   int mapSize = 0;  // sub-map columns x 10 + rows

@@ -6,6 +6,7 @@
 #include "board/tile_manager.h"
 #include "effects/animation_manager.h"
 #include "effects/camera_work.h"
+#include "effects/moving.h"
 #include "effects/particle_manager.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
@@ -46,6 +47,13 @@ void AddSprite(engine::GameObject& obj, const char* sprite, int order) {
 
 void RegisterTurnTemplates(engine::World& world) {
   world.RegisterTemplate("Particle_Hint", [](engine::GameObject& o) { AddSprite(o, "HintLine", 1900); });
+  // The end bonus's missile: it flies from the HUD onto the board, so the board's mask never
+  // clips it.
+  world.RegisterTemplate("RemainMoveParticle", [](engine::GameObject& o) {
+    AddSprite(o, "UI_Star", 1950);
+    o.transform().SetLocalScale({0.6f, 0.6f, 1.f});
+    o.AddComponent<Moving>();
+  });
 }
 
 void BuildGameScene(engine::World& world) {

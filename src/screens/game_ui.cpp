@@ -82,8 +82,9 @@ void GameUI::SetActiceFalse() {
   for (const auto& slot : missionContainer) SetActive(slot.Get(), false);
 }
 
-void GameUI::ShowVictoryPopup() {
-  if (PopupManager* host = popupManager.Get()) host->OnCongratulationClear();
+bool GameUI::ShowVictoryPopup() {
+  PopupManager* host = popupManager.Get();
+  return host && host->OnCongratulationClear();
 }
 
 bool GameUI::ShowFailPopup(int count) {

@@ -52,7 +52,7 @@ class GameUI : public PlayHud {
   void SetMissionCheck(int index);
   void SetMissionImage(int index, engine::SpritePtr sprite) override;
   void SetActiceFalse() override;
-  void ShowVictoryPopup() override;
+  bool ShowVictoryPopup() override;
   bool ShowFailPopup(int count) override;
   void ShowAddMoveCountPopup(int type) override;
   void ShowItemPopup(int number) override;

@@ -52,8 +52,8 @@ class PopupManager : public engine::Component, public RewardPopupHost {
   engine::GameObject* OnBuyToRemainMove(int Count);
   // Under the host's parent, not on the stack.
   void OnMoveWarring();
-  // Closes every popup but the curtain first.
-  void OnCongratulationClear();
+  // Closes every popup but the curtain first; nullptr when the overlay could not be made.
+  engine::GameObject* OnCongratulationClear();
   // 1: moves from an advertisement ("Reward"), 0: moves from a continue ("Continue").
   void OnClickMovePlus(int type);
   void OnImpossibleMission();

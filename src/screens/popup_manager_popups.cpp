@@ -68,11 +68,11 @@ void PopupManager::OnMoveWarring() {
   if (const PopupList* list = List()) CreateBanner(list->Popup_MoveWarring);
 }
 
-void PopupManager::OnCongratulationClear() {
+engine::GameObject* PopupManager::OnCongratulationClear() {
   const PopupList* list = List();
-  if (!list) return;
+  if (!list) return nullptr;
   CloseEveryPopup(/*keepCurtain=*/true);
-  CreatePopup(list->Popup_CongratulationClear);
+  return CreatePopup(list->Popup_CongratulationClear);
 }
 
 void PopupManager::OnClickMovePlus(int type) {

@@ -34,6 +34,8 @@ class WaitUserInputLogic : public LogicState {
   bool isVictoryWait = false;
   // The tap hint has been shown once in this state.
   bool isHintShow = false;
+  // Entered while the start tour runs: the decisions wait for its end.
+  bool isTourWait = false;
   std::vector<engine::Handle<engine::GameObject>> _hintParticles;
   engine::Handle<GameBlock> hintInfo;
   // Seconds since the last drop-lane hint.
@@ -97,8 +99,11 @@ class ObstacleLogic : public LogicState {
 class VictoryLogic : public LogicState {
  public:
   void Enter() override;
-  void Update() override {}
+  void Update() override;
   void Exit() override;
+
+  // No overlay opened to start the clear ceremony: this state starts the bonus itself.
+  bool startsCeremony = false;
 };
 
 class BonusBombLogic : public LogicState {

@@ -40,7 +40,9 @@ class PlayHud : public engine::Component {
   virtual engine::Transform* GetMoveCountTransform() = 0;
 
   // In-play popups and banners.
-  virtual void ShowVictoryPopup() = 0;
+  // The mission-complete overlay; false when none could be opened. An overlay that opened starts
+  // the clear ceremony itself (the skip text, then the loop's wait state, which leads to the bonus).
+  virtual bool ShowVictoryPopup() = 0;
   // The continue offer for offer number `count`; false when none could be opened, so that the
   // stage does not wait at zero moves for an offer nobody sees.
   virtual bool ShowFailPopup(int count) = 0;

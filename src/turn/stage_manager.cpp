@@ -27,6 +27,7 @@ constexpr EID kCollectIDs[] = {
 };
 
 constexpr float kMissileInterval = 0.1f;
+constexpr int kSkipScorePerMove = 2000;
 
 }  // namespace
 
@@ -231,9 +232,9 @@ bool StageManager::IsMissionClear(EID id) const {
                      [&](const MissionKindPtr& m) { return m->ID == static_cast<int>(id) && m->count == 0; });
 }
 
-bool StageManager::IsMissionClearInPreMap() const {
+bool StageManager::IsMissionClearInPreMap() {
   if (preMissions.empty()) return true;
-  const TileManager* board = TileManager::GetInstance();
+  TileManager* board = TileManager::GetInstance();
   const BlockManager* registry = BlockManager::GetInstance();
   if (!board || !registry) return true;
   const EID first = static_cast<EID>(preMissions.front()->ID);
@@ -255,6 +256,10 @@ bool StageManager::IsMissionClearInPreMap() const {
       return !board->IsTabletInPreViewTile();
     case EID::BIG_SIDE:
       return !board->IsBigObjInPreViewTile(EID::BIG_SIDE);
+    case EID::DROP_RELIC1:
+    case EID::DROP_RELIC2:
+    case EID::DROP_RELIC3:
+      return board->CheckRelicMultimap(first);
     default:
       return true;
   }
@@ -272,12 +277,13 @@ void StageManager::SetShufflePopup() {
   if (PlayHud* hud = gameUI.Get()) hud->ShowShufflePopup();
 }
 
-void StageManager::ShowVictoryPopup() {
-  if (isEditorMode) return;
-  if (PlayHud* hud = gameUI.Get()) {
-    hud->GameClear();
-    hud->ShowVictoryPopup();
-  }
+bool StageManager::ShowVictoryPopup() {
+  // The editor shows its victory panel, and its test play ends in the victory state.
+  if (isEditorMode) return true;
+  PlayHud* hud = gameUI.Get();
+  if (!hud) return false;
+  hud->GameClear();
+  return hud->ShowVictoryPopup();
 }
 
 void StageManager::SetSkipText(bool visible) {
@@ -293,35 +299,51 @@ void StageManager::AddStartMoveCount() {
 }
 
 void StageManager::ShowBonusBomb() {
-  StartCoroutine(BonusBombRoutine());
+  // One missile routine at a time: a second one would spend the moves twice as fast.
+  StopCoroutine(bonusBombRoutine);
+  bonusBombRoutine = StartCoroutine(BonusBombRoutine());
 }
 
 engine::Routine StageManager::BonusBombRoutine() {
-  // Each move left becomes a missile; a missile's flight is an effect object that this scene
-  // does not have, so the move is spent and nothing is scored for it.
-  while (PreMoveCount > 0) {
+  // Each move left becomes a missile. A skip has scored the moves left already, so no missile
+  // leaves after it (those in flight still land and score).
+  while (PreMoveCount > 0 && !IsSkipOn) {
     PreMoveCount -= 1;
     SetUI();
+    if (BlockManager* registry = BlockManager::GetInstance()) {
+      PlayHud* hud = gameUI.Get();
+      registry->CreateChangeBlockMissile(hud ? hud->GetMoveCountTransform() : nullptr);
+    }
     co_await engine::WaitForSeconds{kMissileInterval};
   }
   BonusBombSettingEnd = true;
 }
 
 void StageManager::SkipClearBomb() {
-  PreScore += PreMoveCount * 2000;
+  // Once per stage, and not after the clear result: the moves left are scored one time only.
+  if (IsSkipOn || GameClear) return;
+  PreScore += PreMoveCount * kSkipScorePerMove;
   for (int i = 0; i < 4; ++i) SetScoreUI();
   IsSkipOn = true;
   ShowClearPopup();
 }
 
 void StageManager::ShowClearPopup() {
+  if (GameClear) return;  // the clear result opens once per stage
+  GameClear = true;
   // Only a first clear raises the highest cleared stage; a replay changes nothing here.
   const int stageNumber = PlayState::Of(world()).StageNumber;
-  if (PlayerData* player = PlayerData::GetInstance(); player && player->PresentLevel() < stageNumber) {
+  PlayerData* player = PlayerData::GetInstance();
+  if (player && player->PresentLevel() < stageNumber) {
     player->SetPresentLevel(stageNumber);
     if (GpgsManager* gpgs = GpgsManager::GetInstance()) gpgs->UpdateRecord();
   }
   if (PlayHud* hud = gameUI.Get()) hud->ShowClearPopup(scoreLevel);
+  // After the result has opened, so that it can still read the stars the stage had before. A
+  // cleared stage has at least one star, as the result shows it; a replay keeps the better count.
+  if (player && stageNumber >= 1 && stageNumber <= TotalStage) {
+    player->SetLevelStartCount(stageNumber, std::max(scoreLevel, 1));
+  }
 }
 
 void StageManager::ShowFailPopup() {
@@ -358,6 +380,11 @@ void StageManager::ContinueStage() {
   player->SetGold(player->Gold() - price);
   OpenTapsAgain(/*colliders=*/true);
   if (PlayHud* hud = gameUI.Get()) hud->ShowAddMoveCountPopup(0);
+  // The second offer adds a bomb, every later one a bomb and a rainbow, on random plain blocks.
+  if (BlockManager* registry = BlockManager::GetInstance(); registry && stageFailNumber >= 1) {
+    registry->SetBlockToItem(EID::RHOMBUS);
+    if (stageFailNumber >= 2) registry->SetBlockToItem(EID::COLOR_BOMB);
+  }
   stageFailNumber += 1;
 }
 

@@ -18,9 +18,9 @@
 #include "foundation/block_info.h"
 #include "foundation/e_color.h"
 #include "foundation/e_tutorial_condition.h"
+#include "foundation/e_use_item.h"
 #include "foundation/eid.h"
 #include "foundation/mission_kind.h"
-#include "turn/e_use_item.h"
 #include "turn/play_hud.h"
 
 namespace game {
@@ -88,7 +88,7 @@ class StageManager : public StageRules {
   void AddPreMoveCount();
   void AddScore(int score) override;
   void ShowScoreText(int score, int column, int row, EColor color) override;
-  void SetUI();
+  void SetUI() override;
   void SetScoreUI();
   void ComboEnd();
 
@@ -99,12 +99,16 @@ class StageManager : public StageRules {
   bool IsStageClear() const override;
   bool IsMissionBeing(EID id) const override;
   bool IsMissionClear(EID id) const override;
-  bool IsMissionClearInPreMap() const;
+  // The first mission is done as far as the window's sub-map goes. On a relic stage the window
+  // follows the relics meanwhile (and the camera with it).
+  bool IsMissionClearInPreMap();
 
   // Warnings, results and continues.
   void ShowFiveCountPopup();
   void SetShufflePopup();
-  void ShowVictoryPopup();
+  // The HUD hides its play-only parts and opens the mission-complete overlay; false when no
+  // overlay opened (no HUD, or none in the scene), so that no overlay will start the ceremony.
+  bool ShowVictoryPopup();
   void ShowBonusBomb();
   void SkipClearBomb();
   void ShowClearPopup();
@@ -119,9 +123,10 @@ class StageManager : public StageRules {
 
   // Boosters of the HUD (item 1 HAMMER to 4 COLOR).
   void ClickItemButton(int item);
-  void CancelItem();
+  EUseItem GetSelectItem() const override { return SelectItem; }
+  void CancelItem() override;
   // The booster's popup closes through the HUD's back key.
-  void CloseItemPopup();
+  void CloseItemPopup() override;
 
   // The tutorial gate: without a tutorial controller every tap is taken, no stage has a
   // tutorial to start or end, and the hand is never shown.
@@ -139,6 +144,7 @@ class StageManager : public StageRules {
 
  private:
   engine::Routine BonusBombRoutine();
+  engine::RoutineHandle bonusBombRoutine;
   // Slot of the first mission of that kind (for NORMAL only, also of that colour), or -1.
   int MissionSlot(EID id, EColor color) const;
   void AddShownCount(int slot, int delta);

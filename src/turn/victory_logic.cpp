@@ -11,7 +11,17 @@ void VictoryLogic::Enter() {
   ctx->blocks.IsSwapAble = false;
   ctx->stage.VictoryLogicShow = true;
   ctx->blocks.DestroyInvisibleBox();
-  ctx->stage.ShowVictoryPopup();
+  startsCeremony = !ctx->stage.ShowVictoryPopup();
+}
+
+void VictoryLogic::Update() {
+  // With no overlay to start the clear ceremony (no HUD, or none in the scene yet) the bonus
+  // follows at once: the wait state leads on to it. There is nothing to tap to skip it then.
+  if (!startsCeremony) return;
+  const auto ctx = LogicContext::Find();
+  if (!ctx) return;
+  startsCeremony = false;
+  ctx->ChangeTo<WaitUserInputLogic>();
 }
 
 void VictoryLogic::Exit() {

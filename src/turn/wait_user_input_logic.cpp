@@ -43,6 +43,12 @@ void WaitUserInputLogic::Enter() {
   // A skipped bonus has opened the clear result already: nothing is left to decide, and going
   // on to the bonus state again would restart its routine every other frame.
   if (stage.IsSkipOn) return;
+  // While the start tour shows the other sub-maps nothing is decided (no window move, no
+  // shuffle, no tap); the Update enters afresh once the tour has ended.
+  if (!board.IsMultiCameraWorkEnd()) {
+    isTourWait = true;
+    return;
+  }
 
   if (stage.VictoryPopupShow && !stage.GameClear) {
     if (blocks.IsActiveBomb()) {
@@ -50,7 +56,6 @@ void WaitUserInputLogic::Enter() {
     } else {
       for (int i = 0; i < 3; ++i) stage.SetScoreUI();  // one star per call
       stage.ShowClearPopup();
-      stage.GameClear = true;
     }
     return;
   }
@@ -68,10 +73,15 @@ void WaitUserInputLogic::Enter() {
   }
   // Only when there is a sub-map to go to: on the last one the camera would not move, and
   // without the camera's end nothing would ever leave this state.
-  if (stage.IsMissionClearInPreMap() && board.IsMultiMap() && board.HasNextMap()) {
-    blocks.DestroyInvisibleBox();
-    board.GoNextMap();
-    return;
+  if (board.IsMultiMap() && board.HasNextMap()) {
+    if (stage.IsMissionClearInPreMap()) {
+      blocks.DestroyInvisibleBox();
+      board.GoNextMap();
+      return;
+    }
+    // The window followed the relics part of the way: the camera's end brings a fresh pop state,
+    // and nothing is decided over a window the camera does not show yet.
+    if (ctx->play.CameraIsMoving) return;
   }
   if (stage.PreMoveCount <= 5) stage.ShowFiveCountPopup();
   hintInfo = blocks.BlastHintCheck();
@@ -105,6 +115,10 @@ void WaitUserInputLogic::Update() {
   const float dt = engine::Time::DeltaTime();
 
   const PlayState& play = ctx->play;
+  if (isTourWait) {
+    if (board.IsMultiCameraWorkEnd() && !play.CameraIsMoving) ctx->ChangeTo<WaitUserInputLogic>();
+    return;
+  }
   if (blocks.isRainbowCoroutine || play.CameraIsMoving || stage.GameClear || stage.IsSkipOn || play.AnimCount != 0 ||
       play.RainbowCount != 0 || board.IsBombing()) {
     return;

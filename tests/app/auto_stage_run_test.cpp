@@ -12,28 +12,42 @@ int Red(int count) {
   return EncodeMission(static_cast<int>(EID::NORMAL), static_cast<int>(EColor::RED), count);
 }
 
-// The only group of the start board: four reds at the bottom of column 4.
+// The only group of the start board: four reds at the bottom of column 4, with the red above
+// them a group of five.
 std::vector<std::string> FourReds() {
   return WithCells(NoGroupPattern(), 'R', {{4, 5}, {4, 6}, {4, 7}, {4, 8}});
 }
 
-TEST(AutoStageRun, TheAutomaticPlayerClearsAStageWithTheMovesAndStarsOfThatMoment) {
+// The only group of the start board: exactly four reds in column 6 (no red beside them).
+std::vector<std::string> ExactlyFourReds() {
+  return WithCells(NoGroupPattern(), 'R', {{6, 5}, {6, 6}, {6, 7}, {6, 8}});
+}
+
+TEST(AutoStageRun, AClearIsReportedWhenTheClearResultOpensWithTheBonusInItsScore) {
   struct Case {
     int moves;
     int movesLeft, stars;
   };
-  // Four reds score 4 x 50 = 200: exactly the first star on a 1-move stage, none on a 3-move one.
-  for (const Case c : {Case{1, 0, 1}, Case{3, 2, 0}}) {
-    TurnWorld w(PlainStage(FourReds(), c.moves, {Red(4)}));
+  // Four reds score 4 x 50 = 200: exactly the first star on a 1-move stage. On a 3-move stage
+  // the 2 moves left become missiles of 1500 each, whose rockets then go off: three stars.
+  for (const Case c : {Case{1, 0, 1}, Case{3, 2, 3}}) {
+    TurnWorld w(PlainStage(ExactlyFourReds(), c.moves, {Red(4)}));
     const StageRunResult result = PlayStageAutomatically(w.world, "GameScene", 1, 3600);
     EXPECT_TRUE(result.ended);
     EXPECT_TRUE(result.cleared);
-    EXPECT_EQ(result.movesLeft, c.movesLeft) << c.moves;
-    EXPECT_EQ(result.score, 200);
+    EXPECT_TRUE(w.stageRules->GameClear) << "the clear result has opened";
+    EXPECT_EQ(w.stageRules->PreMoveCount, 0) << "the bonus has spent every move";
+    EXPECT_EQ(result.movesLeft, c.movesLeft) << "the moves left when the stage was cleared";
+    if (c.movesLeft == 0) {
+      EXPECT_EQ(result.score, 200);
+    } else {
+      EXPECT_GT(result.score, 200 + c.movesLeft * 1500) << "the missiles' rockets go off too";
+    }
+    EXPECT_EQ(result.score, w.stageRules->PreScore);
     EXPECT_EQ(result.stars, c.stars) << c.moves;
-    EXPECT_EQ(FormatStageResult(result), "stage 1: cleared moves_left=" + std::to_string(c.movesLeft) +
-                                             " score=200 stars=" + std::to_string(c.stars) +
-                                             " frames=" + std::to_string(result.frames));
+    EXPECT_EQ(FormatStageResult(result),
+              "stage 1: cleared moves_left=" + std::to_string(c.movesLeft) + " score=" + std::to_string(result.score) +
+                  " stars=" + std::to_string(c.stars) + " frames=" + std::to_string(result.frames));
   }
 }
 

@@ -69,13 +69,14 @@ std::vector<Row> Rows() {
        {"WAITUSERINPUT"},
        [](TurnWorld& w) { EXPECT_TRUE(w.stageRules->GameClear); },
        30},
-      {"every mission done: the victory",
+      // No overlay opens without a HUD, so the victory state itself leads on to the bonus.
+      {"every mission done: the victory, then the bonus",
        Plain(),
        [](TurnWorld& w) {
          w.stageRules->preMissions[0]->count = 0;
          w.logic->ChangeLogicStates_WaitUserInput();
        },
-       {"WAITUSERINPUT", "VICTORY_BOMB"},
+       {"WAITUSERINPUT", "VICTORY_BOMB", "WAITUSERINPUT", "BONUS_BOMB"},
        [](TurnWorld& w) {
          EXPECT_TRUE(w.stageRules->VictoryLogicShow);
          EXPECT_FALSE(w.registry->IsSwapAble);
@@ -208,8 +209,10 @@ TEST(LogicTransitions, AStageOfSeveralSubMapsStartsWithTheCameraTourEachMoveEndi
   EXPECT_TRUE(near(camera.Position().xy(), cameraOf(0, 0)));
   EXPECT_EQ(w.board->PreViewLeftTop(), (CellPosition{0, 0})) << "the tour leaves the window where it is";
   w.StepFrames(2);
-  EXPECT_EQ(w.TakeTrace(),
-            (Trace{"POP", "OBSTACLE", "DROP", "WAITUSERINPUT", "POP", "OBSTACLE", "DROP", "WAITUSERINPUT"}));
+  // The wait entered at the end of the last move comes before the tour has said it ended; it
+  // decides nothing and enters afresh once the tour has ended.
+  EXPECT_EQ(w.TakeTrace(), (Trace{"POP", "OBSTACLE", "DROP", "WAITUSERINPUT", "POP", "OBSTACLE", "DROP",
+                                  "WAITUSERINPUT", "WAITUSERINPUT"}));
   EXPECT_TRUE(w.registry->IsSwapAble);
 }
 
