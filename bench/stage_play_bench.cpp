@@ -7,13 +7,18 @@
 #include <ctime>
 
 #include "app/auto_stage_run.h"
+#include "blocks/block_manager.h"
+#include "board/tile_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/platform/random.h"
 #include "engine/resources/resources.h"
 #include "engine/settings/settings_store.h"
+#include "foundation/play_state.h"
 #include "scenes/game_scene.h"
 #include "scenes/scene_registry.h"
+#include "turn/logic_manager.h"
+#include "turn/stage_manager.h"
 
 namespace {
 
@@ -71,5 +76,67 @@ void BM_AutoPlayStage(benchmark::State& state) {
 }
 // Stage 1: a 9 x 9 board; stage 12: 3 x 3 sub-maps, 27 x 27 cells.
 BENCHMARK(BM_AutoPlayStage)->ArgName("stage")->Arg(1)->Arg(12)->Unit(benchmark::kMillisecond);
+
+// Stage state.range(0) from its start (the board's build) through the camera's whole start tour
+// over its sub-maps to the first tap, and that one move played to the next wait, seeded 1.
+// Counters: the simulated seconds per second of this thread's CPU time, from the stage start
+// (`sim_s_per_cpu_s`) and with the play scene's own load before it (`with_scene_load`).
+void BM_StartTourAndOneMove(benchmark::State& state) {
+  const int stage = static_cast<int>(state.range(0));
+  engine::Resources::SetRoot(LUMORA_SOURCE_DIR "/assets");
+  engine::LogCapture quiet;
+  engine::SettingsStore store;
+  engine::SettingsStore::CurrentScope scope(store);
+  engine::World world;
+  lumora::RegisterScenes(world);
+  double loadCpu = 0.0;
+  double playCpu = 0.0;
+  auto play = [&]() -> long long {
+    engine::Random::InitState(1);
+    game::PlayState::Of(world).StageNumber = stage;
+    const double loadStart = ThreadSeconds();
+    world.LoadScene(game::kGameSceneName);
+    world.Step(1.f / 60.f);  // the old scene goes and the play scene is built; its loop starts next
+    const double playStart = ThreadSeconds();
+    loadCpu += playStart - loadStart;
+    long long frames = 1;
+    auto stepUntil = [&](const auto& done) {
+      for (long long limit = frames + 60 * 60; frames < limit;) {
+        world.Step(1.f / 60.f);
+        ++frames;
+        if (done()) return true;
+      }
+      return false;
+    };
+    auto waitsForATap = [&] {
+      const auto* logic = game::LogicManager::GetInstance();
+      const auto* board = game::TileManager::GetInstance();
+      const auto* registry = game::BlockManager::GetInstance();
+      return logic && board && registry && logic->GetStateName() == "WAITUSERINPUT" && board->IsMultiCameraWorkEnd() &&
+             !board->ShuffleOn && registry->IsSwapAble;
+    };
+    const bool toured = stepUntil(waitsForATap);
+    game::StageManager* rules = game::StageManager::GetInstance();
+    const int moves = rules ? rules->PreMoveCount : 0;
+    if (toured) game::TileManager::GetInstance()->ClickBlock(game::BlockManager::GetInstance()->BlastHintCheck());
+    const bool moved = toured && stepUntil([&] { return rules->PreMoveCount < moves && waitsForATap(); });
+    playCpu += ThreadSeconds() - playStart;
+    return moved ? frames : -1;
+  };
+  play();  // the stage data and the player record outlive the play scene: loaded before timing
+  loadCpu = playCpu = 0.0;
+  double simulated = 0.0;
+  long long frames = 0;
+  for (auto _ : state) {
+    frames = play();
+    if (frames < 0) state.SkipWithError("the tour or the move did not end");
+    simulated += static_cast<double>(frames) / 60.0;
+    quiet.Clear();
+  }
+  state.counters["frames"] = static_cast<double>(frames);
+  state.counters["sim_s_per_cpu_s"] = playCpu > 0.0 ? simulated / playCpu : 0.0;
+  state.counters["with_scene_load"] = playCpu + loadCpu > 0.0 ? simulated / (playCpu + loadCpu) : 0.0;
+}
+BENCHMARK(BM_StartTourAndOneMove)->ArgName("stage")->Arg(12)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 
 namespace game {
 namespace {
@@ -22,7 +23,12 @@ engine::Vector3 Moving::ScenePointOf(const engine::Transform& transform) {
   const engine::Canvas* canvas = engine::Canvas::RootOfOrNull(transform);
   engine::Camera* camera = engine::Camera::Main();
   if (!canvas || !camera) return transform.Position();
-  const engine::Vector2 screen = canvas->WorldToScreen(transform.Position());
+  // The middle of the element, wherever its pivot lies.
+  engine::Vector2 screen = canvas->WorldToScreen(transform.Position());
+  if (const auto* rect = transform.gameObject().GetComponent<engine::RectTransform>()) {
+    const engine::Rect area = rect->ScreenRect();
+    screen = {area.x + area.width * 0.5f, area.y + area.height * 0.5f};
+  }
   engine::Vector3 point = camera->ScreenToWorldPoint({screen.x, screen.y, 0.f});
   point.z = 0.f;
   return point;

@@ -30,7 +30,9 @@ std::optional<LogicContext> LogicContext::Find() {
 }
 
 bool LogicContext::SkipCheck() const {
-  if (!stage.IsSkipOn) return false;
+  // The clear result ends the stage as the skip does: a late volley or camera move that starts a
+  // state then must not set the bonus going again.
+  if (!stage.IsSkipOn && !stage.GameClear) return false;
   logic.ChangeLogicStates_WaitUserInput();
   return true;
 }

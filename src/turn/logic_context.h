@@ -29,7 +29,8 @@ struct LogicContext {
     logic.ChangeLogicState(std::make_unique<State>());
   }
 
-  // After the player skipped the end bonus every state falls back to waiting for input.
+  // After the player skipped the end bonus, or once the clear result is open, every state falls
+  // back to waiting for input.
   bool SkipCheck() const;
 };
 

@@ -40,9 +40,9 @@ void WaitUserInputLogic::Enter() {
   StateTime = 0.f;
   blocks.SetBlockPosition();
 
-  // A skipped bonus has opened the clear result already: nothing is left to decide, and going
-  // on to the bonus state again would restart its routine every other frame.
-  if (stage.IsSkipOn) return;
+  // The clear result is open (after the bonus, or at once by a skip): nothing is left to decide,
+  // and going on to the bonus state again would restart its routines every other frame.
+  if (stage.IsSkipOn || stage.GameClear) return;
   // While the start tour shows the other sub-maps nothing is decided (no window move, no
   // shuffle, no tap); the Update enters afresh once the tour has ended.
   if (!board.IsMultiCameraWorkEnd()) {

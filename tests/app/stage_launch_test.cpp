@@ -5,8 +5,15 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
+
+#include "engine/core/world.h"
+#include "engine/platform/data_folder.h"
+#include "engine/settings/settings_store.h"
+#include "foundation/player_data.h"
+#include "turn/turn_world.h"
 
 namespace {
 
@@ -89,6 +96,35 @@ TEST_F(StageLaunchTest, TheAutomaticPlayerPrintsOneResultLineAndTheSameSeedPrint
     else
       EXPECT_EQ(result.out, first);
   }
+}
+
+TEST_F(StageLaunchTest, AClearByTheAutomaticPlayerIsStoredAndReadBackByTheNextStart) {
+  // The game's data with stage 1 replaced by a stage one tap clears: its only group is the four
+  // reds of the mission, and two moves are left for the bonus.
+  const fs::path assets = root / "assets";
+  fs::copy(LUMORA_SOURCE_DIR "/assets", assets, fs::copy_options::recursive);
+  const int red = game::EncodeMission(static_cast<int>(game::EID::NORMAL), static_cast<int>(game::EColor::RED), 4);
+  const game::StageMapData stage = game::testing::PlainStage(
+      game::testing::WithCells(game::testing::NoGroupPattern(), 'R', {{6, 5}, {6, 6}, {6, 7}, {6, 8}}), 3, {red});
+  std::ofstream(assets / "MapData" / "0001.json") << stage.ToJson().dump();
+
+  const LaunchRun run =
+      Launch("--headless --assets " + assets.string() + " --data-dir " + data.string() + " --stage 1 --auto --seed 3",
+             errFile);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out.rfind("stage 1: cleared moves_left=2 score=", 0), 0u) << run.out;
+  EXPECT_NE(run.out.find(" stars=3 "), std::string::npos) << run.out;
+
+  // Read back as the next start reads it: the same data folder, its own check key.
+  engine::DataFolder::Set(data);
+  engine::SettingsStore store(data);
+  engine::SettingsStore::CurrentScope scope(store);
+  engine::World world;
+  game::PlayerData& player = world.CreateObject("PlayerData").AddComponent<game::PlayerData>();
+  player.LoadData();
+  EXPECT_EQ(player.PresentLevel(), 1);
+  EXPECT_EQ(player.GetLevelStartCount(1), 3);
+  engine::DataFolder::Set({});
 }
 
 }  // namespace

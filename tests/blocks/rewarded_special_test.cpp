@@ -1,11 +1,16 @@
-// The special a watched in-play ad drops on the board.
+// The specials a paid continue or a watched in-play ad puts on random plain blocks.
 
 #include <gtest/gtest.h>
 
 #include <map>
 
+#include "engine/core/log.h"
 #include "engine/render/sprite_catalog.h"
 #include "engine/resources/resources.h"
+#include "engine/settings/settings_store.h"
+#include "foundation/data_container.h"
+#include "foundation/player_data.h"
+#include "foundation/sprite_container.h"
 #include "turn/turn_world.h"
 
 namespace game::testing {
@@ -20,7 +25,6 @@ std::map<EID, int> KindsInWindow(const TurnWorld& w) {
 }
 
 TEST(RewardedSpecial, BoosterNumberBecomesItsSpecialOnOnePlainBlock) {
-  // The specials' sprites: a special without one is not given.
   engine::Resources::SetRoot(LUMORA_SOURCE_DIR "/assets");
   engine::SpriteCatalog::Load().AddToSpriteLibrary();
   struct Case {
@@ -47,6 +51,56 @@ TEST(RewardedSpecial, BoosterNumberBecomesItsSpecialOnOnePlainBlock) {
     }
     EXPECT_GE(w.StepUntilWaiting(), 0) << "the loop finds its groups again";
   }
+}
+
+TEST(RewardedSpecial, AMissingPictureDoesNotCostThePlayerTheSpecialTheAdEarned) {
+  TurnWorld w(PlainStage(NoGroupPattern(), 20));
+  ASSERT_GE(w.StepUntilWaiting(), 0);
+  // The sprite registry has no row for the vertical rocket.
+  std::erase_if(w.registry->spriteContainer->list, [](const BlockSpriteInfo& row) { return row.id == EID::VERTICAL; });
+  engine::LogCapture log;
+  w.registry->AddStartItem(0);
+  EXPECT_EQ(KindsInWindow(w), (std::map<EID, int>{{EID::NORMAL, 80}, {EID::VERTICAL, 1}}));
+  EXPECT_TRUE(log.Contains("no sprite for the rewarded VERTICAL"));
+}
+
+TEST(ContinueSpecials, TheSecondOfferAddsABombAndEveryLaterOneABombAndARainbow) {
+  engine::SettingsStore store;
+  engine::SettingsStore::CurrentScope scope(store);
+  struct Case {
+    int offer;
+    std::map<EID, int> kinds;
+  };
+  const Case cases[] = {
+      {0, {{EID::NORMAL, 81}}},
+      {1, {{EID::NORMAL, 80}, {EID::RHOMBUS, 1}}},
+      {2, {{EID::NORMAL, 79}, {EID::RHOMBUS, 1}, {EID::COLOR_BOMB, 1}}},
+      {4, {{EID::NORMAL, 79}, {EID::RHOMBUS, 1}, {EID::COLOR_BOMB, 1}}},
+  };
+  for (const Case& c : cases) {
+    TurnWorld w(PlainStage(NoGroupPattern(), 20));
+    ASSERT_GE(w.StepUntilWaiting(), 0);
+    PlayerData::GetInstance()->SetGold(5000);
+    w.stageRules->stageFailNumber = c.offer;
+    w.stageRules->ContinueStage();
+    EXPECT_EQ(KindsInWindow(w), c.kinds) << "offer " << c.offer;
+  }
+}
+
+TEST(ContinueSpecials, WithEveryPlainBlockCoveredNothingChangesNotEvenTheState) {
+  TurnWorld w(PlainStage(NoGroupPattern(), 20));
+  ASSERT_GE(w.StepUntilWaiting(), 0);
+  for (GameTile* cell : w.board->Tiles()) {
+    GameBlock* ice = w.registry->GetGameBlockOrNull(EID::ICE);
+    ASSERT_NE(ice, nullptr);
+    ice->Setting(EColor::NONE, EID::ICE, 1, 0);
+    ice->SetProperty(DataContainer::GetInstance()->GetObstacleDataOrNULL(static_cast<int>(EID::ICE)));
+    ice->SetTile(cell);
+  }
+  w.TakeTrace();
+  w.registry->SetBlockToItem(EID::COLOR_BOMB);
+  EXPECT_EQ(KindsInWindow(w), (std::map<EID, int>{{EID::NORMAL, 81}}));
+  EXPECT_TRUE(w.TakeTrace().empty());
 }
 
 }  // namespace

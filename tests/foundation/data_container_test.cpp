@@ -129,6 +129,34 @@ TEST_F(DataContainerTest, UnusableStageFileIsLoggedAndPlaysAsAMissingOne) {
   }
 }
 
+TEST_F(DataContainerTest, AMoveCountNoStageCanPlayWithTakesTheBaseStagesWithALogLine) {
+  // No moves would give three stars for nothing; a huge count overflows 800 x moves.
+  struct Case {
+    int moves, played;
+  };
+  for (const Case c : {Case{0, 30}, Case{10001, 30}, Case{2147483647, 30}, Case{1, 1}, Case{10000, 10000}}) {
+    DataContainer fresh;
+    fresh.LoadBaseMapData();
+    assets.Write("MapData/0004", Stage(4, {100002}, c.moves));
+    engine::LogCapture log;
+    fresh.LoadMapData(4);
+    EXPECT_EQ(fresh.GetMapDataOrNULL(4)->moveCount, c.played) << c.moves;
+    EXPECT_NE(fresh.GetMapDataOrNULL(4), fresh.GetMapDataOrNULL(-1)) << "the rest of the stage plays";
+    EXPECT_EQ(log.Contains("MapData/0004: moveCount = " + std::to_string(c.moves) +
+                           " is not 1 to 10000; the base stage's 30 moves are used"),
+              c.played != c.moves)
+        << c.moves;
+  }
+  // A base stage without playable moves takes the built-in one's 20.
+  TempAssets other;
+  other.Write("MapData/Base_Mapdata", Stage(0, json::array(), 0));
+  DataContainer fresh;
+  engine::LogCapture log;
+  fresh.LoadBaseMapData();
+  EXPECT_EQ(fresh.GetBaseData()->moveCount, 20);
+  EXPECT_TRUE(log.Contains("MapData/Base_Mapdata: moveCount = 0 is not 1 to 10000; the built-in base stage's 20"));
+}
+
 TEST_F(DataContainerTest, MissingOrBrokenBaseStageFallsBackToTheBuiltInBoard) {
   for (const char* text : {"", "[1, 2]"}) {
     TempAssets other;

@@ -166,6 +166,50 @@ TEST(GameUI, BoosterButtonsSelectABoosterAndAPressAgainCancelsIt) {
   EXPECT_EQ(buyPopups, 1) << "the buy popup opens instead";
 }
 
+TEST(GameUI, ABoosterChosenWithItsButtonActsOnTheBlockTheMouseTapsNext) {
+  PlayScreensWorld w(TrioStage());
+  ASSERT_GE(w.StepUntilWaiting(), 0);
+  PlayerData::GetInstance()->SetItemHammer(2);
+  w.ClickWidget(*w.hud->itemOutlines[0]->transform().Parent()->gameObject().GetComponent<engine::Image>());
+  ASSERT_EQ(w.rules->SelectItem, EUseItem::HAMMER);
+  const engine::Handle<GameBlock> target(w.board->GetTileOrNull({1, 1})->NormalBlock());
+  w.ClickBlock(1, 1);  // in no group: a plain tap would do nothing
+  EXPECT_GE(w.StepUntil([&] { return !target; }, 120), 0) << "the hammer breaks the block";
+  ASSERT_GE(w.StepUntil([&] { return w.IsWaiting() && w.registry->IsSwapAble; }), 0);
+  EXPECT_EQ(PlayerData::GetInstance()->ItemHammer(), 1);
+  EXPECT_EQ(w.hud->itemCounts[0]->text, "1");
+  EXPECT_EQ(w.rules->PreMoveCount, 20);
+  EXPECT_EQ(w.rules->SelectItem, EUseItem::NONE);
+  EXPECT_FALSE(Shown(w.hud->itemOutlines[0].Get()));
+}
+
+TEST(GameUI, AClearedStagePlaysItsBonusOnceTheOverlaysCeremonyStartsOrAtOnceWithoutAnOverlay) {
+  for (const bool overlay : {false, true}) {
+    SCOPED_TRACE(overlay ? "with the overlay" : "without one");
+    const int red = EncodeMission(0, static_cast<int>(EColor::RED), 3);
+    PlayScreensWorld w(PlainStage(WithCells(NoGroupPattern(), 'R', {{4, 6}, {4, 7}, {4, 8}}), 6, {red}));
+    const PopupList& list = *PopupList::GetInstance();
+    int clearResults = 0;
+    w.world.RegisterTemplate(list.Popup_MissionClear, [&](engine::GameObject&) { ++clearResults; });
+    if (overlay) w.world.RegisterTemplate(list.Popup_CongratulationClear, [](engine::GameObject&) {});
+    ASSERT_GE(w.StepUntilWaiting(), 0);
+    w.ClickBlock(4, 7);
+    ASSERT_GE(w.StepUntil([&] { return w.rules->VictoryLogicShow; }), 0);
+    w.Step(60);
+    if (overlay) {
+      EXPECT_EQ(w.logic->GetStateName(), "VICTORY_BOMB") << "the overlay holds the bonus until its ceremony";
+      EXPECT_EQ(w.rules->PreMoveCount, 5);
+      // The overlay's ceremony: the skip text, then the wait state, which leads to the bonus.
+      w.rules->SetSkipText(true);
+      w.logic->ChangeLogicStates_WaitUserInput();
+    }
+    ASSERT_GE(w.StepUntil([&] { return w.rules->GameClear; }), 0);
+    EXPECT_EQ(w.rules->PreMoveCount, 0);
+    EXPECT_GE(w.rules->PreScore, 150 + 5 * 1500);
+    EXPECT_EQ(clearResults, 1);
+  }
+}
+
 TEST(GameUI, TheExtraMovesBannerAddsItsMovesOneByOneAndLetsTheOutOfMovesCheckRunAgain) {
   PlayScreensWorld w(TrioStage(3));
   ASSERT_GE(w.StepUntilWaiting(), 0);
