@@ -1,5 +1,6 @@
 #include "app/auto_stage_run.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/core/world.h"
@@ -50,7 +51,8 @@ StageRunResult PlayStageAutomatically(engine::World& world, std::string_view pla
     for (int i = 0; i < 3; ++i) rules->SetScoreUI();
     result.movesLeft = result.cleared && movesWhenCleared ? *movesWhenCleared : rules->PreMoveCount;
     result.score = rules->PreScore;
-    result.stars = rules->scoreLevel;
+    // A cleared stage has at least the one star its result shows and the progress keeps.
+    result.stars = result.cleared ? std::max(rules->scoreLevel, 1) : rules->scoreLevel;
   }
   return result;
 }

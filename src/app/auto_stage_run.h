@@ -2,8 +2,8 @@
 // One stage played from start to end by the automatic player, frame by frame at 1/60 s: the
 // wait state taps the hint block each time it waits, and every continue offer is declined. The
 // stage ends cleared when the clear result opens, after the end bonus (the moves left when the
-// stage was cleared, the score with its bonus, and the stars), or failed when the failure
-// result opens.
+// stage was cleared, the score with its bonus, and the stars stored: at least one), or failed
+// when the failure result opens (with the stars the score reached).
 
 #include <functional>
 #include <string>

@@ -7,8 +7,9 @@
 #include "board/stage_rules.h"
 #include "board/tile_manager.h"
 #include "effects/animation_manager.h"
+#include "foundation/booster_stock.h"
 #include "foundation/play_state.h"
-#include "foundation/player_data.h"
+#include "foundation/sound_manager.h"
 
 namespace game {
 namespace {
@@ -48,26 +49,10 @@ bool BoosterApplies(const GameBlock& block, EUseItem item) {
 bool SpendBooster(EUseItem item) {
   PlayerData* player = PlayerData::GetInstance();
   if (!player) return true;
-  switch (item) {
-    case EUseItem::HAMMER:
-      if (player->ItemHammer() < 1) return false;
-      player->SetItemHammer(player->ItemHammer() - 1);
-      return true;
-    case EUseItem::CROSS:
-      if (player->ItemCross() < 1) return false;
-      player->SetItemCross(player->ItemCross() - 1);
-      return true;
-    case EUseItem::BOMB:
-      if (player->ItemBomb() < 1) return false;
-      player->SetItemBomb(player->ItemBomb() - 1);
-      return true;
-    case EUseItem::COLOR:
-      if (player->ItemColor() < 1) return false;
-      player->SetItemColor(player->ItemColor() - 1);
-      return true;
-    default:
-      return false;
-  }
+  const int stock = BoosterStock(*player, item);
+  if (stock < 1) return false;
+  SetBoosterStock(*player, item, stock - 1);
+  return true;
 }
 
 void ShowBoosterEffect(EUseItem item, engine::Vector3 at) {
@@ -120,6 +105,7 @@ void TileManager::ClickBlock(GameBlock* block) {
 engine::Routine TileManager::ItemCoroutine(engine::Handle<GameBlock> block, EUseItem useItem) {
   PlayState& play = PlayState::Of(world());
   if (BlockManager* registry = BlockManager::GetInstance()) registry->IsSwapAble = false;
+  PlaySound("CashBlockSelect");
   if (StageRules* stage = StageRules::GetInstance()) {
     stage->CancelItem();
     stage->CloseItemPopup();
@@ -141,6 +127,7 @@ void TileManager::UseItemOn(GameBlock& block, GameTile& cell, EUseItem useItem) 
   const EColor colour = block.Color();
   switch (useItem) {
     case EUseItem::HAMMER:
+      PlaySound("UseHammer");
       cell.BombPop();
       break;
     case EUseItem::CROSS: {

@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "foundation/sound_manager.h"
 
 namespace game {
 namespace {
@@ -41,6 +42,8 @@ void Moving::StartAnim(engine::Vector3 start, engine::GameObject* end, std::func
   endAction_ = std::move(endAction);
   MoveTime = time;
   transform().SetPosition(start_);
+  // No missile leaves after the bonus was skipped, so every launch has its sound.
+  PlaySound("RemainMoveFireworkShoot");
   StartCoroutine(Flight());
 }
 

@@ -8,6 +8,7 @@
 #include "board/tile_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/routine.h"
+#include "foundation/booster_stock.h"
 #include "foundation/data_container.h"
 #include "foundation/play_state.h"
 #include "foundation/player_data.h"
@@ -403,19 +404,7 @@ void StageManager::OpenTapsAgain(bool colliders) {
 
 int StageManager::ItemCount(EUseItem item) const {
   const PlayerData* player = PlayerData::GetInstance();
-  if (!player) return 0;
-  switch (item) {
-    case EUseItem::HAMMER:
-      return player->ItemHammer();
-    case EUseItem::CROSS:
-      return player->ItemCross();
-    case EUseItem::BOMB:
-      return player->ItemBomb();
-    case EUseItem::COLOR:
-      return player->ItemColor();
-    default:
-      return 0;
-  }
+  return player ? BoosterStock(*player, item) : 0;
 }
 
 void StageManager::ClickItemButton(int item) {

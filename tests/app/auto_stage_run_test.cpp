@@ -18,28 +18,30 @@ std::vector<std::string> FourReds() {
   return WithCells(NoGroupPattern(), 'R', {{4, 5}, {4, 6}, {4, 7}, {4, 8}});
 }
 
-// The only group of the start board: exactly four reds in column 6 (no red beside them).
-std::vector<std::string> ExactlyFourReds() {
-  return WithCells(NoGroupPattern(), 'R', {{6, 5}, {6, 6}, {6, 7}, {6, 8}});
-}
-
 TEST(AutoStageRun, AClearIsReportedWhenTheClearResultOpensWithTheBonusInItsScore) {
   struct Case {
     int moves;
+    std::vector<CellPosition> reds;  // the board's only group
+    int score;                       // 0: more than the group and the missiles' 1500 each
     int movesLeft, stars;
   };
-  // Four reds score 4 x 50 = 200: exactly the first star on a 1-move stage. On a 3-move stage
-  // the 2 moves left become missiles of 1500 each, whose rockets then go off: three stars.
-  for (const Case c : {Case{1, 0, 1}, Case{3, 2, 3}}) {
-    TurnWorld w(PlainStage(ExactlyFourReds(), c.moves, {Red(4)}));
+  // Four reds score 4 x 50 = 200: exactly the first star on a 1-move stage. Two score 100, no
+  // star, yet a cleared stage has the one star its result shows. On a 3-move stage the 2 moves
+  // left become missiles of 1500 each, whose rockets then go off: three stars.
+  const std::vector<CellPosition> four{{6, 5}, {6, 6}, {6, 7}, {6, 8}};
+  const std::vector<CellPosition> two{{6, 7}, {6, 8}};
+  for (const Case& c : {Case{1, four, 200, 0, 1}, Case{1, two, 100, 0, 1}, Case{3, four, 0, 2, 3}}) {
+    std::vector<std::string> rows = NoGroupPattern();
+    for (const CellPosition p : c.reds) rows[static_cast<std::size_t>(p.y)][static_cast<std::size_t>(p.x)] = 'R';
+    TurnWorld w(PlainStage(rows, c.moves, {Red(static_cast<int>(c.reds.size()))}));
     const StageRunResult result = PlayStageAutomatically(w.world, "GameScene", 1, 3600);
     EXPECT_TRUE(result.ended);
     EXPECT_TRUE(result.cleared);
     EXPECT_TRUE(w.stageRules->GameClear) << "the clear result has opened";
     EXPECT_EQ(w.stageRules->PreMoveCount, 0) << "the bonus has spent every move";
     EXPECT_EQ(result.movesLeft, c.movesLeft) << "the moves left when the stage was cleared";
-    if (c.movesLeft == 0) {
-      EXPECT_EQ(result.score, 200);
+    if (c.score) {
+      EXPECT_EQ(result.score, c.score);
     } else {
       EXPECT_GT(result.score, 200 + c.movesLeft * 1500) << "the missiles' rockets go off too";
     }

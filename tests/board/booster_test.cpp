@@ -6,7 +6,7 @@
 #include <functional>
 #include <map>
 
-#include "foundation/player_data.h"
+#include "foundation/booster_stock.h"
 #include "turn/turn_world.h"
 
 namespace game::testing {
@@ -18,25 +18,14 @@ StageMapData Board() {
 }
 
 int Stock(EUseItem item) {
-  const PlayerData& player = *PlayerData::GetInstance();
-  switch (item) {
-    case EUseItem::HAMMER:
-      return player.ItemHammer();
-    case EUseItem::CROSS:
-      return player.ItemCross();
-    case EUseItem::BOMB:
-      return player.ItemBomb();
-    default:
-      return player.ItemColor();
-  }
+  return BoosterStock(*PlayerData::GetInstance(), item);
 }
 
 void SetStock(EUseItem item, int count) {
   PlayerData& player = *PlayerData::GetInstance();
-  player.SetItemHammer(item == EUseItem::HAMMER ? count : 3);
-  player.SetItemCross(item == EUseItem::CROSS ? count : 3);
-  player.SetItemBomb(item == EUseItem::BOMB ? count : 3);
-  player.SetItemColor(item == EUseItem::COLOR ? count : 3);
+  for (const EUseItem each : {EUseItem::HAMMER, EUseItem::CROSS, EUseItem::BOMB, EUseItem::COLOR}) {
+    SetBoosterStock(player, each, each == item ? count : 3);
+  }
 }
 
 struct Played {
