@@ -35,17 +35,19 @@ TEST(AutoStageRun, AClearIsReportedWhenTheClearResultOpensWithTheBonusInItsScore
     for (const CellPosition p : c.reds) rows[static_cast<std::size_t>(p.y)][static_cast<std::size_t>(p.x)] = 'R';
     TurnWorld w(PlainStage(rows, c.moves, {Red(static_cast<int>(c.reds.size()))}));
     const StageRunResult result = PlayStageAutomatically(w.world, "GameScene", 1, 3600);
+    // The run loads the play scene afresh: its stage rules are the scene's new ones.
+    const StageManager& rules = *StageManager::GetInstance();
     EXPECT_TRUE(result.ended);
     EXPECT_TRUE(result.cleared);
-    EXPECT_TRUE(w.stageRules->GameClear) << "the clear result has opened";
-    EXPECT_EQ(w.stageRules->PreMoveCount, 0) << "the bonus has spent every move";
+    EXPECT_TRUE(rules.GameClear) << "the clear result has opened";
+    EXPECT_EQ(rules.PreMoveCount, 0) << "the bonus has spent every move";
     EXPECT_EQ(result.movesLeft, c.movesLeft) << "the moves left when the stage was cleared";
     if (c.score) {
       EXPECT_EQ(result.score, c.score);
     } else {
       EXPECT_GT(result.score, 200 + c.movesLeft * 1500) << "the missiles' rockets go off too";
     }
-    EXPECT_EQ(result.score, w.stageRules->PreScore);
+    EXPECT_EQ(result.score, rules.PreScore);
     EXPECT_EQ(result.stars, c.stars) << c.moves;
     EXPECT_EQ(FormatStageResult(result),
               "stage 1: cleared moves_left=" + std::to_string(c.movesLeft) + " score=" + std::to_string(result.score) +
