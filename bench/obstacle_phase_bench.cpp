@@ -4,25 +4,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include "blocks/block_manager.h"
 #include "blocks/game_block.h"
-#include "board/tile_manager.h"
-#include "engine/core/log.h"
-#include "engine/core/world.h"
-#include "engine/platform/random.h"
-#include "engine/resources/resources.h"
-#include "foundation/data_container.h"
-#include "foundation/stage_encoding.h"
-#include "foundation/stage_map_data.h"
-#include "scenes/scene_registry.h"
-#include "turn/logic_manager.h"
-#include "turn/stage_manager.h"
+#include "play_scene.h"
 
 namespace {
 
 using namespace game;
+using bench::kFrame;
 
-constexpr float kFrame = 1.f / 60.f;
 constexpr int kSide = 27;
 constexpr int kBombTurns = 99;
 
@@ -61,24 +50,9 @@ StageMapData ObstacleStage() {
 
 // The play scene of that stage waiting for its first tap, its turn loop stopped so that only the
 // phase under measure runs.
-class ObstacleScene {
+class ObstacleScene : public bench::PlayScene {
  public:
-  ObstacleScene() {
-    engine::Random::InitState(5);
-    engine::Resources::SetRoot(LUMORA_SOURCE_DIR "/assets");
-    engine::GameObject& holder = world.CreateObject("DataContainer");
-    world.DontDestroyOnLoad(holder);
-    DataContainer& data = holder.AddComponent<DataContainer>();
-    data.LoadBaseMapData();
-    data.LoadObstacleData();
-    data.LoadTestMapData(ObstacleStage());
-    lumora::RegisterScenes(world);
-    world.LoadScene("GameScene");
-    world.Step(kFrame);
-    StageManager::GetInstance()->SetEditorMode(true);
-    registry = BlockManager::GetInstance();
-    LogicManager* logic = LogicManager::GetInstance();
-    for (int i = 0; i < 3600 && logic->GetStateName() != "WAITUSERINPUT"; ++i) world.Step(kFrame);
+  ObstacleScene() : PlayScene(ObstacleStage()) {
     logic->gameObject().SetActive(false);
     for (int i = 0; i < 120; ++i) world.Step(kFrame);
     bombs = registry->GetBlocksToUseID(EID::TIMEBOMB_ICE);
@@ -90,9 +64,6 @@ class ObstacleScene {
     for (GameBlock* b : bombs) b->SetETC(kBombTurns);
   }
 
-  engine::LogCapture quiet;  // sprites and effect templates the headless scene goes without
-  engine::World world;
-  BlockManager* registry = nullptr;
   std::vector<GameBlock*> bombs;
 };
 

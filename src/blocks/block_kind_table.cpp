@@ -5,11 +5,22 @@
 
 #include "blocks/big/big_object.h"
 #include "blocks/big/gear.h"
+#include "blocks/big/relic_big_object.h"
+#include "blocks/big/side_big_object.h"
+#include "blocks/big/side_color_big_object.h"
+#include "blocks/big/side_direction_big_object.h"
 #include "blocks/big/tablet.h"
 #include "blocks/normal_block.h"
+#include "blocks/obstacles/actiniaria.h"
 #include "blocks/obstacles/chameleon_block.h"
+#include "blocks/obstacles/clam.h"
+#include "blocks/obstacles/cloud.h"
+#include "blocks/obstacles/dice.h"
 #include "blocks/obstacles/double_block.h"
+#include "blocks/obstacles/duck_pond.h"
+#include "blocks/obstacles/fizz.h"
 #include "blocks/obstacles/gear_core.h"
+#include "blocks/obstacles/gift_box.h"
 #include "blocks/obstacles/inverse_color.h"
 #include "blocks/obstacles/inverse_gravity.h"
 #include "blocks/obstacles/iron_block_blind_block.h"
@@ -51,7 +62,7 @@ constexpr BlockKindRow kRows[] = {
     {.id = EID::OAK,
      .group = K::OBSTACLE,
      .blockTemplate = "Dice",
-     .buildBlock = kObstacle,
+     .buildBlock = &Dice::BuildTemplate,
      .jamHater = true,
      .maxHp = 3},
     {.id = EID::GOLD, .sorting = BlockSorting::Cover, .maxHp = 1},
@@ -64,19 +75,19 @@ constexpr BlockKindRow kRows[] = {
     {.id = EID::BIG_SIDE,
      .group = K::OBSTACLE,
      .bigTemplate = "BigSideObj",
-     .buildBig = [](engine::GameObject& o) { BigObject::BuildTemplate(o, "BigSide"); },
+     .buildBig = &SideBigObject::BuildTemplate,
      .bigSize = {2, 2},
      .bigBlock = true},
     {.id = EID::BIG_SIDE_COLOR,
      .group = K::OBSTACLE,
      .bigTemplate = "BigSideColorObj",
-     .buildBig = [](engine::GameObject& o) { BigObject::BuildTemplate(o, "BigSideColor"); },
+     .buildBig = &SideColorBigObject::BuildTemplate,
      .bigSize = {2, 2},
      .bigBlock = true},
     {.id = EID::BIG_SIDE_DIRECTION,
      .group = K::OBSTACLE,
      .bigTemplate = "BigSideDirectionObj",
-     .buildBig = [](engine::GameObject& o) { BigObject::BuildTemplate(o, "BigSideDirection"); },
+     .buildBig = &SideDirectionBigObject::BuildTemplate,
      .bigSize = {2, 2},
      .bigBlock = true},
     {.id = EID::LAVA, .group = K::OBSTACLE, .jamHater = true, .maxHp = 2},
@@ -96,13 +107,13 @@ constexpr BlockKindRow kRows[] = {
     {.id = EID::BANDAGE,
      .group = K::OBSTACLE,
      .blockTemplate = "Cloud",
-     .buildBlock = kObstacle,
+     .buildBlock = &Cloud::BuildTemplate,
      .jamHater = true,
      .sorting = BlockSorting::Cover,
      .maxHp = 1},
     {.id = EID::GIFTBOX,
      .blockTemplate = "GiftBox",
-     .buildBlock = kObstacle,
+     .buildBlock = &GiftBox::BuildTemplate,
      .stageColour = StageColour::Fixed,
      .spawnColour = true,
      .jamHater = true,
@@ -123,29 +134,36 @@ constexpr BlockKindRow kRows[] = {
      .maxHp = 1},
     {.id = EID::RAIL},
     {.id = EID::SHIELD, .group = K::OBSTACLE, .jamHater = true, .maxHp = 2},
-    {.id = EID::RELIC_IN_INVISIBLE_BOX, .blockTemplate = "DuckPond", .buildBlock = kObstacle, .maxHp = 2},
+    {.id = EID::RELIC_IN_INVISIBLE_BOX,
+     .blockTemplate = "DuckPond",
+     .buildBlock = &DuckPond::BuildTemplate,
+     .maxHp = 2},
     {.id = EID::INVISIBLE_BOX, .maxHp = 2},
     {.id = EID::GEAR, .bigTemplate = "Gear", .buildBig = &Gear::BuildTemplate, .bigSize = {3, 3}, .bigBlock = true},
     {.id = EID::GEAR_CORE, .blockTemplate = "GearCore", .buildBlock = &BuildPlainBlockTemplate<GearCore>, .maxHp = 1},
     // A tablet's footprint comes from its variant, and it is not one of the big blocks.
     {.id = EID::TABLET, .bigTemplate = "Tablet22", .buildBig = &Tablet::BuildTemplate},
     {.id = EID::DROP_RELIC3, .maxHp = 1},
-    {.id = EID::ACTINIARIA, .group = K::OBSTACLE, .blockTemplate = "Actiniaria", .buildBlock = kObstacle, .maxHp = 1},
+    {.id = EID::ACTINIARIA,
+     .group = K::OBSTACLE,
+     .blockTemplate = "Actiniaria",
+     .buildBlock = &Actiniaria::BuildTemplate,
+     .maxHp = 1},
     {.id = EID::CLAM,
      .group = K::OBSTACLE,
      .blockTemplate = "Clam",
-     .buildBlock = kObstacle,
+     .buildBlock = &Clam::BuildTemplate,
      .jamHater = true,
      .maxHp = 2},
     {.id = EID::RAIL_COVER},
     {.id = EID::METAL_BOX, .maxHp = 2},
     {.id = EID::TURN_BOX, .blockTemplate = "TurnBox", .buildBlock = &TurnBox::BuildTemplate, .maxHp = 1},
-    {.id = EID::FIZZ, .blockTemplate = "Fizz", .buildBlock = kObstacle, .maxHp = 2},
+    {.id = EID::FIZZ, .blockTemplate = "Fizz", .buildBlock = &Fizz::BuildTemplate, .maxHp = 2},
     {.id = EID::DOUBLE, .blockTemplate = "DoubleBlock", .buildBlock = &DoubleBlock::BuildTemplate, .maxHp = 2},
     {.id = EID::METAL_GRAVITY, .maxHp = 1},
     {.id = EID::BIG_RELIC,
      .bigTemplate = "BigRelicObj",
-     .buildBig = [](engine::GameObject& o) { BigObject::BuildTemplate(o, "BigRelic"); },
+     .buildBig = &RelicBigObject::BuildTemplate,
      .bigSize = {2, 2},
      .bigBlock = true},
     {.id = EID::RAIL_TOP},

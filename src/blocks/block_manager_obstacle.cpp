@@ -122,15 +122,22 @@ bool BlockManager::ObstacleStep() {
 engine::Routine BlockManager::ObstacleRoutine() {
   if (ObstacleStep()) co_await engine::WaitWhile{[this] { return swapCount >= 1; }};
   co_await engine::WaitUntil{[&play = PlayState::Of(world())] { return play.AnimCount == 0; }};
-  co_await engine::WaitUntil{[this] {
+  const auto atRest = [this] {
     const TileManager* board = TileManager::GetInstance();
     return IsMovingEnd() && (!board || board->IsRailEnd);
-  }};
+  };
+  // The rails take their step, then the gears theirs, each once everything else has stopped.
+  if (TileManager* board = TileManager::GetInstance(); board && board->MovingRail()) co_await engine::NextFrame{};
+  co_await engine::WaitUntil{atRest};
+  if (TileManager* board = TileManager::GetInstance()) board->MovingGear();
+  co_await engine::WaitUntil{atRest};
   IsEndObstacleActive = true;
 }
 
 void BlockManager::AddRainbowBox(BigObject* bigObject) {
-  if (bigObject) rainbowBoxList.emplace_back(bigObject);
+  // An emptied box that is hit again while it waits is still one box.
+  if (!bigObject || std::find(rainbowBoxList.begin(), rainbowBoxList.end(), bigObject) != rainbowBoxList.end()) return;
+  rainbowBoxList.emplace_back(bigObject);
 }
 
 void BlockManager::ActiveRainbowBox() {
@@ -144,7 +151,13 @@ void BlockManager::ActiveRainbowBox() {
 }
 
 engine::Routine BlockManager::RainbowBoxRoutine(engine::Handle<BigObject> box) {
-  if (TileManager* board = TileManager::GetInstance(); board && box) board->BigClear(box.Get());
+  if (TileManager* board = TileManager::GetInstance(); board && box) {
+    // The box opens into a double rainbow on its top-left cell, then leaves the board.
+    if (GameBlock* corner = board->GetLeftTopBlockInBigObjOrNull(box.Get()); corner && corner->Tile()) {
+      corner->Tile()->RegisterCombinePop(ECombine::RAINBOW_RAINBOW, EColor::NONE, false);
+    }
+    board->BigClear(box.Get());
+  }
   co_await engine::WaitUntil{[&play = PlayState::Of(world())] { return play.AnimCount == 0; }};
   IsEndObstacleActive = true;
 }

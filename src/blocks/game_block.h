@@ -141,6 +141,8 @@ class GameBlock : public Block {
   void SetETC(int value) { etc = value; }
   bool IsMoving() const { return isMoving; }
   bool IsDropMoving() const { return isDropMoving; }
+  // A rail's hop to the head of its chain starts a fall of its own.
+  void SetIsDropMoving(bool value) { isDropMoving = value; }
   EID MasterItemKind() const { return masterID; }
   // The path points still to travel, the next first.
   const std::vector<engine::Vector3>& Destination() const { return destination; }

@@ -29,27 +29,6 @@ constexpr float kRailFadeIn = 0.02f;
 constexpr float kShuffleGlide = 0.22f;
 constexpr float kTunnelSettle = 0.02f;
 
-struct DropTuning {
-  float dropStartSpeed = 5.f;
-  float dropAcc = 11.f;
-  float dropMaxSpeed = 8.f;
-  float movingRange = 0.1f;
-  float swapSpeed = 0.2f;
-};
-
-// Read at each use: the effects manager's values when the scene has one, else the defaults.
-DropTuning Tuning() {
-  DropTuning t;
-  if (const AnimationManager* effects = AnimationManager::GetInstance()) {
-    t.dropStartSpeed = effects->dropStartSpeed;
-    t.dropAcc = effects->dropAcc;
-    t.dropMaxSpeed = effects->dropMaxSpeed;
-    t.movingRange = effects->movingRange;
-    t.swapSpeed = effects->swapSpeed;
-  }
-  return t;
-}
-
 // One cell against a direction: the side a block falling that way comes from.
 engine::Vector3 Behind(EDirection d, engine::Vector2 cell) {
   switch (d) {
@@ -83,7 +62,7 @@ engine::Vector2 CellSize() {
 void GameBlock::FixedUpdate() {
   if (isDropMoving) {
     if (!destination.empty() && !isMoving) {
-      const DropTuning t = Tuning();
+      const DropTuning t = CurrentDropTuning();
       const float step = engine::Time::DeltaTime();
       speed = std::min(t.dropMaxSpeed, speed + t.dropAcc * step);
       const engine::Vector3 point = destination.front();
@@ -191,7 +170,7 @@ bool GameBlock::StartFall(GameTile* target, const std::vector<engine::Vector3>* 
   WakeFixedUpdate();
   if (!isDropMoving) {
     isDropMoving = true;
-    speed = Tuning().dropStartSpeed;
+    speed = CurrentDropTuning().dropStartSpeed;
   }
   return true;
 }
@@ -209,7 +188,7 @@ void GameBlock::SetStartTile(GameTile* entry, int behind) {
   WakeFixedUpdate();
   if (!isDropMoving) {
     isDropMoving = true;
-    speed = Tuning().dropStartSpeed;
+    speed = CurrentDropTuning().dropStartSpeed;
   }
 }
 
@@ -256,7 +235,7 @@ engine::Routine GameBlock::TunnelHop(engine::Handle<GameTile> exit, engine::Vect
   SetTile(exit.Get());
   if (!isDropMoving) {
     isDropMoving = true;
-    speed = Tuning().dropStartSpeed;
+    speed = CurrentDropTuning().dropStartSpeed;
   }
   if (exit) destination.push_back(exit->GetPosition());
   WakeFixedUpdate();
@@ -289,7 +268,7 @@ void GameBlock::Swap(GameTile* cell) {
   }
   engine::Handle<GameTile> target(cell);
   TrackTween(world().GetSystem<engine::TweenSystem>().Move(
-      transform(), to, Tuning().swapSpeed, {.onComplete = [this, target, trail] {
+      transform(), to, CurrentDropTuning().swapSpeed, {.onComplete = [this, target, trail] {
         SetTile(target.Get());
         if (BlockManager* r = BlockManager::GetInstance()) r->EndBlockSwap();
         if (DynamicObjectPool* p = DynamicObjectPool::GetInstance(); p && trail) p->PoolObject(trail.Get(), true);

@@ -14,6 +14,10 @@ namespace game {
 class GameBlock;
 class GameTile;
 
+// "Stage N", or "Editor stage" for the editor's working record (-1).
+std::string StageName(int stage);
+// One line of the stage build's log (only the first few problems of a stage are logged).
+void BuildWarning(const std::string& line);
 std::string CellText(CellPosition p);
 // The kind's name, or "kind N" for a value that is no kind.
 std::string KindText(int id);

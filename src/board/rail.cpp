@@ -6,6 +6,7 @@
 #include "blocks/block_manager.h"
 #include "board/game_tile.h"
 #include "foundation/e_color.h"
+#include "foundation/spotlight.h"
 
 namespace game {
 
@@ -45,6 +46,16 @@ void Rail::Setting(GameTile* _tile, RailOnMatrix _railOnMatrix) {
   const int row = _tile ? _tile->Matrix().y : railOnMatrix.matrix.y;
   if (railRenderer) railRenderer->sortingOrder = 1;
   if (railTopRenderer) railTopRenderer->sortingOrder = 960 - 30 * row;
+}
+
+void Rail::SetHighlight(bool value) {
+  ApplySpotlight(railRenderer, value);
+  if (!railTopRenderer) return;
+  if (value) {
+    railTopRenderer->sortingOrder += kSpotlightOrder;
+  } else if (railTopRenderer->sortingOrder > kSpotlightOrder) {
+    railTopRenderer->sortingOrder -= kSpotlightOrder;
+  }
 }
 
 }  // namespace game

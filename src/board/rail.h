@@ -33,6 +33,8 @@ class Rail : public engine::Component {
   void Setting(GameTile* _tile, RailOnMatrix _railOnMatrix);
   void SetPreRail(Rail* rail) { preRail = rail; }
   void SetNextRail(Rail* rail) { nextRail = rail; }
+  // The tutorial's spotlight: both sprites 1000 orders higher, the rail's outside the mask.
+  void SetHighlight(bool value);
 
   GameTile* Tile() const { return tile.Get(); }
   const RailOnMatrix& RailProperty() const { return railOnMatrix; }

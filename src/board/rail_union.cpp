@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "board/block_carry.h"
+#include "board/game_tile.h"
 #include "board/rail.h"
+#include "foundation/sound_manager.h"
 
 namespace game {
 
@@ -18,7 +21,7 @@ std::vector<Rail*> RailUnion::Rails() const {
   return live;
 }
 
-void RailUnion::ConnectRail() {
+std::vector<Rail*> RailUnion::ConnectRail() {
   const std::vector<Rail*> pieces = Rails();
   auto pieceAt = [&](CellPosition p) -> Rail* {
     for (Rail* r : pieces) {
@@ -52,8 +55,34 @@ void RailUnion::ConnectRail() {
       return pa.y < pb.y;
     });
   }
+  std::vector<Rail*> leftOut;
+  for (Rail* piece : pieces) {
+    if (std::find(ordered.begin(), ordered.end(), piece) == ordered.end()) leftOut.push_back(piece);
+  }
   rails.assign(ordered.begin(), ordered.end());
-  if (!ordered.empty()) power = ordered.front()->RailProperty().property.power;
+  if (!ordered.empty()) {
+    power = ordered.front()->RailProperty().property.power;
+    isRemove = ordered.front()->RailProperty().property.isRemove;
+  }
+  return leftOut;
+}
+
+void RailUnion::Moving() const {
+  const std::vector<Rail*> pieces = Rails();
+  if (pieces.empty()) return;
+  PlaySound("Gear");
+  CarryRun run;
+  Rail* last = nullptr;
+  for (Rail* p = pieces.front(); p && run.cells.size() < pieces.size(); p = p->NextRail()) {
+    run.cells.push_back(p->Tile());
+    last = p;
+    if (p->NextRail() == pieces.front()) break;
+  }
+  // On an open chain the walk ends at a piece without a next one: its blocks go round to the
+  // head through a tunnel, coming out the way the last piece leads.
+  run.hopAtTheEnd = !isCircle;
+  run.hopDirection = last ? last->NextDirection() : EDirection::NONE;
+  CarryBlocksAlong(run);
 }
 
 }  // namespace game

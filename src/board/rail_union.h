@@ -14,8 +14,14 @@ class RailUnion {
  public:
   void Setting(int _order) { order = _order; }
   void AddRail(Rail* rail);
-  // Links every piece to its neighbours in the chain and puts the pieces in travel order.
-  void ConnectRail();
+  // Links every piece to its neighbours in the chain and puts the pieces in travel order: from
+  // the head for an open chain, right column first and top row first for a circle. The pieces
+  // the walk from the head does not reach (a second head's part) are left out and returned,
+  // so that they can make a chain of their own.
+  std::vector<Rail*> ConnectRail();
+  // One step: every block on the chain moves on one piece; on an open chain the blocks of the
+  // last piece hop back to the head.
+  void Moving() const;
 
   int Power() const { return power; }
   int Order() const { return order; }
@@ -26,6 +32,7 @@ class RailUnion {
   std::vector<engine::Handle<Rail>> rails;
   int power = 1;
   int order = -1;
+  bool isRemove = false;
   bool isCircle = true;
 };
 

@@ -204,21 +204,4 @@ bool TileManager::IsPreViewTile(const GameTile* cell) const {
   return cell && IsInPreView(cell->Matrix());
 }
 
-void TileManager::SetRailUnion() {
-  std::vector<int> orders;
-  const auto pieces = Rails();
-  for (const Rail* r : pieces) {
-    const int order = r->RailProperty().property.order;
-    if (std::find(orders.begin(), orders.end(), order) == orders.end()) orders.push_back(order);
-  }
-  for (int order : orders) {
-    RailUnion& chain = railUnions.emplace_back();
-    chain.Setting(order);
-    for (Rail* r : pieces) {
-      if (r->RailProperty().property.order == order) chain.AddRail(r);
-    }
-    chain.ConnectRail();
-  }
-}
-
 }  // namespace game

@@ -159,8 +159,14 @@ class TileManager : public Singleton<TileManager> {
   void Left();
   void Right();
 
-  // --- Rails ---
+  // --- Rails and gears (tile_manager_rails.cpp) ---
+  // Builds the chains from the rail pieces of each order (one chain per head; a piece that joins
+  // no other piece is left out), logging what does not join up.
   void SetRailUnion();
+  // Starts the rail step; false when the board has no chain. IsRailEnd is true again once done.
+  bool MovingRail();
+  // Starts the gear step; IsRailEnd is true again once done.
+  void MovingGear();
 
   // --- What the build left on the board ---
   CellPosition Map99Matrix() const { return map99Matrix; }
@@ -211,6 +217,8 @@ class TileManager : public Singleton<TileManager> {
   void BuildShuffle();
   engine::GameObject* MarkerOrNull(const char* name, GameTile* cell, engine::Vector3 local, float angle);
   void IndexLanes();
+  GameTile* LaneNextOrNull(const GameTile* c) const;
+  void BreakTunnelCycles();
   engine::Routine GravityArrows();
   engine::Routine ShuffleBlockCoroutine();
   // The chosen booster acts on the tapped block once its effect has played; the loop then goes
@@ -222,6 +230,8 @@ class TileManager : public Singleton<TileManager> {
   void EnterRelic(StageRules& stage, BlockManager& registry);
   GameBlock* SpecialTileBlock(StageRules& stage, BlockManager& registry, GameTile& start, int n);
   engine::Routine MultiCameraWork();
+  engine::Routine RailRoutine();
+  engine::Routine GearRoutine();
   // Where the camera looks at the window whose top-left cell is `corner`.
   engine::Vector2 CameraPositionOf(CellPosition corner) const;
   std::size_t GridIndex(CellPosition p) const { return static_cast<std::size_t>(p.y * gridWidth + p.x); }

@@ -142,6 +142,11 @@ void TileManager::SetUpGear(Gear& gear, const StageObject& entry, std::size_t k)
                               CellPosition{2, 2}, CellPosition{1, 2}, CellPosition{0, 2}, CellPosition{0, 1}}) {
     ring.push_back(GetTileOrNull(at + offset));
   }
+  for (const GameTile* cell : ring) {
+    if (cell->TileKind() != ETileKind::LADDER && cell->TileKind() != ETileKind::VOID) continue;
+    LogEntry(buildStage, k, entry, "its ring cell " + CellText(cell->Matrix()) + " holds no block",
+             "the ring turns without it");
+  }
   gear.AddTiles(ring);
   gear.transform().SetLocalPosition({0.8f, -0.8f, 0.f});
   BlockManager* registry = BlockManager::GetInstance();

@@ -32,15 +32,17 @@ namespace {
 constexpr int kSubMap = 9;
 constexpr int kLastShufflePass = 1000;
 
+// The log of the stage being built: a stage file may hold thousands of entries the board cannot
+// take, and only the first few of them are logged one by one.
+engine::BoundedLog* buildLog = nullptr;
+
+}  // namespace
+
 std::string StageName(int stage) {
   std::string text = stage == -1 ? "Editor stage" : "Stage ";
   if (stage != -1) text += std::to_string(stage);
   return text;
 }
-
-// The log of the stage being built: a stage file may hold thousands of entries the board cannot
-// take, and only the first few of them are logged one by one.
-engine::BoundedLog* buildLog = nullptr;
 
 void BuildWarning(const std::string& line) {
   if (buildLog) {
@@ -49,8 +51,6 @@ void BuildWarning(const std::string& line) {
     engine::Log::Warning(line);
   }
 }
-
-}  // namespace
 
 std::string CellText(CellPosition p) {
   std::string text(1, '(');

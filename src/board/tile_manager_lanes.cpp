@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "board/game_tile.h"
+#include "board/map_entry.h"
 #include "board/tile_manager.h"
 #include "engine/core/transform.h"
 #include "foundation/dynamic_object_pool.h"
@@ -39,29 +40,61 @@ float ArrowAngle(EDirection d) {
 
 }  // namespace
 
+// The cell a block on `c` falls into along the lanes: its tunnel's exit, else its neighbour in
+// its drop direction with LADDER and VOID cells passed over; nothing at an END cell, off the
+// board, or where two cells fall into each other.
+GameTile* TileManager::LaneNextOrNull(const GameTile* c) const {
+  if (c->TileKind() == ETileKind::END) return nullptr;
+  const EDirection d = c->DropDirection();
+  GameTile* n = c->ExitTile();
+  if (!n) {
+    n = c->GetConnectTileOrNull(d);
+    // Bounded: LADDER and VOID cells that drop into each other would never end.
+    for (int guard = 0; n && IsPassedOver(n) && guard < kMaxBackwardLane; ++guard) {
+      n = n->GetConnectTileOrNull(n->DropDirection());
+    }
+    if (n && IsPassedOver(n)) n = nullptr;
+  }
+  if (!n || IsOpposite(n->DropDirection(), d)) return nullptr;
+  return n;
+}
+
+// A tunnel whose exit leads back down to its own entrance would carry blocks round for ever: it
+// is left out of the board.
+void TileManager::BreakTunnelCycles() {
+  for (GameTile* entrance : Tiles()) {
+    GameTile* exit = entrance->ExitTile();
+    if (!exit) continue;
+    std::vector<const GameTile*> seen;
+    for (const GameTile* c = exit; c && seen.size() < tileDictionary.size(); c = LaneNextOrNull(c)) {
+      if (c == entrance) {
+        BuildWarning(StageName(buildStage) + ": the tunnel from " + CellText(entrance->Matrix()) + " to " +
+                     CellText(exit->Matrix()) + " leads back into itself, so blocks would go round it for ever; " +
+                     "the tunnel is left out");
+        entrance->SetExitTunnel(nullptr);
+        if (exit->EntranceTile() == entrance) exit->SetEntranceTunnel(nullptr);
+        break;
+      }
+      if (std::find(seen.begin(), seen.end(), c) != seen.end()) break;  // another loop, not through here
+      seen.push_back(c);
+    }
+  }
+}
+
 void TileManager::ConnectEndToStartTile() {
+  BreakTunnelCycles();
   std::vector<GameTile*> visited;
   auto isVisited = [&](const GameTile* c) { return std::find(visited.begin(), visited.end(), c) != visited.end(); };
   for (GameTile* start : StartTiles()) {
     std::vector<GameTile*> lane;
     GameTile* c = start;
     while (true) {
-      const EDirection d = c->DropDirection();
       if (std::find(lane.begin(), lane.end(), c) == lane.end()) {
         lane.push_back(c);
         visited.push_back(c);
       }
-      if (c->TileKind() == ETileKind::END) break;
-      GameTile* n = c->ExitTile();
-      if (!n) {
-        n = c->GetConnectTileOrNull(d);
-        // Bounded: LADDER and VOID cells that drop into each other would never end.
-        for (int guard = 0; n && IsPassedOver(n) && guard < kMaxBackwardLane; ++guard) {
-          n = n->GetConnectTileOrNull(n->DropDirection());
-        }
-        if (n && IsPassedOver(n)) n = nullptr;
-      }
-      if (!n || IsOpposite(n->DropDirection(), d)) break;
+      GameTile* n = LaneNextOrNull(c);
+      if (!n) break;
       if (isVisited(n)) {
         // A lane that runs into an earlier one keeps the cell where they meet as its downstream
         // end, so the gravity pass, which walks up from the END cells, reaches it through that

@@ -14,6 +14,15 @@
 #include "foundation/resource_loader.h"
 
 namespace game {
+
+DropTuning CurrentDropTuning() {
+  DropTuning t;
+  if (const AnimationManager* effects = AnimationManager::GetInstance()) {
+    t = {effects->dropStartSpeed, effects->dropAcc, effects->dropMaxSpeed, effects->movingRange, effects->swapSpeed};
+  }
+  return t;
+}
+
 namespace {
 
 // Used when the lengths resource lacks an entry.

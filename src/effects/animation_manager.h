@@ -22,6 +22,18 @@ class GameObject;
 
 namespace game {
 
+// The tuning of block falls and swaps at the moment of use.
+struct DropTuning {
+  float dropStartSpeed = 5.f;
+  float dropAcc = 11.f;
+  float dropMaxSpeed = 8.f;
+  float movingRange = 0.1f;
+  float swapSpeed = 0.2f;
+};
+
+// The scene's effects manager's values, else the defaults.
+DropTuning CurrentDropTuning();
+
 class AnimationManager : public Singleton<AnimationManager> {
  public:
   float dropStartSpeed = 5.f;  // speed at the start of a fall, units per second

@@ -124,5 +124,24 @@ TEST(Gravity, ALaneJoiningAnotherOneAboveTheirEndCellFallsToo) {
   EXPECT_EQ(turning->Tile(), &w.Cell(4, 4));
 }
 
+TEST(Gravity, ATunnelLeadingBackUpItsOwnLaneIsLeftOutSoTheBoardSettles) {
+  StageLayout layout{.blocks = Board()};
+  layout.objects = {{4, 6, static_cast<int>(EID::TUNNEL_ENTRANCE), EncodeCell(4, 2), 0, 0},
+                    {4, 2, static_cast<int>(EID::TUNNEL_EXIT), EncodeCell(4, 6), 0, 0}};
+  TurnWorld w(BuildStage(layout));
+  ASSERT_GE(w.StepUntilWaiting(), 0);
+  EXPECT_TRUE(w.quiet.Contains(
+      "Stage 1: the tunnel from (4, 6) to (4, 2) leads back into itself, so blocks would go round it for ever; the "
+      "tunnel is left out"));
+  EXPECT_EQ(w.Cell(4, 6).ExitTile(), nullptr);
+  EXPECT_EQ(w.Cell(4, 2).EntranceTile(), nullptr);
+  for (int y : {3, 4, 5}) w.ClearBlock(4, y);
+  w.board->Drop();
+  w.board->CreateBlock();
+  ASSERT_GE(w.StepUntil([&] { return w.registry->IsMovingEnd(); }, 600), 0);
+  w.board->Drop();
+  EXPECT_TRUE(w.registry->IsMovingEnd()) << "nothing is left to fall";
+}
+
 }  // namespace
 }  // namespace game::testing

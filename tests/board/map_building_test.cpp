@@ -185,9 +185,7 @@ TEST_F(ObjectStage, MarkersOfRelicTargetSpecialTileAndRail) {
   EXPECT_TRUE(rail->RailProperty().property.isRemove);
   EXPECT_EQ(rail->PreDirection(), EDirection::LEFT);
   EXPECT_EQ(rail->NextDirection(), EDirection::RIGHT);
-  ASSERT_EQ(w.board->RailUnions().size(), 1u);
-  EXPECT_EQ(w.board->RailUnions()[0].Order(), 3);
-  EXPECT_FALSE(w.board->RailUnions()[0].IsCircle());
+  EXPECT_TRUE(w.board->RailUnions().empty()) << "a piece that joins no other one makes no chain";
 }
 
 TEST_F(ObjectStage, BlankAndRelicBoxCellsGetNoPlainBlockFromTheFill) {
@@ -485,6 +483,19 @@ TEST(MapBuilding, ObstacleEntriesBeyondTheirKindsLimitsPlayWithTheNearestHitPoin
        }) {
     EXPECT_TRUE(log.Contains(line)) << line;
   }
+}
+
+TEST(MapBuilding, ValuesOutsideWhatTheyMeanAreReadAsThePlayReadsThem) {
+  BoardWorld w;
+  w.Build(23);
+  ASSERT_EQ(w.board->Tablets().size(), 1u) << "a tablet turned 4 is placed";
+  EXPECT_EQ(w.board->Tablets()[0]->transform().LocalEulerAngles().z, 0.f) << "and not turned";
+  const std::vector<Rail*> rails = w.board->Rails();
+  ASSERT_EQ(rails.size(), 3u);
+  for (const Rail* rail : rails) EXPECT_FALSE(rail->RailProperty().property.isRemove) << "a remove digit of 2 is off";
+  EXPECT_EQ(rails[2]->NextDirection(), EDirection::NONE) << "rail kind 13 has no sides";
+  ASSERT_EQ(w.board->RailUnions().size(), 1u) << "the two pieces that join make the chain";
+  EXPECT_EQ(w.board->RailUnions()[0].Rails().size(), 2u);
 }
 
 TEST(MapBuilding, SpawnTableWithoutAPlainBlockLeavesTheFillEmpty) {

@@ -4,6 +4,7 @@
 
 #include "blocks/block_template.h"
 #include "blocks/obstacles/gear_core.h"
+#include "board/block_carry.h"
 #include "board/game_tile.h"
 
 namespace game {
@@ -36,6 +37,24 @@ void Gear::ChangeDirection() {
   isClockwise = !isClockwise;
   std::reverse(tiles.begin(), tiles.end());
   ApplyGear();
+}
+
+void Gear::Moving() {
+  if (animator && animator->HasParameter(isClockwise ? "TurnR" : "TurnL")) {
+    animator->SetTrigger(isClockwise ? "TurnR" : "TurnL");
+  }
+  CarryBlocksAlong({.cells = Tiles()});
+}
+
+void Gear::SetHighlight(CellPosition position, bool value) {
+  const auto ring = Tiles();
+  if (std::none_of(ring.begin(), ring.end(), [&](const GameTile* t) { return t && t->Matrix() == position; })) return;
+  if (gearSprite) {
+    gearSprite->sortingOrder = value ? 1800 : 200;
+    gearSprite->maskInteraction =
+        value ? engine::SpriteMaskInteraction::None : engine::SpriteMaskInteraction::VisibleInsideMask;
+  }
+  if (GearCore* c = core.Get()) c->SetHighlight(value);
 }
 
 std::vector<GameTile*> Gear::Tiles() const {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "blocks/big/big_object.h"
+#include "engine/animation/animator.h"
 #include "engine/core/handle.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
@@ -23,11 +24,16 @@ class Gear : public BigObject {
   engine::SpritePtr clockwise;
   engine::SpritePtr counterClockwise;
   engine::SpriteRenderer* gearSprite = nullptr;
+  engine::Animator* animator = nullptr;
 
   void Setting(GearCore* _core, bool _isClockwise);
   void AddTiles(std::vector<GameTile*> ring);
   void ApplyGear();
   void ChangeDirection();
+  // One step: every block on the ring moves on one cell, clockwise on screen while `IsClockwise`.
+  void Moving();
+  // The tutorial's spotlight on a ring cell lights the gear and its core; the centre does not.
+  void SetHighlight(CellPosition position, bool value);
 
   bool IsClockwise() const { return isClockwise; }
   GearCore* Core() const { return core.Get(); }

@@ -49,17 +49,9 @@ void ChameleonBlock::Setting(EColor colour, EID kind, int hitPoints, int extra) 
 }
 
 void ChameleonBlock::ApplyChameleonOrders() {
-  const GameTile* cell = Tile();
-  if (!cell) return;
-  const int base = static_cast<int>(property.depth) - 30 * cell->Matrix().y + 810;
-  int offset = 0;
-  for (engine::SpriteRenderer* renderer : {baseRenderer, ChangeColorSprite, nextColorSprite}) {
-    if (renderer) {
-      renderer->sortingOrder = base + offset;
-      renderer->maskInteraction = engine::SpriteMaskInteraction::VisibleInsideMask;
-    }
-    ++offset;
-  }
+  SortByRow(baseRenderer, 810, false);
+  SortByRow(ChangeColorSprite, 811, false);
+  SortByRow(nextColorSprite, 812, false);
 }
 
 void ChameleonBlock::ApplySprite(int /*level*/) {

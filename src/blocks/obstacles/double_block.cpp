@@ -1,13 +1,12 @@
 #include "blocks/obstacles/double_block.h"
 
-#include "blocks/block_template.h"
 #include "board/game_tile.h"
 #include "foundation/sound_manager.h"
 
 namespace game {
 
 void DoubleBlock::BuildTemplate(engine::GameObject& obj) {
-  auto& block = BuildBlockTemplate<DoubleBlock>(obj);
+  auto& block = BuildObstacleTemplate<DoubleBlock>(obj);
   block.doubleRenderer = obj.GetComponent<engine::SpriteRenderer>();
 }
 

@@ -15,6 +15,9 @@ class GearCore : public ObstacleBlock {
   // The block's picture, then its gear's turning arrow over it, so that re-applying every
   // block's picture does not lose which way the gear turns.
   void ApplySprite(int level) override;
+  // A press on the core turns its gear the other way from its next step on; it costs no move.
+  void OnMouseDown() override;
+  void SetHighlight(bool on) override;
 
  private:
   engine::Handle<Gear> gear;

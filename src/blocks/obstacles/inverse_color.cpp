@@ -1,6 +1,5 @@
 #include "blocks/obstacles/inverse_color.h"
 
-#include "blocks/block_template.h"
 #include "board/stage_rules.h"
 #include "effects/particle_manager.h"
 #include "engine/platform/random.h"
@@ -8,7 +7,7 @@
 namespace game {
 
 void InverseColor::BuildTemplate(engine::GameObject& obj) {
-  auto& block = BuildBlockTemplate<InverseColor>(obj);
+  auto& block = BuildObstacleTemplate<InverseColor>(obj);
   block.obstacleRenderer = obj.GetComponent<engine::SpriteRenderer>();
 }
 

@@ -1,11 +1,9 @@
 #include "blocks/obstacles/inverse_gravity.h"
 
-#include "blocks/block_template.h"
-
 namespace game {
 
 void InverseGravity::BuildTemplate(engine::GameObject& obj) {
-  auto& block = BuildBlockTemplate<InverseGravity>(obj);
+  auto& block = BuildObstacleTemplate<InverseGravity>(obj);
   block.obstacleRenderer = obj.GetComponent<engine::SpriteRenderer>();
 }
 

@@ -12,7 +12,7 @@
 namespace game {
 
 void IronBlockBlindBlock::BuildTemplate(engine::GameObject& obj) {
-  auto& block = BuildBlockTemplate<IronBlockBlindBlock>(obj);
+  auto& block = BuildObstacleTemplate<IronBlockBlindBlock>(obj);
   block.blinderTopPosition = {0.f, 0.34f};
   block.blinderTopdecoPosition = {{-0.34f, 0.f}, {0.34f, 0.f}};
   block.rightLinkerPosition = {0.4f, 0.f};
@@ -105,6 +105,22 @@ void IronBlockBlindBlock::LinkCreate() {
     if (IronBlockBlindBlock* n = neighbourBlind(EDirection::DOWN)) n->SetLinkObject(linker);
   }
   SetHighlight(false);
+}
+
+void IronBlockBlindBlock::BombPop() {
+  if (TakesBombHit()) {
+    for (int i = transform().ChildCount() - 1; i >= 0; --i) {
+      engine::GameObject& child = transform().GetChild(i)->gameObject();
+      child.transform().SetParent(nullptr);
+      world().Destroy(&child);
+    }
+    for (const auto& linker : linkerObjects) {
+      if (linker) world().Destroy(linker.Get());
+    }
+    linkerObjects.clear();
+    sortingRenderers.clear();
+  }
+  ObstacleBlock::BombPop();
 }
 
 void IronBlockBlindBlock::SetHighlight(bool on) {

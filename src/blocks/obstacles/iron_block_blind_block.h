@@ -29,6 +29,9 @@ class IronBlockBlindBlock : public ObstacleBlock {
   engine::Vector2 downLinkerPosition{};
   engine::Vector2 shakdowPosition{};
 
+  // The cover and the linkers its neighbours attached go with the block when an explosion
+  // reaches it; a protected block keeps them.
+  void BombPop() override;
   void SetHighlight(bool on) override;
   void LinkCheck();
   void LinkCreate();

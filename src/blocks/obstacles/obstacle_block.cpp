@@ -1,7 +1,6 @@
 #include "blocks/obstacles/obstacle_block.h"
 
 #include "blocks/block_manager.h"
-#include "blocks/block_template.h"
 #include "blocks/obstacles/bomb_timer.h"
 #include "blocks/obstacles/hit_sound.h"
 #include "board/game_tile.h"
@@ -41,9 +40,7 @@ EID GiftContentKind(int roll) {
 }
 
 void ObstacleBlock::BuildTemplate(engine::GameObject& obj) {
-  auto& block = BuildBlockTemplate<ObstacleBlock>(obj);
-  block.animator = &obj.AddComponent<engine::Animator>("Obstacle");
-  block.animator->SetEnabled(false);  // until the block first animates
+  BuildObstacleTemplate<ObstacleBlock>(obj);
 }
 
 void ObstacleBlock::SetTile(GameTile* cell) {
@@ -118,6 +115,13 @@ void ObstacleBlock::SidePop(EColor groupColour, EDirection fromPopped) {
   }
   AddScore(25);
   if (Tile() && pops.Break) LeaveCell();
+}
+
+bool ObstacleBlock::TakesBombHit() const {
+  if (IsProtected() && property.depth != EDepth::FLOOR && id != EID::GOLD) return false;
+  if (RainbowLightningCount != 0 || IsMasterBlock || IsBombed || !property.popProperty.BombPop) return false;
+  const BlockManager* registry = BlockManager::GetInstance();
+  return !(registry && registry->IsBigBlock(id));
 }
 
 void ObstacleBlock::BombPop() {
@@ -196,17 +200,16 @@ void ObstacleBlock::SetHighlight(bool on) {
   if (auto* timer = gameObject().GetComponentInChildren<BombTimer>(true)) timer->SetHighlight(on);
 }
 
-void ObstacleBlock::ApplyExtraOrders(const std::vector<engine::SpriteRenderer*>& renderers, bool on) const {
+void ObstacleBlock::SortByRow(engine::SpriteRenderer* renderer, int offset, bool on) const {
   const GameTile* cell = Tile();
-  if (!cell) return;
-  const int base = static_cast<int>(property.depth) - 30 * cell->Matrix().y + (on ? 1811 : 811);
-  for (std::size_t i = 0; i < renderers.size(); ++i) {
-    engine::SpriteRenderer* renderer = renderers[i];
-    if (!renderer) continue;
-    renderer->sortingOrder = base + static_cast<int>(i);
-    renderer->maskInteraction =
-        on ? engine::SpriteMaskInteraction::None : engine::SpriteMaskInteraction::VisibleInsideMask;
-  }
+  if (!renderer || !cell) return;
+  renderer->sortingOrder = static_cast<int>(property.depth) - 30 * cell->Matrix().y + offset + (on ? 1000 : 0);
+  renderer->maskInteraction =
+      on ? engine::SpriteMaskInteraction::None : engine::SpriteMaskInteraction::VisibleInsideMask;
+}
+
+void ObstacleBlock::ApplyExtraOrders(const std::vector<engine::SpriteRenderer*>& renderers, bool on) const {
+  for (std::size_t i = 0; i < renderers.size(); ++i) SortByRow(renderers[i], 811 + static_cast<int>(i), on);
 }
 
 }  // namespace game

@@ -1,7 +1,6 @@
 #include "blocks/obstacles/soap.h"
 
 #include "blocks/block_manager.h"
-#include "blocks/block_template.h"
 #include "board/game_tile.h"
 #include "board/stage_rules.h"
 #include "board/tile_manager.h"
@@ -18,7 +17,7 @@ constexpr float kGoldFlight = 0.25f;
 }  // namespace
 
 void Soap::BuildTemplate(engine::GameObject& obj) {
-  auto& soap = BuildBlockTemplate<Soap>(obj);
+  auto& soap = BuildObstacleTemplate<Soap>(obj);
   soap.obstacleRenderer = obj.GetComponent<engine::SpriteRenderer>();
 }
 

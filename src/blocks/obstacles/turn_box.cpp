@@ -1,11 +1,9 @@
 #include "blocks/obstacles/turn_box.h"
 
-#include "blocks/block_template.h"
-
 namespace game {
 
 void TurnBox::BuildTemplate(engine::GameObject& obj) {
-  BuildBlockTemplate<TurnBox>(obj);
+  BuildObstacleTemplate<TurnBox>(obj);
 }
 
 void TurnBox::SetProperty(const BlockProperty* record) {

@@ -179,8 +179,9 @@ TEST_F(Obstacles, AGiftBoxLeavesARandomSpecialOfARandomColourDrawnBeforeTheKind)
     engine::Random::InitState(seed);
     const int colour = engine::Random::Range(0, o.w.stage->GetBlockColorCount());
     const EID kind = GiftContentKind(engine::Random::Range(0, 100));
-    engine::Random::InitState(seed);
     GameBlock* gift = o.Place(EID::GIFTBOX, 4, 1, EColor::NONE, 1);
+    gift->SetHP(1);
+    engine::Random::InitState(seed);
     gift->BombPop();
     o.w.registry->CreateGiftBlock();
     const GameBlock* left = o.Plain(4, 1);
@@ -196,7 +197,9 @@ TEST_F(Obstacles, AGiftBoxLeavesARandomSpecialOfARandomColourDrawnBeforeTheKind)
 TEST_F(Obstacles, AGiftBoxBrokenOnACellThatHasContentAlreadyAddsNothing) {
   GameTile& cell = o.w.Cell(2, 7);
   o.w.registry->AddOpenBox(&cell, BlockInfo(static_cast<int>(EID::X), 1, 1, 0));
-  o.Place(EID::GIFTBOX, 2, 7, EColor::NONE, 1)->BombPop();
+  GameBlock* gift = o.Place(EID::GIFTBOX, 2, 7, EColor::NONE, 1);
+  gift->SetHP(1);
+  gift->BombPop();
   o.w.registry->CreateGiftBlock();
   EXPECT_EQ(o.Plain(2, 7)->ID(), EID::X);
 }
