@@ -3,7 +3,7 @@
 namespace game {
 
 void DuckPond::BuildTemplate(engine::GameObject& obj) {
-  auto& pond = BuildObstacleTemplate<DuckPond>(obj);
+  auto& pond = BuildObstacleTemplate<DuckPond>(obj, "DuckPond");
   for (auto [name, slot] : {std::pair{"Duck", &pond.duckRender}, {"Cover", &pond.coverRender}}) {
     engine::GameObject& child = obj.world().CreateObject(name, &obj.transform());
     *slot = &AddBoardSprite(child, "");

@@ -38,6 +38,16 @@ void RegisterObstacleAnimations(engine::World& world) {
       .transitions = {{.from = "Idle", .to = "Change", .conditions = {AnimatorCondition::Trigger("Chameleon")}},
                       {.from = "Change", .to = "Idle", .hasExitTime = true, .exitTime = 1.f}},
   });
+
+  // The duck pond: the box while it has two hit points or more, the duck once it is down to its
+  // last; each state re-sorts the duck when it starts.
+  animators.RegisterController({
+      .name = "DuckPond",
+      .parameters = {AnimatorParameter::Trigger("Damage"), AnimatorParameter::Int("HP")},
+      .states = {{.name = "Box", .loop = true, .behaviours = {engine::Behaviour<DuckController>()}},
+                 {.name = "Duck", .loop = true, .behaviours = {engine::Behaviour<DuckController>()}}},
+      .transitions = {{.from = "Box", .to = "Duck", .conditions = {AnimatorCondition::Equals("HP", 1)}}},
+  });
 }
 
 }  // namespace game

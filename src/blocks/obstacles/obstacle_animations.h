@@ -1,7 +1,8 @@
 #pragma once
 // The animator controllers of the obstacle templates: the plain obstacle's ("Obstacle": the
-// lava's spread, and the parameters the obstacle kinds set) and the chameleon's colour change
-// ("Chameleon"). Their timings are tunables of the look, not of the rules.
+// lava's spread, and the parameters the obstacle kinds set), the chameleon's colour change
+// ("Chameleon") and the duck pond's box and duck ("DuckPond"). Their timings are tunables of the
+// look, not of the rules.
 
 #include "engine/core/world.h"
 

@@ -42,12 +42,12 @@ class ObstacleBlock : public GameBlock {
   void ApplyExtraOrders(const std::vector<engine::SpriteRenderer*>& renderers, bool on) const;
 };
 
-// An obstacle class's template: a block of that class with the plain obstacle's animations, off
-// until it first animates.
+// An obstacle class's template: a block of that class with the plain obstacle's animations (or
+// the kind's own), off until it first animates.
 template <class ObstacleClass>
-ObstacleClass& BuildObstacleTemplate(engine::GameObject& obj) {
+ObstacleClass& BuildObstacleTemplate(engine::GameObject& obj, const char* controller = "Obstacle") {
   auto& block = BuildBlockTemplate<ObstacleClass>(obj);
-  block.animator = &obj.AddComponent<engine::Animator>("Obstacle");
+  block.animator = &obj.AddComponent<engine::Animator>(controller);
   block.animator->SetEnabled(false);
   return block;
 }

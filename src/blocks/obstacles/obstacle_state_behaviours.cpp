@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "blocks/obstacles/chameleon_block.h"
+#include "blocks/obstacles/duck_pond.h"
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -64,6 +65,10 @@ void BlockAnimationControll::OnStateEnter(engine::Animator& animator, const engi
 
 void BlockAnimationControll::OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo& /*state*/) {
   ResetMove(animator);
+}
+
+void DuckController::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& /*state*/) {
+  if (auto* pond = animator.gameObject().GetComponent<DuckPond>()) pond->DuckSortingLayer();
 }
 
 }  // namespace game

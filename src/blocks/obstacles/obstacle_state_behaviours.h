@@ -1,6 +1,6 @@
 #pragma once
 // Code on the states of the obstacles' animations: the lava's spread, the chameleon's colour
-// change and the reset of a block's move trigger.
+// change, the reset of a block's move trigger and the duck pond's re-sort.
 
 #include "engine/animation/animation_curve.h"
 #include "engine/animation/state_machine_behaviour.h"
@@ -39,6 +39,13 @@ class BlockAnimationControll : public engine::StateMachineBehaviour {
  public:
   void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& state) override;
   void OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo& state) override;
+};
+
+// On the duck pond's states: when one starts, the duck and the cover take their orders for the
+// box's hit points and the animation reads those hit points.
+class DuckController : public engine::StateMachineBehaviour {
+ public:
+  void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& state) override;
 };
 
 }  // namespace game

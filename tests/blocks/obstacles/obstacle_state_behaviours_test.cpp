@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "blocks/obstacles/chameleon_block.h"
+#include "blocks/obstacles/duck_pond.h"
 #include "blocks/obstacles/lava_spread.h"
 #include "blocks/obstacles/obstacle_animations.h"
 #include "blocks/obstacles/obstacle_world.h"
@@ -60,6 +61,28 @@ TEST(ChameleonAnimation, TheNewColourShowsWhenTheChangeEnds) {
   EXPECT_NE(chameleon->ChangeColorSprite->sprite, coming) << "the old colour shows while it changes";
   for (float t = 0.f; t < kChameleonChangeSeconds + 0.1f; t += kFrame) o.w.world.Step(kFrame);
   EXPECT_EQ(chameleon->ChangeColorSprite->sprite, coming);
+}
+
+TEST(DuckPondAnimation, TheBoxTurnsToTheDuckAtItsLastHitPointAndEachStateReSortsTheDuck) {
+  ObstacleWorld o;
+  auto* pond = dynamic_cast<DuckPond*>(o.Place(EID::RELIC_IN_INVISIBLE_BOX, 5, 5, EColor::NONE, 3));
+  ASSERT_NE(pond, nullptr);
+  ASSERT_NE(pond->animator, nullptr);
+  struct Expected {
+    int hp;
+    const char* state;
+  };
+  for (const Expected e : {Expected{2, "Box"}, Expected{1, "Duck"}}) {
+    pond->BombPop();
+    o.w.registry->BombEnd();
+    ASSERT_EQ(pond->HP(), e.hp);
+    // The state that starts puts the duck back in its place.
+    pond->duckRender->sortingOrder = 0;
+    for (int frame = 0; frame < 3; ++frame) o.w.world.Step(kFrame);
+    EXPECT_EQ(pond->animator->CurrentStateName(), e.state);
+    EXPECT_EQ(pond->animator->GetInteger("HP"), e.hp);
+    EXPECT_EQ(pond->duckRender->sortingOrder, pond->Renderer()->sortingOrder + (e.hp > 1 ? -1 : 1)) << e.state;
+  }
 }
 
 }  // namespace
