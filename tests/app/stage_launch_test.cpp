@@ -98,6 +98,20 @@ TEST_F(StageLaunchTest, TheAutomaticPlayerPrintsOneResultLineAndTheSameSeedPrint
   }
 }
 
+// The designed stages that hold obstacles, big objects, rails and gears: each is played to its end
+// and builds and plays without a warning (no unknown kind, no entry the board refuses).
+TEST_F(StageLaunchTest, TheStagesOfObstaclesBigObjectsRailsAndGearsArePlayedToTheirEnd) {
+  for (int stage : {2, 3, 4, 8, 9, 10, 12}) {
+    const std::string prefix = "stage " + std::to_string(stage) + ": ";
+    const LaunchRun result = Launch(
+        "--headless --data-dir " + data.string() + " --stage " + std::to_string(stage) + " --auto --seed 7", errFile);
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_TRUE(result.out.rfind(prefix + "cleared ", 0) == 0 || result.out.rfind(prefix + "failed ", 0) == 0)
+        << result.out;
+    EXPECT_EQ(result.err.find("[warning]"), std::string::npos) << result.err;
+  }
+}
+
 TEST_F(StageLaunchTest, AClearByTheAutomaticPlayerIsStoredAndReadBackByTheNextStart) {
   // The game's data with stage 1 replaced by a stage one tap clears: its only group is the four
   // reds of the mission, and two moves are left for the bonus.

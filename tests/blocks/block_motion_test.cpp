@@ -124,7 +124,10 @@ TEST(BlockMotion, ABlockInARailStepRefusesAFallAndKeepsItsCell) {
   EXPECT_FALSE(b->IsDropped);
   EXPECT_EQ(b->Tile(), &w.Cell(4, 8));
   EXPECT_FALSE(b->IsDropMoving());
-  w.StepFrames(7);  // the step takes 0.09 s
+  // The step takes 0.09 s whatever the distance: still on its way after five frames, there after six.
+  w.StepFrames(5);
+  EXPECT_TRUE(b->IsMoving());
+  w.StepFrames(1);
   EXPECT_FALSE(b->IsMoving());
   EXPECT_EQ(b->transform().Position(), w.Cell(4, 8).GetPosition());
 }

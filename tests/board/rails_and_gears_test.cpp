@@ -108,6 +108,26 @@ TEST_F(Rails, PiecesThatJoinNothingOrLeadIntoOneAreLogged) {
   RailStep();  // and the rest still plays
 }
 
+TEST_F(Rails, APiecesSpritesSortByItsRowAndTheSpotlightLiftsBoth) {
+  Build({RailAt(2, 6, 2), RailAt(3, 6, 2)});
+  const Rail& rail = *w->board->Rails().front();
+  ASSERT_TRUE(rail.railRenderer && rail.railTopRenderer);
+  struct Case {
+    bool lit;
+    int rail;
+    int top;
+    engine::SpriteMaskInteraction mask;
+  };
+  for (const Case c : {Case{true, 1001, 1960 - 30 * 6, engine::SpriteMaskInteraction::None},
+                       Case{false, 1, 960 - 30 * 6, engine::SpriteMaskInteraction::VisibleInsideMask},
+                       Case{false, 1, 960 - 30 * 6, engine::SpriteMaskInteraction::VisibleInsideMask}}) {
+    w->board->Rails().front()->SetHighlight(c.lit);
+    EXPECT_EQ(rail.railRenderer->sortingOrder, c.rail) << c.lit;
+    EXPECT_EQ(rail.railTopRenderer->sortingOrder, c.top) << c.lit;
+    EXPECT_EQ(rail.railRenderer->maskInteraction, c.mask) << c.lit;
+  }
+}
+
 TEST(RailsInPlay, ACountedMoveStepsTheRailsOnceAfterTheBoardHasSettled) {
   StageLayout layout{.blocks = testing::WithCells(testing::NoGroupPattern(), 'R', {{7, 1}, {7, 2}})};
   layout.objects = {RailAt(2, 6, 2), RailAt(3, 6, 2), RailAt(4, 6, 2)};
@@ -119,6 +139,29 @@ TEST(RailsInPlay, ACountedMoveStepsTheRailsOnceAfterTheBoardHasSettled) {
   ASSERT_GE(w.StepUntil([&] { return w.IsWaiting() && w.stageRules->PreMoveCount == 19; }), 0);
   EXPECT_EQ(w.Plain(3, 6), first.Get());
   EXPECT_EQ(w.Plain(2, 6), last.Get());
+}
+
+TEST(RailsInPlay, ARelicTheRailCarriesOntoItsTargetIsCollectedInTheSameMove) {
+  StageLayout layout{.blocks = testing::WithCells(testing::NoGroupPattern(), 'R', {{7, 1}, {7, 2}})};
+  layout.blocks[6][2] = '.';
+  layout.objects = {RailAt(2, 6, 2),
+                    RailAt(3, 6, 2),
+                    RailAt(4, 6, 2),
+                    {2, 6, static_cast<int>(EID::DROP_RELIC1), 0, 6, 1},
+                    {3, 6, static_cast<int>(EID::TARGET_RELIC), 0, 0, 0}};
+  layout.missions = {EncodeMission(static_cast<int>(EID::DROP_RELIC1), 0, 2), testing::kEndlessMission[0]};
+  TurnWorld w(BuildStage(layout));
+  ASSERT_GE(w.StepUntilWaiting(), 0);
+  ASSERT_EQ(w.Cell(2, 6).NormalBlock()->ID(), EID::DROP_RELIC1);
+  const engine::Handle<GameBlock> relic(w.Cell(2, 6).NormalBlock());
+  ASSERT_TRUE(w.Tap(7, 1));
+  ASSERT_GE(w.StepUntil([&] { return w.IsWaiting() && w.stageRules->PreMoveCount == 19; }), 0);
+  for (GameTile* cell : w.board->Tiles()) {
+    const GameBlock* normal = cell->NormalBlock();
+    EXPECT_FALSE(normal && normal->ID() == EID::DROP_RELIC1)
+        << "still on " << cell->Matrix().x << ", " << cell->Matrix().y;
+  }
+  EXPECT_TRUE(!relic.Get() || !relic->Tile());
 }
 
 class Gears : public Rails {

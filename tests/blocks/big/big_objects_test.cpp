@@ -46,6 +46,33 @@ class BigObjects : public ::testing::Test {
   ObstacleWorld o;
 };
 
+TEST_F(BigObjects, TheirSpritesSortByTheTopLeftRowAndTheSpotlightLiftsThemBy1000) {
+  auto* side = Object<SideBigObject>(EID::BIG_SIDE);
+  auto* coloured = Object<SideColorBigObject>(EID::BIG_SIDE_COLOR);
+  auto* relic = Object<RelicBigObject>(EID::BIG_RELIC);
+  ASSERT_TRUE(side && coloured && relic);
+  Frames(1);  // the coloured object finds its top-left cell and sorts itself
+  for (const bool lit : {true, false, false}) {
+    side->SetHighlight(lit);
+    coloured->SetHighlight(lit);
+    relic->SetHighlight(lit);
+    const int up = lit ? 1000 : 0;
+    const int sideRow = 820 - 30 * 1;
+    EXPECT_EQ(side->baseSprite->sortingOrder, sideRow + up);
+    for (std::size_t i = 0; i < side->renderers.size(); ++i) {
+      EXPECT_EQ(side->renderers[i]->sortingOrder, static_cast<int>(i) + 821 - 30 * 1 + up) << i;
+    }
+    EXPECT_EQ(side->baseTopSprite->sortingOrder, static_cast<int>(side->renderers.size()) + 821 - 30 * 1 + up);
+    EXPECT_EQ(coloured->renderers->sortingOrder, 820 - 30 * 1 + up);
+    for (const RendererSortingGroup& entry : coloured->renderersGroup) {
+      EXPECT_EQ(entry.renderer->sortingOrder, entry.sortingValue + 820 - 30 * 1 + up);
+    }
+    EXPECT_EQ(relic->renderer->sortingOrder, 820 - 30 * 6 + up);
+    EXPECT_EQ(side->baseSprite->maskInteraction,
+              lit ? engine::SpriteMaskInteraction::None : engine::SpriteMaskInteraction::VisibleInsideMask);
+  }
+}
+
 TEST_F(BigObjects, EverySidePopOrExplosionHitOnABigSideObjectTakesOnePartAndTheLastTakesItAway) {
   auto* big = Object<SideBigObject>(EID::BIG_SIDE);
   ASSERT_NE(big, nullptr);

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <tuple>
+#include <vector>
+
 #include "blocks/obstacles/actiniaria.h"
 #include "blocks/obstacles/clam.h"
 #include "blocks/obstacles/duck_pond.h"
@@ -119,6 +123,86 @@ TEST_F(SpecialObstacles, AnIronBlindKeepsItsCoverWhileProtectedAndTakesItsLinker
   o.w.world.Step(1.f / 60.f);
   EXPECT_EQ(o.w.Cell(4, 3).GetTopBlockOrNull(), nullptr);
   EXPECT_EQ(left->transform().ChildCount(), leftPieces - 1) << "the linker both shared";
+}
+
+TEST_F(SpecialObstacles, AnIronBlindsCoverJoinsItsIronBlindNeighbours) {
+  // Three iron blinds in an L: (3, 3) with one to its right and one below.
+  IronBlockBlindBlock* blinds[3] = {};
+  const CellPosition cells[3] = {{3, 3}, {4, 3}, {3, 4}};
+  for (int i = 0; i < 3; ++i) {
+    blinds[i] = dynamic_cast<IronBlockBlindBlock*>(o.Place(EID::IRONBLOCKBLIND, cells[i].x, cells[i].y));
+    ASSERT_NE(blinds[i], nullptr);
+  }
+  for (IronBlockBlindBlock* blind : blinds) blind->LinkCheck();
+  // Each piece by where it sits (in hundredths of a cell unit), its order above the block's own
+  // and whether it is mirrored.
+  using Piece = std::tuple<int, int, int, bool>;
+  const IronBlockBlindBlock& t = *blinds[0];
+  const auto piece = [](engine::Vector2 at, int order, bool mirrored) {
+    return Piece{static_cast<int>(std::lround(at.x * 100.f)), static_cast<int>(std::lround(at.y * 100.f)), order,
+                 mirrored};
+  };
+  const Piece top = piece(t.blinderTopPosition, 10, false);
+  const Piece leftSide = piece(t.blinderTopPosition + t.blinderTopdecoPosition[0], 10, false);
+  const Piece rightSide = piece(t.blinderTopPosition + t.blinderTopdecoPosition[1], 10, true);
+  const Piece rightLinker = piece(t.rightLinkerPosition, 10, false);
+  const Piece shadow = piece(t.shakdowPosition, -1, false);
+  const Piece downLinker = piece(t.downLinkerPosition, 10, false);
+  const std::vector<Piece> expected[3] = {
+      {top, leftSide, rightLinker, shadow, downLinker},
+      {top, rightSide, shadow},
+      {shadow},  // no top and no top sides with another iron blind above
+  };
+  for (int i = 0; i < 3; ++i) {
+    std::vector<Piece> pieces;
+    const engine::Transform& at = blinds[i]->transform();
+    for (int c = 0; c < at.ChildCount(); ++c) {
+      const engine::Transform& child = *at.GetChild(c);
+      const auto* r = child.gameObject().GetComponent<engine::SpriteRenderer>();
+      ASSERT_NE(r, nullptr);
+      const engine::Vector3 local = child.LocalPosition();
+      pieces.push_back(piece({local.x, local.y}, r->sortingOrder - blinds[i]->Renderer()->sortingOrder, r->flipX));
+    }
+    EXPECT_EQ(pieces, expected[i]) << cells[i].x << ", " << cells[i].y;
+  }
+}
+
+TEST_F(SpecialObstacles, EachDrawsItsSpritesByItsLayerAndRowLitOrNot) {
+  using Mask = engine::SpriteMaskInteraction;
+  using Second = engine::SpriteRenderer* (*)(GameBlock&);
+  struct Case {
+    EID kind;
+    bool byRow;  // layer - 30 x row + the offset, or the layer + the offset
+    int mainLit, mainUnlit;
+    Second second = nullptr;
+    int secondLit = 0, secondUnlit = 0;
+  };
+  constexpr int kRow = 4;
+  for (const Case c : {
+           Case{EID::FIZZ, true, 1810, 810},
+           Case{EID::OAK, true, 1810, 810},
+           Case{EID::BANDAGE, true, 1810, 810},
+           Case{EID::CLAM, true, 1811, 811, [](GameBlock& b) { return dynamic_cast<Clam&>(b).clamRender; }, 1812, 812},
+           Case{EID::GIFTBOX, false, 1000, 0, [](GameBlock& b) { return dynamic_cast<GiftBox&>(b).giftTagRenderer; },
+                1001, 1},
+       }) {
+    GameBlock* block = o.Place(c.kind, 3, kRow, EColor::NONE, 2);
+    ASSERT_NE(block, nullptr) << static_cast<int>(c.kind);
+    const int base = static_cast<int>(block->Property().depth) - (c.byRow ? 30 * kRow : 0);
+    engine::SpriteRenderer* second = c.second ? c.second(*block) : nullptr;
+    for (const bool lit : {true, false}) {
+      block->SetHighlight(lit);
+      EXPECT_EQ(block->Renderer()->sortingOrder, base + (lit ? c.mainLit : c.mainUnlit))
+          << static_cast<int>(c.kind) << " lit " << lit;
+      EXPECT_EQ(block->Renderer()->maskInteraction, lit ? Mask::None : Mask::VisibleInsideMask);
+      if (!c.second) continue;
+      ASSERT_NE(second, nullptr);
+      EXPECT_EQ(second->sortingOrder, base + (lit ? c.secondLit : c.secondUnlit))
+          << static_cast<int>(c.kind) << " lit " << lit;
+      EXPECT_EQ(second->maskInteraction, lit ? Mask::None : Mask::VisibleInsideMask);
+    }
+    o.Take(block);
+  }
 }
 
 TEST_F(SpecialObstacles, TheDuckComesToTheFrontAtTheBoxsLastHitPoint) {
