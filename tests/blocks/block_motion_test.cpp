@@ -117,6 +117,7 @@ TEST(BlockMotion, ABlockInARailStepRefusesAFallAndKeepsItsCell) {
   w.ClearBlock(5, 8);
   GameBlock* b = w.Plain(4, 7);
   ASSERT_TRUE(b->Move(&w.Cell(4, 8)));
+  EXPECT_FLOAT_EQ(b->Renderer()->color.a, 0.5f) << "half seen as it sets off";
   w.Cell(4, 7).RemoveBlock(b);
   b->IsDropped = true;
   const std::vector<engine::Vector3> path{w.Cell(5, 8).GetPosition()};
@@ -124,8 +125,13 @@ TEST(BlockMotion, ABlockInARailStepRefusesAFallAndKeepsItsCell) {
   EXPECT_FALSE(b->IsDropped);
   EXPECT_EQ(b->Tile(), &w.Cell(4, 8));
   EXPECT_FALSE(b->IsDropMoving());
-  // The step takes 0.09 s whatever the distance: still on its way after five frames, there after six.
-  w.StepFrames(5);
+  // Whole again after 0.02 s, and the step takes 0.09 s whatever the distance: still on its way
+  // after five frames, there after six.
+  w.StepFrames(1);
+  EXPECT_LT(b->Renderer()->color.a, 1.f);
+  w.StepFrames(1);
+  EXPECT_FLOAT_EQ(b->Renderer()->color.a, 1.f);
+  w.StepFrames(3);
   EXPECT_TRUE(b->IsMoving());
   w.StepFrames(1);
   EXPECT_FALSE(b->IsMoving());
