@@ -96,8 +96,8 @@ void BM_IdleFrameFullBoardSoftwareOffscreen(benchmark::State& state) {
 }
 BENCHMARK(BM_IdleFrameFullBoardSoftwareOffscreen)->Unit(benchmark::kMillisecond);
 
-// Stage 12 (3 x 3 sub-maps) in the play scene as the game draws it, each frame drawn in full.
-void BM_RenderStage12SoftwareOffscreen(benchmark::State& state) {
+// A stage in the play scene as the game draws it (the board under the HUD), each frame drawn in full.
+void RenderPlayScene(benchmark::State& state, int stage) {
   engine::Resources::SetRoot(LUMORA_SOURCE_DIR "/assets");
   engine::LogCapture quiet;
   engine::SettingsStore store;
@@ -108,7 +108,7 @@ void BM_RenderStage12SoftwareOffscreen(benchmark::State& state) {
   engine::SpriteCatalog::UsePlaceholderForUnknownNames();
   engine::World world;
   lumora::RegisterScenes(world);
-  game::PlayState::Of(world).StageNumber = 12;
+  game::PlayState::Of(world).StageNumber = stage;
   world.LoadScene(game::kGameSceneName);
   engine::sdl::WindowOptions options;
   options.offscreen = true;
@@ -131,7 +131,18 @@ void BM_RenderStage12SoftwareOffscreen(benchmark::State& state) {
   }
   quiet.Clear();
 }
+
+// Stage 12: 3 x 3 sub-maps.
+void BM_RenderStage12SoftwareOffscreen(benchmark::State& state) {
+  RenderPlayScene(state, 12);
+}
 BENCHMARK(BM_RenderStage12SoftwareOffscreen)->Unit(benchmark::kMillisecond);
+
+// Stage 1: one 9 x 9 board under the HUD's moves, stage, score, bar, stars, goals and boosters.
+void BM_RenderPlaySceneWithHudSoftwareOffscreen(benchmark::State& state) {
+  RenderPlayScene(state, 1);
+}
+BENCHMARK(BM_RenderPlaySceneWithHudSoftwareOffscreen)->Unit(benchmark::kMillisecond);
 
 void BM_RenderFullBoardAccelerated(benchmark::State& state) {
   RenderBoardFrame(state, false);

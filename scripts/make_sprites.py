@@ -32,11 +32,13 @@ INK = "#1f2533"
 written = []
 
 
-def save(folder, name, width, height, body, defs=""):
+def save(folder, name, width, height, body, defs="", shown=None):
+    """`shown`: the picture's size when it is not its drawing's (width, height)."""
     path = os.path.join(ROOT, folder, name + ".svg")
     os.makedirs(os.path.dirname(path), exist_ok=True)
+    size_w, size_h = shown if shown else (width, height)
     text = (
-        f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
+        f'<svg xmlns="http://www.w3.org/2000/svg" width="{size_w:g}" height="{size_h:g}" '
         f'viewBox="0 0 {width} {height}">\n'
     )
     if defs:
@@ -918,35 +920,52 @@ def missions():
 
 
 # Interface pictures of the play HUD and the popups. An interface image is drawn at the size of
-# its rectangle, so these files are drawn large enough (the atlas draws them at 72 % of their
-# pixels in a 540 x 960 window) to stay sharp at the sizes the screens give them.
+# its rectangle. The atlas draws every picture at 72 % of its pixels in a 540 x 960 window, so a
+# HUD picture whose size is what the HUD shows it at, over 0.72, is copied one to one there (a
+# stretched copy costs the software renderer several times as much, on every frame).
+ATLAS_SCALE_540 = 0.72
+
+
 def g(scale, body, size=80):
     return f'<g transform="scale({scale})">{body}</g>'
+
+
+def on_hud(pixels):
+    """The size of a picture the HUD shows `pixels` wide and high in a 540 x 960 window."""
+    side = round(pixels / ATLAS_SCALE_540, 2)
+    return (side, side)
 
 
 def screens():
     star = f'<polygon points="{pts(star_points(40, 43, 36, 16))}" stroke-linejoin="round" '
     save("ui", "UI_Star", 120, 120, g(1.5, star + 'fill="url(#s)" stroke="#e65100" stroke-width="3"/>'
                                       '<ellipse cx="32" cy="30" rx="7" ry="4" fill="#ffffff" opacity="0.6"/>'),
-         vgrad("s", "#fff59d", "#ffca28", "#ff8f00", 0, 120))
-    save("ui", "UI_StarEmpty", 120, 120, g(1.5, star + 'fill="#55627f" stroke="#2f3a55" stroke-width="3"/>'))
+         vgrad("s", "#fff59d", "#ffca28", "#ff8f00", 0, 120), on_hud(40))
+    save("ui", "UI_StarEmpty", 120, 120, g(1.5, star + 'fill="#55627f" stroke="#2f3a55" stroke-width="3"/>'),
+         shown=on_hud(40))
     save("ui", "UI_Check", 120, 120, g(1.5, '<circle cx="40" cy="40" r="34" fill="#43a047" stroke="#ffffff" stroke-width="4"/>'
-                                      '<polyline points="22,41 35,54 59,28" fill="none" stroke="#ffffff" stroke-width="8" stroke-linecap="round" stroke-linejoin="round"/>'))
+                                      '<polyline points="22,41 35,54 59,28" fill="none" stroke="#ffffff" stroke-width="8" stroke-linecap="round" stroke-linejoin="round"/>'),
+         shown=on_hud(32))
     save("ui", "UI_Pause", 120, 120, g(1.5, '<rect x="6" y="6" width="68" height="68" rx="16" fill="#3f51b5" stroke="#ffffff" stroke-width="4"/>'
-                                      '<rect x="26" y="22" width="10" height="36" rx="3" fill="#ffffff"/><rect x="44" y="22" width="10" height="36" rx="3" fill="#ffffff"/>'))
+                                      '<rect x="26" y="22" width="10" height="36" rx="3" fill="#ffffff"/><rect x="44" y="22" width="10" height="36" rx="3" fill="#ffffff"/>'),
+         shown=on_hud(52))
     hammer = ('<rect x="6" y="6" width="68" height="68" rx="16" fill="#8d6e63" stroke="#ffffff" stroke-width="4"/>'
               '<rect x="36" y="30" width="9" height="38" rx="3" transform="rotate(-35 40 48)" fill="#d7ccc8" stroke="#3e2723" stroke-width="2"/>'
               '<rect x="18" y="16" width="38" height="18" rx="4" transform="rotate(-35 37 25)" fill="#90a4ae" stroke="#263238" stroke-width="2.5"/>')
-    save("ui", "UI_Booster_Hammer", 120, 120, g(1.5, hammer))
+    save("ui", "UI_Booster_Hammer", 120, 120, g(1.5, hammer), shown=on_hud(84))
     cross = ('<rect x="6" y="6" width="68" height="68" rx="16" fill="#0288d1" stroke="#ffffff" stroke-width="4"/>'
              '<polygon points="40,12 48,24 44,24 44,36 56,36 56,32 68,40 56,48 56,44 44,44 44,56 48,56 40,68 32,56 36,56 36,44 24,44 24,48 12,40 24,32 24,36 36,36 36,24 32,24" fill="#ffffff" stroke="#01579b" stroke-width="2" stroke-linejoin="round"/>')
-    save("ui", "UI_Booster_Cross", 120, 120, g(1.5, cross))
+    save("ui", "UI_Booster_Cross", 120, 120, g(1.5, cross), shown=on_hud(84))
     save("ui", "UI_Booster_Bomb", 120, 120, g(1.5, '<rect x="6" y="6" width="68" height="68" rx="16" fill="#37474f" stroke="#ffffff" stroke-width="4"/>'
-                                             + '<g transform="translate(8 6) scale(0.8)">' + bomb("NONE")[1] + '</g>'), bomb("NONE")[0])
+                                             + '<g transform="translate(8 6) scale(0.8)">' + bomb("NONE")[1] + '</g>'), bomb("NONE")[0],
+         on_hud(84))
     save("ui", "UI_Booster_Color", 120, 120, g(1.5, '<rect x="6" y="6" width="68" height="68" rx="16" fill="#6a1b9a" stroke="#ffffff" stroke-width="4"/>'
-                                              + '<g transform="translate(10 10) scale(0.75)">' + rainbow()[1] + '</g>'))
-    save("ui", "UI_BoosterOutline", 120, 120, '<rect x="4" y="4" width="112" height="112" rx="26" fill="none" stroke="#ffeb3b" stroke-width="8"/>')
-    save("ui", "UI_CountBadge", 80, 80, '<circle cx="40" cy="40" r="36" fill="#e53935" stroke="#ffffff" stroke-width="5"/>')
+                                              + '<g transform="translate(10 10) scale(0.75)">' + rainbow()[1] + '</g>'),
+         shown=on_hud(84))
+    save("ui", "UI_BoosterOutline", 120, 120, '<rect x="4" y="4" width="112" height="112" rx="26" fill="none" stroke="#ffeb3b" stroke-width="8"/>',
+         shown=on_hud(100))
+    save("ui", "UI_CountBadge", 80, 80, '<circle cx="40" cy="40" r="36" fill="#e53935" stroke="#ffffff" stroke-width="5"/>',
+         shown=on_hud(34))
     coin = ('<circle cx="40" cy="40" r="36" fill="url(#c)" stroke="#ff8f00" stroke-width="4"/>'
             '<circle cx="40" cy="40" r="26" fill="none" stroke="#ffe082" stroke-width="3"/>'
             '<path d="M50,28 A15,15 0 1 0 50,52" fill="none" stroke="#8d5300" stroke-width="7" stroke-linecap="round"/>'

@@ -21,7 +21,6 @@ using engine::Color;
 using engine::Vector2;
 using ui::Place;
 
-constexpr Color kBand{0.09f, 0.13f, 0.24f, 0.97f};
 constexpr Color kBox{0.16f, 0.22f, 0.38f, 1.f};
 constexpr Color kBarBack{0.05f, 0.07f, 0.14f, 1.f};
 constexpr Color kBarFill{0.98f, 0.75f, 0.2f, 1.f};
@@ -45,9 +44,10 @@ engine::Button& AddButton(engine::Image& image) {
 }
 
 void BuildTopBand(engine::GameObject& hud, GameUI& gameUI, const PlayLayout& layout, PopupManager& host) {
-  engine::Image& band =
-      ui::AddImage(hud, "TopBand", {{0.f, 1.f}, {1.f, 1.f}, {0.5f, 1.f}, {0.f, 0.f}, {0.f, layout.hudBand}}, {}, kBand);
-  engine::GameObject& top = band.gameObject();
+  // The bands are places, not panels: the HUD's boxes stand on the scene's own background, and a
+  // frame does not fill the whole band for nothing.
+  engine::GameObject& top =
+      ui::Rect(hud, "TopBand", {{0.f, 1.f}, {1.f, 1.f}, {0.5f, 1.f}, {0.f, 0.f}, {0.f, layout.hudBand}});
   const float m = layout.sideMargin + 8.f;
   const float width = layout.canvasWidth - 2.f * m;
 
@@ -123,9 +123,7 @@ void BuildTopBand(engine::GameObject& hud, GameUI& gameUI, const PlayLayout& lay
 
 void BuildBoosterBand(engine::GameObject& hud, GameUI& gameUI, const PlayLayout& layout, StageManager& stage) {
   engine::GameObject& band =
-      ui::AddImage(hud, "BoosterBand", {{0.f, 0.f}, {1.f, 0.f}, {0.5f, 0.f}, {0.f, 0.f}, {0.f, layout.boosterBand}}, {},
-                   kBand)
-          .gameObject();
+      ui::Rect(hud, "BoosterBand", {{0.f, 0.f}, {1.f, 0.f}, {0.5f, 0.f}, {0.f, 0.f}, {0.f, layout.boosterBand}});
   gameUI.fadeoutWhenGameClear.emplace_back(&band);
   const float m = layout.sideMargin + 8.f;
   const float slot = (layout.canvasWidth - 2.f * m) / 5.f;  // four boosters and the in-play offer
@@ -190,7 +188,7 @@ GameUI& BuildPlayScreens(engine::World& world, StageManager& stage) {
   BuildBoosterBand(hud, gameUI, layout, stage);
   BuildRewardOffer(hud, gameUI, layout);
   engine::Text& skip = ui::AddTermLabel(hud, "SkipText", Place::At({0.5f, 0.5f}, {0.f, -40.f}, {440.f, 60.f}),
-                                        "Play_TapToSkip", {.fontSize = 36});
+                                        "Play_TapToSkip", {.fontSize = 36, .outline = true});
   skip.gameObject().SetActive(false);
   gameUI.skipTextObject = &skip.gameObject();
   return gameUI;

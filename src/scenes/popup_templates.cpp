@@ -57,7 +57,8 @@ engine::GameObject& Panel(engine::GameObject& parent, Vector2 size, Vector2 posi
 // A banner over the board: one large label on a band, no input taken.
 void Banner(engine::GameObject& popup, std::string_view term, Color color) {
   engine::GameObject& band = Panel(popup, {460.f, 110.f}, {0.f, 40.f});
-  ui::AddTermLabel(band, "Label", Place::Fill(10.f), std::string(term), {.fontSize = 44, .color = color});
+  ui::AddTermLabel(band, "Label", Place::Fill(10.f), std::string(term),
+                   {.fontSize = 44, .color = color, .outline = true});
 }
 
 void Curtain(engine::GameObject& popup) {

@@ -49,7 +49,8 @@ struct LabelStyle {
   int fontSize = 28;
   engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter;
   engine::Color color = engine::Color::White();
-  bool outline = true;
+  // A dark rim, for labels over the board rather than on a panel of their own.
+  bool outline = false;
 };
 engine::Text& AddLabel(engine::GameObject& parent, std::string name, const Place& place, std::string text,
                        const LabelStyle& style = {});

@@ -155,9 +155,10 @@ void SceneDrawer::DrawSprite(const engine::DrawItem& item, const Mapping& map) {
   SDL_Texture* texture = atlas_->TextureFor(sprite.name);
   if (!texture) return;
   const Vector3& scale = item.transform.scale;
-  const float w = item.size.x * std::fabs(scale.x) * map.pixelsPerUnit;
-  const float h = item.size.y * std::fabs(scale.y) * map.pixelsPerUnit;
+  float w = item.size.x * std::fabs(scale.x) * map.pixelsPerUnit;
+  float h = item.size.y * std::fabs(scale.y) * map.pixelsPerUnit;
   if (w <= 0.f || h <= 0.f) return;
+  SnapToTexture(texture, w, h);
   // A negative scale mirrors like a flip; the pivot mirrors with it.
   const bool flipX = renderer->flipX != (scale.x < 0.f);
   const bool flipY = renderer->flipY != (scale.y < 0.f);

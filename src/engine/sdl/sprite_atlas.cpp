@@ -82,4 +82,14 @@ SDL_Texture* SpriteAtlas::TextureFor(std::string_view name) {
   return placeholder_.get();
 }
 
+void SnapToTexture(SDL_Texture* texture, float& width, float& height) {
+  int w = 0;
+  int h = 0;
+  if (!texture || SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) return;
+  if (std::fabs(width - static_cast<float>(w)) < 1.f && std::fabs(height - static_cast<float>(h)) < 1.f) {
+    width = static_cast<float>(w);
+    height = static_cast<float>(h);
+  }
+}
+
 }  // namespace engine::sdl

@@ -46,4 +46,9 @@ class SpriteAtlas {
   TexturePtr dot_;
 };
 
+// A picture drawn within a pixel of the size it was painted at is drawn at that size: the software
+// renderer then copies it as it is, several times faster than it stretches it, and nobody sees
+// the part of a pixel. Other sizes are left as they are.
+void SnapToTexture(SDL_Texture* texture, float& width, float& height);
+
 }  // namespace engine::sdl

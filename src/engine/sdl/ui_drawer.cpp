@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "engine/core/world.h"
@@ -128,9 +129,12 @@ void UiDrawer::DrawItem(const UiDrawItem& item) {
   const Quad quad = QuadOf(item);
   const Image* image = item.AsImage();
   const Text* text = item.AsText();
+  // A label is laid out once; its shadows and outlines draw the same lines moved.
+  const std::optional<TextBlock> block = text ? LayOut(*text, quad) : std::nullopt;
+  if (text && !block) return;
   auto draw = [&](const Quad& q, Color c, bool caret) {
     if (image) DrawImage(*image, q, c);
-    if (text) DrawText(*text, q, c, caret);
+    if (block) DrawText(*block, q.lowerLeft.x - quad.lowerLeft.x, q.lowerLeft.y - quad.lowerLeft.y, c, caret);
   };
   // Shadows and outlines lie beneath the graphic, in their own colour.
   for (const Shadow* shadow : item.graphic->gameObject().GetComponents<Shadow>()) {
@@ -148,6 +152,54 @@ void UiDrawer::DrawItem(const UiDrawItem& item) {
     }
   }
   draw(quad, item.color, text && caretTexts_.count(text) > 0);
+}
+
+bool UiDrawer::DrawAsRect(const Image& image, const Quad& quad, SDL_Texture* texture, SDL_Color color, float u0,
+                          float v0, float u1, float v1) {
+  // An upright rectangle showing the whole picture (or a filled part of a plain colour) is a copy
+  // or a fill, which a software renderer does far faster than it fills triangles.
+  constexpr float kSlack = 0.01f;
+  const bool upright = std::fabs(quad.lowerLeft.y - quad.lowerRight.y) < kSlack &&
+                       std::fabs(quad.lowerLeft.x - quad.upperLeft.x) < kSlack &&
+                       quad.lowerRight.x > quad.lowerLeft.x && quad.lowerLeft.y > quad.upperLeft.y;
+  if (!upright) return false;
+  const float fill = image.FillAmount();
+  if (image.type == Image::Type::Filled) {
+    // A part of a picture would need its part of the texture; a plain colour is the same everywhere.
+    if (image.sprite || fill <= 0.f) return fill <= 0.f;
+    if (image.fillMethod == Image::FillMethod::Horizontal) {
+      if (image.fillOrigin == static_cast<int>(Image::OriginHorizontal::Right)) {
+        u0 = 1.f - fill;
+      } else {
+        u1 = fill;
+      }
+    } else if (image.fillMethod == Image::FillMethod::Vertical) {
+      if (image.fillOrigin == static_cast<int>(Image::OriginVertical::Top)) {
+        v0 = 1.f - fill;
+      } else {
+        v1 = fill;
+      }
+    } else {
+      return false;
+    }
+  }
+  const SDL_FPoint low = quad.At(u0, v0);
+  const SDL_FPoint high = quad.At(u1, v1);
+  SDL_FRect target{low.x, high.y, high.x - low.x, low.y - high.y};
+  if (!image.sprite) {
+    // A plain colour is a fill; stretching the one-pixel white texture would lose it to clipping.
+    out_->SetDrawColor(color);
+    out_->FillRect(target);
+    return true;
+  }
+  // About its painted size, a picture keeps its centre and takes that size.
+  const SDL_FPoint centre{target.x + target.w / 2.f, target.y + target.h / 2.f};
+  SnapToTexture(texture, target.w, target.h);
+  target.x = centre.x - target.w / 2.f;
+  target.y = centre.y - target.h / 2.f;
+  out_->SetTextureTint(texture, color);
+  out_->Copy(texture, target);
+  return true;
 }
 
 void UiDrawer::DrawImage(const Image& image, const Quad& quad, Color color) {
@@ -172,6 +224,7 @@ void UiDrawer::DrawImage(const Image& image, const Quad& quad, Color color) {
     }
   }
   const SDL_Color c = ToSdl(color);
+  if (DrawAsRect(image, quad, texture, c, u0, v0, u1, v1)) return;
   auto vertex = [&](float u, float v) {  // u, v within the picture
     return SDL_Vertex{quad.At(u0 + (u1 - u0) * u, v0 + (v1 - v0) * v), c, SDL_FPoint{u, 1.f - v}};
   };
@@ -229,23 +282,31 @@ void UiDrawer::DrawImage(const Image& image, const Quad& quad, Color color) {
                  static_cast<int>(indices.size()));
 }
 
-void UiDrawer::DrawText(const Text& text, const Quad& quad, Color color, bool caret) {
-  const int pixelSize = static_cast<int>(std::lround(static_cast<float>(text.ResolvedFontSize()) * quad.pixelsPerUnit));
-  TTF_Font* font = fonts_->FontOrNull(pixelSize);
-  if (!font || pixelSize < 2) return;
+std::optional<UiDrawer::TextBlock> UiDrawer::LayOut(const Text& text, const Quad& quad) const {
+  TextBlock block;
+  block.pixelSize = static_cast<int>(std::lround(static_cast<float>(text.ResolvedFontSize()) * quad.pixelsPerUnit));
+  block.font = fonts_->FontOrNull(block.pixelSize);
+  if (!block.font || block.pixelSize < 2) return std::nullopt;
   const float left = std::min(quad.lowerLeft.x, quad.upperLeft.x);
   const float top = std::min(quad.upperLeft.y, quad.upperRight.y);
-  const SDL_FRect box{left, top, std::fabs(quad.lowerRight.x - quad.lowerLeft.x),
-                      std::fabs(quad.lowerLeft.y - quad.upperLeft.y)};
-  const std::vector<std::string> lines = LayoutLines(font, text.text, static_cast<int>(std::floor(box.w)));
-  const int column = static_cast<int>(text.alignment) % 3;
-  const int row = static_cast<int>(text.alignment) / 3;
-  const SDL_FPoint end = texts_->DrawBlock(lines, pixelSize, text.lineSpacing, box, column, row, ToSdl(color));
+  block.box = SDL_FRect{left, top, std::fabs(quad.lowerRight.x - quad.lowerLeft.x),
+                        std::fabs(quad.lowerLeft.y - quad.upperLeft.y)};
+  block.lines = LayoutLines(block.font, text.text, static_cast<int>(std::floor(block.box.w)));
+  block.column = static_cast<int>(text.alignment) % 3;
+  block.row = static_cast<int>(text.alignment) / 3;
+  block.lineSpacing = text.lineSpacing;
+  return block;
+}
+
+void UiDrawer::DrawText(const TextBlock& block, float dx, float dy, Color color, bool caret) {
+  const SDL_FRect box{block.box.x + dx, block.box.y + dy, block.box.w, block.box.h};
+  const SDL_FPoint end =
+      texts_->DrawBlock(block.lines, block.pixelSize, block.lineSpacing, box, block.column, block.row, ToSdl(color));
   if (!caret) return;
   const SDL_Color c = ToSdl(color);
   out_->SetDrawColor(c);
-  const SDL_FRect bar{end.x + 1.f, end.y, std::max(1.f, static_cast<float>(pixelSize) / 12.f),
-                      static_cast<float>(TTF_FontHeight(font))};
+  const SDL_FRect bar{end.x + 1.f, end.y, std::max(1.f, static_cast<float>(block.pixelSize) / 12.f),
+                      static_cast<float>(TTF_FontHeight(block.font))};
   out_->FillRect(bar);
 }
 

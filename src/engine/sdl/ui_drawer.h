@@ -5,6 +5,8 @@
 // of a focused input field. Images turn with their rectangle; texts are laid out upright in the
 // rectangle's screen bounds. Every font name draws with the one font of the FontLibrary.
 
+#include <optional>
+#include <string>
 #include <unordered_set>
 #include <vector>
 
@@ -36,7 +38,22 @@ class UiDrawer {
   struct Quad;
   void DrawItem(const UiDrawItem& item);
   void DrawImage(const Image& image, const Quad& quad, Color color);
-  void DrawText(const Text& text, const Quad& quad, Color color, bool caret);
+  // The image as one copy or fill when its rectangle is upright; false when it needs triangles.
+  bool DrawAsRect(const Image& image, const Quad& quad, SDL_Texture* texture, SDL_Color color, float u0, float v0,
+                  float u1, float v1);
+  // A label's lines at the size and in the box it is drawn at.
+  struct TextBlock {
+    int pixelSize = 0;
+    TTF_Font* font = nullptr;
+    SDL_FRect box{};
+    std::vector<std::string> lines;
+    int column = 0;
+    int row = 0;
+    float lineSpacing = 1.f;
+  };
+  std::optional<TextBlock> LayOut(const Text& text, const Quad& quad) const;
+  // The block moved by (dx, dy) pixels (a shadow's offset).
+  void DrawText(const TextBlock& block, float dx, float dy, Color color, bool caret);
   Quad QuadOf(const UiDrawItem& item) const;
 
   FrameRecorder* out_;

@@ -12,6 +12,11 @@ TextMeasurer& InstalledMeasurer() {
   static TextMeasurer measurer;
   return measurer;
 }
+// Raised with every measurer installed, so a best fit worked out with another one is redone.
+unsigned& MeasurerGeneration() {
+  static unsigned generation = 1;
+  return generation;
+}
 
 Vector2 Estimate(const TextMeasureRequest& request) {
   const float glyph = 0.5f * static_cast<float>(request.fontSize);
@@ -41,6 +46,7 @@ Vector2 Estimate(const TextMeasureRequest& request) {
 TextMeasurer Text::SetMeasurer(TextMeasurer measurer) {
   TextMeasurer previous = std::move(InstalledMeasurer());
   InstalledMeasurer() = std::move(measurer);
+  ++MeasurerGeneration();
   return previous;
 }
 
@@ -54,6 +60,18 @@ int Text::ResolvedFontSize() const {
   const int low = std::max(1, std::min(resizeTextMinSize, resizeTextMaxSize));
   const int high = std::max(low, resizeTextMaxSize);
   const Vector2 box = rectTransform().Size();
+  FitMemo& memo = fit_;
+  if (memo.measurer == MeasurerGeneration() && memo.sizes[0] == fontSize && memo.sizes[1] == resizeTextMinSize &&
+      memo.sizes[2] == resizeTextMaxSize && memo.lineSpacing == lineSpacing && memo.box == box && memo.text == text &&
+      memo.fontName == fontName) {
+    return memo.resolved;
+  }
+  memo = {text, fontName, {fontSize, resizeTextMinSize, resizeTextMaxSize}, lineSpacing, box, MeasurerGeneration(), 0};
+  memo.resolved = BestFit(low, high, box);
+  return memo.resolved;
+}
+
+int Text::BestFit(int low, int high, Vector2 box) const {
   auto fits = [&](int size) {
     const Vector2 needed = Measure({text, fontName, size, lineSpacing, box.x});
     return needed.x <= box.x && needed.y <= box.y;

@@ -33,7 +33,8 @@ class Text : public Graphic {
   TextAnchor alignment = TextAnchor::UpperLeft;
   float lineSpacing = 1.f;
 
-  // The size the label is drawn at.
+  // The size the label is drawn at. With best fit it is measured again only when the text, the
+  // sizes, the rectangle or the measurer changed since the last time.
   int ResolvedFontSize() const;
 
   // The backend installs one that knows the fonts; returns the previous one. An empty measurer
@@ -41,6 +42,21 @@ class Text : public Graphic {
   // size high times the line spacing), which headless runs use.
   static TextMeasurer SetMeasurer(TextMeasurer measurer);
   static Vector2 Measure(const TextMeasureRequest& request);
+
+ private:
+  // What the last best fit was worked out from, and its result.
+  struct FitMemo {
+    std::string text;
+    std::string fontName;
+    int sizes[3] = {-1, -1, -1};  // font size, minimum, maximum
+    float lineSpacing = 0.f;
+    Vector2 box;
+    unsigned measurer = 0;
+    int resolved = 0;
+  };
+  int BestFit(int low, int high, Vector2 box) const;
+
+  mutable FitMemo fit_;
 };
 
 }  // namespace engine

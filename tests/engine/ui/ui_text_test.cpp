@@ -54,5 +54,30 @@ TEST(Text, AnInstalledMeasurerReplacesTheEstimate) {
   EXPECT_EQ(label.ResolvedFontSize(), 30);
 }
 
+TEST(Text, BestFitIsMeasuredAgainOnlyWhenWhatItDependsOnChanged) {
+  World world;
+  Canvas& canvas = testing::AddCanvas(world, "Canvas");
+  RectTransform& rect = testing::AddRect(world, "Label", &canvas.transform(), {.sizeDelta = {100.f, 30.f}});
+  Text& label = rect.gameObject().AddComponent<Text>();
+  label.text = "Score";
+  label.resizeTextForBestFit = true;
+  int measured = 0;
+  TextMeasurer previous = Text::SetMeasurer([&](const TextMeasureRequest& r) {
+    ++measured;
+    return Vector2{1.f, 2.f * static_cast<float>(r.fontSize)};
+  });
+  const int first = label.ResolvedFontSize();
+  const int afterFirst = measured;
+  EXPECT_GT(afterFirst, 0);
+  for (int frame = 0; frame < 5; ++frame) EXPECT_EQ(label.ResolvedFontSize(), first);
+  EXPECT_EQ(measured, afterFirst) << "drawn again unchanged, it is not measured again";
+  rect.SetSizeDelta({100.f, 60.f});
+  EXPECT_EQ(label.ResolvedFontSize(), 30);
+  label.text = "Other";
+  label.ResolvedFontSize();
+  EXPECT_GT(measured, 2 * afterFirst) << "a new size and a new text are measured";
+  Text::SetMeasurer(previous);
+}
+
 }  // namespace
 }  // namespace engine
