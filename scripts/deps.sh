@@ -10,6 +10,7 @@ packages=(
   nlohmann-json3-dev libsqlite3-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-format-14
+  xvfb xdotool libx11-dev
 )
 
 missing=()

@@ -40,11 +40,14 @@ struct PlayScreensOptions {
 
 class PlayScreensWorld {
  public:
-  explicit PlayScreensWorld(const StageMapData& stage, PlayScreensOptions options = {}) {
+  explicit PlayScreensWorld(const StageMapData& stage, PlayScreensOptions options = {})
+      : PlayScreensWorld(stage.ToJson().dump(), options) {}
+  // A stage file's text (the game's own stage files, for instance).
+  explicit PlayScreensWorld(const std::string& stageJson, PlayScreensOptions options = {}) {
     engine::Random::InitState(options.seed);
     const std::filesystem::path source = LUMORA_SOURCE_DIR;
-    assets.Write("MapData/0001", stage.ToJson().dump());
-    assets.Write("MapData/Base_Mapdata", stage.ToJson().dump());
+    assets.Write("MapData/0001", stageJson);
+    assets.Write("MapData/Base_Mapdata", stageJson);
     assets.Write("BlockData", ReadFile(source / "tests/fixtures/board/BlockData.json"));
     for (const char* settings : {"pool_GameScene", "sprite_container", "tablet_container", "popup_timings",
                                  "play_layout", "links", "ad_units"}) {
