@@ -123,6 +123,7 @@ AnimatorController MissionGuid(const PopupTimings& t) {
 AnimatorState MovePlusState(const PopupTimings& t, std::string name, int moves) {
   const float length = t.movePlusLead + static_cast<float>(moves) * t.movePlusInterval + t.movePlusTail;
   AnimatorState state{.name = std::move(name), .length = length, .tracks = Flash(length)};
+  state.events.push_back(At(0.f, "OnPopupSetting"));
   for (int i = 0; i < moves; ++i) {
     state.events.push_back(At(t.movePlusLead + static_cast<float>(i) * t.movePlusInterval, "StageMovePlus"));
   }
@@ -236,7 +237,9 @@ void RegisterPopupAnimations(engine::World& world, const PopupTimings& timings) 
   animators.RegisterController(Curtain(timings));
   animators.RegisterController(MissionGuid(timings));
   animators.RegisterController(MovePlus(timings));
-  animators.RegisterController(Banner(kMoveWarringController, timings.moveWarningShow));
+  AnimatorController warning = Banner(kMoveWarringController, timings.moveWarningShow);
+  warning.states.front().events.insert(warning.states.front().events.begin(), At(0.f, "OnPopupSetting"));
+  animators.RegisterController(std::move(warning));
   animators.RegisterController(Banner(kComboController, timings.comboShow));
   animators.RegisterController(Shuffle(timings));
   animators.RegisterController(GetCoin(timings));

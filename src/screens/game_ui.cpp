@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "foundation/sound_manager.h"
 #include "screens/play_scene_reward.h"
 #include "screens/popup_manager.h"
 
@@ -186,7 +187,10 @@ void GameUI::SetScoreBar(float ratio) {
 }
 
 void GameUI::StarOn(int starNum) {
-  SetActive(At(stars, starNum), false);
+  engine::GameObject* marker = At(stars, starNum);
+  if (!marker) return;
+  marker->SetActive(false);
+  PlaySound("GetStarInPlay");
 }
 
 void GameUI::ShowMissionFail() {

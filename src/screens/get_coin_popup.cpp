@@ -7,6 +7,7 @@
 #include "engine/core/math.h"
 #include "engine/core/world.h"
 #include "foundation/player_data.h"
+#include "foundation/sound_manager.h"
 #include "screens/popup_manager.h"
 #include "screens/user_gold.h"
 
@@ -21,6 +22,7 @@ PopupManager* ParentHost(const engine::Component& c) {
 }  // namespace
 
 void GetCoinPopup::AnimationStart(int value) {
+  PlaySound("RouletteBravo");
   RewardCoinValue = value;
   if (engine::Text* text = goldText.Get()) text->text = std::to_string(value);
   UserGold* label = gold.Get();
@@ -48,6 +50,7 @@ void GetCoinPopup::ClearRewardSetting(int num) {
 
 void GetCoinPopup::GoldRefrash() {
   if (PopupManager* host = ParentHost(*this)) host->GoldRefresh();
+  PlaySound("GetCoin");
 }
 
 void GetCoinPopup::End() {

@@ -2,14 +2,20 @@
 // The small banners of play: extra moves (its animation adds the moves one by one), five moves
 // left, shuffle and combo. None of them takes the back key.
 
+#include <string>
+
 #include "screens/popup_setting.h"
 
 namespace game {
 
 class MovePlusPopup : public PopupSetting {
  public:
+  // The clip of each added move.
+  std::string getMoveSound = "GetStarInPlay";
+
   void PressedBackKey() override {}
-  void OnPopupSetting() override {}
+  // Called by its opening animation.
+  void OnPopupSetting() override;
   // The end of its animation: the out-of-moves check may run again; the banner goes.
   void OffPopupSetting() override;
   void OnButtonClick() override {}
@@ -23,9 +29,12 @@ class MovePlusPopup : public PopupSetting {
 class MoveWarringPopup : public PopupSetting {
  public:
   void PressedBackKey() override {}
-  void OnPopupSetting() override {}
+  // Called by its opening animation.
+  void OnPopupSetting() override;
   void OffPopupSetting() override {}
   void OnButtonClick() override {}
+
+  void OnAnimationEvent(const engine::AnimationEvent& event) override;
 };
 
 class ShufflePopup : public PopupSetting {
@@ -33,7 +42,7 @@ class ShufflePopup : public PopupSetting {
   void PressedBackKey() override {}
   void OnPopupSetting() override {}
   void OffPopupSetting() override { FireOffOrDestroy(); }
-  void OnButtonClick() override {}
+  void OnButtonClick() override;
 
   void OnAnimationEvent(const engine::AnimationEvent& event) override;
 };
@@ -44,7 +53,7 @@ class ComboPopup : public PopupSetting {
   void PressedBackKey() override {}
   void OnPopupSetting() override {}
   void OffPopupSetting() override {}
-  void OnButtonClick() override {}
+  void OnButtonClick() override;
 };
 
 }  // namespace game

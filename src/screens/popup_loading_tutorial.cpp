@@ -76,11 +76,12 @@ void PopupLoadingTutorial::FadeOut(float /*Time*/, int ImageNum) {
       missionGuid = goal;
       goal->SetActive(false);  // its set-up runs when it is first shown
     }
-    if (SoundManager* sound = SoundManager::GetInstance()) sound->PlayBGM(1);
     Trigger("ImageOut");
   } else {
     Trigger("BlackOut");
   }
+  // The stage music starts with the opening, black or with a picture.
+  if (SoundManager* sound = SoundManager::GetInstance()) sound->PlayBGM(1);
   if (AnimationManager::GetInstance()) {
     PlayState::Of(world()).AnimCount.Raise();
     countsAsAnimation_ = true;

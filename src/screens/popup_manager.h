@@ -86,6 +86,10 @@ class PopupManager : public engine::Component, public RewardPopupHost {
   RewardWaitPopup* CallRewardLoadingPop(RewardAsker& asker) override;
   // A continue paid by a rewarded ad: the open continue offer grants it.
   void RewardContinueStage() override;
+  // The seven-day bonus on the title's Play: nothing on the day of the last visit, else the bonus
+  // popup (its day back to the first after a missed day). The visit's date is stored by the
+  // popup with the bonus it pays, in one transaction.
+  engine::GameObject* CallWeeklyBonus();
   // A scene change through the curtain. Image 0 draws a tip picture from 0 to 9, 100 is black.
   void CallLoadingTutorialPop(std::string_view SceneName, int SceneImage);
   // The opening of the curtain in a play scene entered through one.

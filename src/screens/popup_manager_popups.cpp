@@ -1,11 +1,17 @@
 // The host's popup operations: each creates one template of the scene's popup list.
 
+#include <cstdint>
+#include <string>
+
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/platform/clock.h"
+#include "engine/platform/date_time.h"
 #include "engine/platform/random.h"
 #include "foundation/loading_image_manager.h"
 #include "foundation/player_data.h"
+#include "foundation/sound_manager.h"
 #include "screens/get_coin_popup.h"
 #include "screens/not_rewarded_ads_popup.h"
 #include "screens/popup_list.h"
@@ -72,7 +78,9 @@ engine::GameObject* PopupManager::OnCongratulationClear() {
   const PopupList* list = List();
   if (!list) return nullptr;
   CloseEveryPopup(/*keepCurtain=*/true);
-  return CreatePopup(list->Popup_CongratulationClear);
+  engine::GameObject* overlay = CreatePopup(list->Popup_CongratulationClear);
+  if (SoundManager* sound = SoundManager::GetInstance()) sound->PauseBGM();
+  return overlay;
 }
 
 void PopupManager::OnClickMovePlus(int type) {
@@ -196,6 +204,25 @@ void PopupManager::ExceptionPopup() {
   if (const PopupList* list = List()) CreatePopup(list->Pop_RewardExcption);
 }
 
+engine::GameObject* PopupManager::CallWeeklyBonus() {
+  PlayerData* player = PlayerData::GetInstance();
+  if (!player) return nullptr;
+  const bool firstVisit = player->DailyYear() == 0 && player->DailyMonth() == 0 && player->DailyDay() == 0;
+  if (!firstVisit) {
+    // Whole days from now to the stored date's midnight, truncated toward zero: -1 or less is a
+    // later calendar day, -2 or less a day missed between.
+    const engine::DateTime stored{player->DailyYear(), player->DailyMonth(), player->DailyDay()};
+    const std::int64_t days = (stored.ToSeconds() - engine::Clock::Now().ToSeconds()) / 86400;
+    if (days >= 0) return nullptr;
+    engine::Log::Info("PopupManager: the seven-day bonus was last visited " + std::to_string(-days) + " days ago");
+    if (days < -1) player->SetWeeklyXDay(0);
+  }
+  // The date is not stored here: stored before the bonus is paid, a visit cut short between the
+  // two would lose the day's bonus. The popup stores it with the payment.
+  const PopupList* list = List();
+  return list ? CreatePopup(list->Popup_WeeklyBonus) : nullptr;
+}
+
 void PopupManager::CallLoadingTutorialPop(std::string_view SceneName, int SceneImage) {
   // One curtain at a time: a second one would load its scene over the first one's.
   if (HasCurtain()) {
@@ -243,6 +270,7 @@ void PopupManager::OnComboPop(int ComboCount) {
   const std::string& banner = ComboCount == 6   ? list->Popup_Combo_Nice
                               : ComboCount == 7 ? list->Popup_Combo_Perfect
                                                 : list->Popup_Combo_Fantastic;
+  PlaySound(ComboCount == 6 ? "Combo_Nice" : ComboCount == 7 ? "Combo_Perfect" : "Combo_Fantastic");
   engine::GameObject* created = CreateBanner(banner);
   if (PopupSetting* popup = created ? created->GetComponent<PopupSetting>() : nullptr) popup->OnPopupSetting();
 }

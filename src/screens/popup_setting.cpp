@@ -4,6 +4,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "foundation/sound_manager.h"
 #include "screens/popup_manager.h"
 #include "screens/user_gold.h"
 
@@ -26,6 +27,7 @@ PopupManager* PopupSetting::ParentHostOrNull() const {
 
 void PopupSetting::OpenAsUsual(bool coversBoard) {
   if (PopupManager* host = ParentHostOrNull()) host->SetNotchHighlight(true);
+  PlaySound("Popup");
   if (UserGold* label = Gold.Get()) {
     if (PopupManager* host = PopupManager::FindOrNull()) host->GoldAdd(label);
   }
@@ -34,6 +36,7 @@ void PopupSetting::OpenAsUsual(bool coversBoard) {
 
 void PopupSetting::CloseAsUsual(bool coversBoard) {
   if (PopupManager* host = ParentHostOrNull()) host->SetNotchHighlight(false);
+  PlaySound("Popup");
   if (UserGold* label = Gold.Get()) {
     if (PopupManager* host = PopupManager::FindOrNull()) host->GoldRemove(label);
   }

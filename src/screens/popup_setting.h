@@ -28,8 +28,9 @@ class PopupSetting : public engine::Component {
   void OnAnimationEvent(const engine::AnimationEvent& event) override;
 
  protected:
-  // The usual opening: the notch shade on, the coin label registered with the host, and in the
-  // play scene taps off (a popup covering the board also turns the blocks' colliders off).
+  // The usual opening: the notch shade on, the clip "Popup", the coin label registered with the
+  // host, and in the play scene taps off (a popup covering the board also turns the blocks'
+  // colliders off).
   void OpenAsUsual(bool coversBoard = false);
   // The reverse: the shade off, the label unregistered, taps (and colliders) on; then the
   // trigger "Off" on the popup's animator, whose closing animation removes the popup, or

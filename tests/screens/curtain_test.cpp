@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "foundation/play_state.h"
+#include "foundation/sound_manager.h"
 #include "screens/play_screens_world.h"
 #include "screens/popup_loading_tutorial.h"
 #include "screens/popup_mission_guid.h"
@@ -63,6 +64,17 @@ TEST(Curtain, TheOpeningHoldsTapsAndTheLoopThenTheGoalPopupShowsTheMissionsUntil
     EXPECT_EQ(PlayState::Of(w.world).AnimCount, 0) << "every raise was lowered";
     EXPECT_EQ(w.host->notchCount, 0);
     EXPECT_EQ(w.rules->PreMoveCount, 20) << "the taps on the popup were not moves";
+  }
+}
+
+TEST(Curtain, TheStageMusicStartsWithTheOpeningBlackOrWithAPicture) {
+  for (const int image : {3, LoadingImageManager::kBlack}) {
+    PlayScreensWorld w(TrioStage(), {.throughCurtain = true, .image = image, .sound = true});
+    const SoundManager& sound = *SoundManager::GetInstance();
+    ASSERT_EQ(sound.sceneBGM.size(), 2u);
+    ASSERT_TRUE(sound.BGMSource);
+    EXPECT_EQ(sound.BGMSource->clip, sound.sceneBGM[1]) << image;
+    EXPECT_TRUE(sound.BGMSource->IsPlaying()) << image;
   }
 }
 

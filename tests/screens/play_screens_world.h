@@ -8,12 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/sound_table.h"
 #include "engine/input/input_system.h"
 #include "engine/localization/localization.h"
 #include "engine/render/sprite_catalog.h"
 #include "engine/sdl/sdl_app.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/loading_image_manager.h"
+#include "foundation/sound_manager.h"
 #include "screens/game_ui.h"
 #include "screens/popup_manager.h"
 #include "turn/auto_play.h"
@@ -36,6 +38,8 @@ struct PlayScreensOptions {
   int image = 0;
   // Drawn offscreen at 540 x 960, so that Pixel() reads the frame.
   bool pixels = false;
+  // With the sound manager that lives across scenes (made as the start-up scenes make it).
+  bool sound = false;
 };
 
 class PlayScreensWorld {
@@ -50,7 +54,7 @@ class PlayScreensWorld {
     assets.Write("MapData/Base_Mapdata", stageJson);
     assets.Write("BlockData", ReadFile(source / "tests/fixtures/board/BlockData.json"));
     for (const char* settings : {"pool_GameScene", "sprite_container", "tablet_container", "popup_timings",
-                                 "play_layout", "links", "ad_units"}) {
+                                 "play_layout", "links", "ad_units", "sounds", "sound_manager"}) {
       assets.Write(std::string("settings/") + settings,
                    ReadFile(source / "assets/settings" / (std::string(settings) + ".json")));
     }
@@ -68,6 +72,12 @@ class PlayScreensWorld {
       if (app) app->SetKeepLastFrame(true);
     }
     PlayState::Of(world).StageNumber = 1;
+    if (options.sound) {
+      engine::SoundTable::Load().AddToClipLibrary();
+      engine::GameObject& holder = world.CreateObject("SoundManager");
+      world.DontDestroyOnLoad(holder);
+      holder.AddComponent<SoundManager>().Setting();
+    }
     if (options.throughCurtain) {
       LoadingImageManager& crossing = LoadingImageManager::Of(world);
       crossing.CallLoadingPopup = true;

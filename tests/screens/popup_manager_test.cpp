@@ -12,6 +12,8 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
+#include "engine/platform/clock.h"
+#include "engine/platform/date_time.h"
 #include "engine/platform/url_opener.h"
 #include "engine/settings/settings_store.h"
 #include "engine/ui/canvas.h"
@@ -58,9 +60,9 @@ struct HostRig {
     host = &object.AddComponent<PopupManager>();
     list = &object.AddComponent<PopupList>();
     host->BackKeyPop = list->Popup_GamePause;
-    for (const std::string& name :
-         {std::string("A"), std::string("B"), std::string("C"), list->Popup_GamePause, list->Popup_ItemUse,
-          list->Popup_ItemBuy, list->Popup_Combo_Nice, list->Popup_Combo_Perfect, list->Popup_Combo_Fantastic}) {
+    for (const std::string& name : {std::string("A"), std::string("B"), std::string("C"), list->Popup_GamePause,
+                                    list->Popup_ItemUse, list->Popup_ItemBuy, list->Popup_Combo_Nice,
+                                    list->Popup_Combo_Perfect, list->Popup_Combo_Fantastic, list->Popup_WeeklyBonus}) {
       world.RegisterTemplate(name,
                              [journal = journal](engine::GameObject& o) { o.AddComponent<RecordingPopup>(journal); });
     }
@@ -230,6 +232,37 @@ TEST(PopupManager, TheBoosterButtonOpensTheUsePopupWhenOneIsHeldElseTheBuyPopup)
     rig.host->OnClickUseItem(c.item);
     EXPECT_EQ(rig.Stack(), c.opened) << c.item << " with " << c.bombs << " bombs";
   }
+}
+
+TEST(PopupManager, TheSevenDayBonusOpensOnALaterDayAndAMissedDayStartsItsWeekAgain) {
+  engine::SettingsStore store;
+  engine::SettingsStore::CurrentScope current(store);
+  const engine::DateTime now{2026, 3, 10, 15, 30, 0};
+  engine::Clock::Set(now);
+  struct Case {
+    const char* name;
+    engine::DateTime lastVisit;  // year 0: never visited
+    bool opens;
+    int weekDayAfter;  // the day of the week's bonus, 4 before
+  };
+  for (const Case& c : {
+           Case{"never visited", {0, 0, 0}, true, 4},
+           Case{"visited today", {2026, 3, 10}, false, 4},
+           Case{"visited yesterday", {2026, 3, 9}, true, 4},
+           Case{"a day missed", {2026, 3, 8}, true, 0},
+           Case{"visited 'tomorrow' (the clock went back)", {2026, 3, 11}, false, 4},
+       }) {
+    HostRig rig;
+    PlayerData& player = rig.world.CreateObject("PlayerData").AddComponent<PlayerData>();
+    player.SetDailyYear(c.lastVisit.year);
+    player.SetDailyMonth(c.lastVisit.year ? c.lastVisit.month : 0);
+    player.SetDailyDay(c.lastVisit.year ? c.lastVisit.day : 0);
+    player.SetWeeklyXDay(4);
+    EXPECT_EQ(rig.host->CallWeeklyBonus() != nullptr, c.opens) << c.name;
+    EXPECT_EQ(player.WeeklyXDay(), c.weekDayAfter) << c.name;
+    EXPECT_EQ(player.DailyYear(), c.lastVisit.year) << c.name << ": the date waits for the bonus to be paid";
+  }
+  engine::Clock::FollowSystem();
 }
 
 TEST(PopupManager, ComboBannersStandUnderTheCanvasFromSixOn) {

@@ -233,7 +233,11 @@ Reference DrawReference() {
 // The X display the game runs on, read and driven as a person would see and use it.
 class XScreen {
  public:
-  explicit XScreen(const std::string& name) : display_(XOpenDisplay(name.c_str())) {}
+  explicit XScreen(const std::string& name) : display_(XOpenDisplay(name.c_str())) {
+    // The game makes and drops windows while it starts; a window gone between listing it and
+    // asking for its name is an error to pass over, not a reason to end this process.
+    XSetErrorHandler([](::Display*, XErrorEvent*) { return 0; });
+  }
   ~XScreen() {
     if (display_) XCloseDisplay(display_);
   }
