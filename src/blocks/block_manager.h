@@ -155,6 +155,8 @@ class BlockManager : public Singleton<BlockManager> {
   void AddStartItem(int n);
   bool IsActiveBomb() const;
   void DestroyInvisibleBox();
+  // A popup over the board has closed: taps are taken again 0.5 s later.
+  void ClosedPopup();
 
   float DragRange() const { return dragRange; }
   bool IsSwapAble = false;
@@ -207,6 +209,7 @@ class BlockManager : public Singleton<BlockManager> {
   engine::Routine ObstacleRoutine();
   engine::Routine RainbowBoxRoutine(engine::Handle<BigObject> box);
   engine::Routine ClearBombRoutine();
+  engine::Routine OpenTapsAfterPopup();
   engine::Routine RainbowCombineItemPop(std::vector<engine::Handle<GameBlock>> blocks, EID targetID,
                                         CounterHold rainbow);
 };

@@ -1,7 +1,7 @@
 // The block registry's part of a cleared stage: the missiles that turn plain blocks into rockets,
 // the volleys that set off the specials left in the window, the test for specials still there,
-// and the invisible boxes taken away before the victory and before the window moves on; and the
-// specials a continue or a rewarded ad puts on the board.
+// and the invisible boxes taken away before the victory and before the window moves on; the
+// specials a continue or a rewarded ad puts on the board; and taps coming back after a popup.
 
 #include <algorithm>
 #include <memory>
@@ -35,6 +35,7 @@ bool IsLineOrBomb(EID id) {
 
 constexpr int kMissileScore = 1500;
 constexpr float kMissileFlightSeconds = 0.4f;
+constexpr float kTapsAfterPopupSeconds = 0.5f;
 
 void AddScore(int score) {
   if (StageRules* stage = StageRules::GetInstance()) stage->AddScore(score);
@@ -130,6 +131,15 @@ engine::Routine BlockManager::ClearBombRoutine() {
     if (GameBlock* special = specials[static_cast<std::size_t>(i)].Get()) special->Pop(true);
   }
   if (const PlayState& play = PlayState::Of(world()); play.ChangeLogicStateToPop) play.ChangeLogicStateToPop();
+}
+
+void BlockManager::ClosedPopup() {
+  StartCoroutine(OpenTapsAfterPopup());
+}
+
+engine::Routine BlockManager::OpenTapsAfterPopup() {
+  co_await engine::WaitForSeconds{kTapsAfterPopupSeconds};
+  IsSwapAble = true;
 }
 
 void BlockManager::DestroyInvisibleBox() {

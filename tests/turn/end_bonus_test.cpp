@@ -174,5 +174,16 @@ TEST(EndBonus, AClearedStagePlaysItsBonusToTheClearResultWhichStoresTheClearOnce
   EXPECT_EQ(w.TakeTrace(), (std::vector<std::string>{"", "WAITUSERINPUT"})) << "the pop state falls back at once";
 }
 
+TEST(EndBonus, AfterAPopupOverTheBoardClosesTapsComeBackHalfASecondLater) {
+  TurnWorld w(PlainStage(WithCells(NoGroupPattern(), 'R', {{4, 6}, {4, 7}, {4, 8}}), 20));
+  ASSERT_GE(w.StepUntilWaiting(), 0);
+  w.registry->IsSwapAble = false;
+  w.registry->ClosedPopup();
+  w.StepFrames(29);  // 0.48 s
+  EXPECT_FALSE(w.registry->IsSwapAble);
+  w.StepFrames(2);  // 0.52 s
+  EXPECT_TRUE(w.registry->IsSwapAble);
+}
+
 }  // namespace
 }  // namespace game::testing
