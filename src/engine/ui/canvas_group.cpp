@@ -1,5 +1,7 @@
 #include "engine/ui/canvas_group.h"
 
+#include <typeinfo>
+
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 
@@ -15,7 +17,10 @@ void CanvasGroup::Effect::Combine(const CanvasGroup& group) {
 CanvasGroup::Effect CanvasGroup::EffectOn(const GameObject& object) {
   Effect effect;
   for (const Transform* t = &object.transform(); t; t = t->Parent()) {
-    for (const CanvasGroup* group : t->gameObject().GetComponents<CanvasGroup>()) effect.Combine(*group);
+    for (const auto& c : t->gameObject().Components()) {
+      if (!c->IsDestroyPending() && typeid(*c) == typeid(CanvasGroup))
+        effect.Combine(static_cast<const CanvasGroup&>(*c));
+    }
   }
   return effect;
 }

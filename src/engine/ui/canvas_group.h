@@ -8,7 +8,9 @@
 
 namespace engine {
 
-class CanvasGroup : public Component, public Tintable {
+// Final: EffectOn finds the groups by their exact type, a test far cheaper than a cast on every
+// component above every widget in every frame.
+class CanvasGroup final : public Component, public Tintable {
  public:
   float alpha = 1.f;
   bool interactable = true;
