@@ -131,8 +131,10 @@ void ChameleonBlock::ActiveAbility() {
 
 void ChameleonBlock::SetHighlight(bool on) {
   ObstacleBlock::SetHighlight(on);
+  // The base is the block's own renderer, which the obstacle's highlight has lifted already:
+  // lifted twice it would cover the colour drawn over it.
   for (engine::SpriteRenderer* renderer : {ChangeColorSprite, nextColorSprite, baseRenderer}) {
-    ApplySpotlight(renderer, on);
+    if (renderer != Renderer()) ApplySpotlight(renderer, on);
   }
 }
 
