@@ -38,13 +38,19 @@ TEST(Text, BestFitTakesTheLargestSizeThatFitsTheRectangle) {
   EXPECT_EQ(label.ResolvedFontSize(), 33);
 }
 
-TEST(Text, AnInstalledMeasurerReplacesTheEstimate) {
-  World world;
+// "Score" fitted into a 100 x 30 label.
+Text& ScoreLabel(World& world) {
   Canvas& canvas = testing::AddCanvas(world, "Canvas");
   RectTransform& rect = testing::AddRect(world, "Label", &canvas.transform(), {.sizeDelta = {100.f, 30.f}});
   Text& label = rect.gameObject().AddComponent<Text>();
   label.text = "Score";
   label.resizeTextForBestFit = true;
+  return label;
+}
+
+TEST(Text, AnInstalledMeasurerReplacesTheEstimate) {
+  World world;
+  Text& label = ScoreLabel(world);
   // A font whose lines are twice the font size high.
   TextMeasurer previous = Text::SetMeasurer([](const TextMeasureRequest& r) {
     return Vector2{1.f, 2.f * static_cast<float>(r.fontSize)};
@@ -56,11 +62,8 @@ TEST(Text, AnInstalledMeasurerReplacesTheEstimate) {
 
 TEST(Text, BestFitIsMeasuredAgainOnlyWhenWhatItDependsOnChanged) {
   World world;
-  Canvas& canvas = testing::AddCanvas(world, "Canvas");
-  RectTransform& rect = testing::AddRect(world, "Label", &canvas.transform(), {.sizeDelta = {100.f, 30.f}});
-  Text& label = rect.gameObject().AddComponent<Text>();
-  label.text = "Score";
-  label.resizeTextForBestFit = true;
+  Text& label = ScoreLabel(world);
+  RectTransform& rect = RectTransform::Require(label.gameObject());
   int measured = 0;
   TextMeasurer previous = Text::SetMeasurer([&](const TextMeasureRequest& r) {
     ++measured;
