@@ -83,6 +83,9 @@ TEST_F(BigObjects, EverySidePopOrExplosionHitOnABigSideObjectTakesOnePartAndTheL
   Part(1, 2)->SidePop(EColor::RED, EDirection::LEFT);
   EXPECT_EQ(big->ActivePartCount(), 1);
   EXPECT_EQ(Missing(EID::BIG_SIDE), 1);
+  EXPECT_FALSE(o.w.board->CheckEndBigAnim()) << "the pops wait for the hit to play";
+  Frames(1);
+  EXPECT_TRUE(o.w.board->CheckEndBigAnim()) << "until a frame in which no part is still being hit";
   EndBlast();
   Part(0, 2)->BombPop();
   EXPECT_EQ(Missing(EID::BIG_SIDE), 0);
