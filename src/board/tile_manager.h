@@ -168,6 +168,21 @@ class TileManager : public Singleton<TileManager> {
   // Starts the gear step; IsRailEnd is true again once done.
   void MovingGear();
 
+  // --- Test controls of the scene ---
+  // One gravity pass when some block can leave its cell; one refill when a START cell can take a
+  // block; the shuffle.
+  void DropTest();
+  void CreateBlockTest();
+  void ShuffleTest();
+
+  // --- Side drops (nothing acts on their answers) ---
+  // `target`, beside `basic`, gets no block from its own lane, so `basic`'s block could drop
+  // into it sideways toward `direction`.
+  bool CheckNotBlockState(const GameTile* target, const GameTile* basic, EDirection direction) const;
+  // Evaluates the side-drop test for every blocked cell of every lane on the side `direction`
+  // (RIGHT or LEFT of its drop direction); always false, changes nothing.
+  bool CheckDirectionDrop(EDirection direction) const;
+
   // --- What the build left on the board ---
   CellPosition Map99Matrix() const { return map99Matrix; }
   bool IsAnotherDirection() const { return isAnotherDirection; }

@@ -228,4 +228,10 @@ inline std::vector<std::string> WithCells(std::vector<std::string> rows, char co
   return rows;
 }
 
+// The no-group pattern with one pair of oranges in the bottom-left corner: a group, so the build
+// keeps the board as drawn (a board without one is shuffled), and still no swap lines three up.
+inline std::vector<std::string> QuietPattern() {
+  return WithCells(NoGroupPattern(), 'O', {{0, 8}, {1, 8}});
+}
+
 }  // namespace game::testing
