@@ -4,10 +4,12 @@
 // over every block, and the state of the blast rules that act on the tappable groups.
 
 #include <map>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "blocks/hint_info.h"
 #include "blocks/item_info.h"
 #include "engine/core/game_object.h"
 #include "engine/core/handle.h"
@@ -108,6 +110,48 @@ class BlockManager : public Singleton<BlockManager> {
   bool SetcombineMoveCount() const { return combineMoveCount == 0; }
   void SetcombineMoveCount(bool started) { combineMoveCount += started ? 1 : -1; }
 
+  // --- Swap moves (block_manager_swap.cpp) ---
+  // Holds the two blocks a swipe swapped: `first` was swiped into `second`'s cell.
+  void InputSwapBlock(GameBlock* first, GameBlock* second);
+  // Undoes the held swap (each block back to the other's cell) and drops the pair.
+  void ReverseSwap();
+  // A swap is held and both of its blocks have landed.
+  bool IsSwapEnd() const { return swapCount == 0 && firstBlock && secondBlock; }
+  // A swap is held, landed or not.
+  bool IsSwapHeld() const { return firstBlock && secondBlock; }
+  // The held pair is two specials (or a rainbow and a plain block) that go off together; sets
+  // `combine` from the combination table.
+  bool IsCombineBlocks();
+  // Taps and swaps are open, nothing falls, explodes or plays its effect.
+  bool SwapOkay() const;
+  // The held pair lies in line matches: marks them, gathers them into groups and pops each
+  // group's shapes (a shape's plain blocks fly onto its master, which becomes its special).
+  // False, with nothing changed, when the pair lies in no line of three.
+  bool PopSwapMatch();
+  // True once after PopSwapMatch popped: the pop state goes on as after a tapped group.
+  bool SwapPopCheck();
+  // The held pair goes off as its combination (IsCombineBlocks) at the cell the swiped block
+  // came to; the turn loop's combination state calls it in place of ActiveCombine.
+  void ActiveSwapCombine();
+  // Every block marked matched gathers its group into `popList`.
+  void MakePopList();
+  // The group holds a two-by-two square.
+  bool FishCheck(const std::vector<GameBlock*>& blocks) const;
+  // Gives every block of `popList` but those on `cells` a colour drawn from the spawn table,
+  // then empties `popList`.
+  void ChangeColorToMapSetting(const std::vector<CellPosition>& cells);
+  // Sets off every special of the board: the rainbows first, the others once they have ended.
+  void RegisterBombBlock();
+  bool GetisRainbowCoroutine() const { return isRainbowCoroutine; }
+  ECombine Combine() const { return combine; }
+  GameBlock* FirstBlock() const { return firstBlock.Get(); }
+  GameBlock* SecondBlock() const { return secondBlock.Get(); }
+
+  // --- Swap hints (block_manager_hint.cpp) ---
+  // The best swap in the visible window: a pair of specials, else the line that makes the best
+  // special, else a rainbow beside a plain block, else the plain line that scores most.
+  std::optional<HintInfo> HintCheck() const;
+
   // --- Combinations and gift blocks ---
   void ActiveCombine();
   void AddOpenBox(GameTile* tile, const BlockInfo& info);
@@ -177,6 +221,11 @@ class BlockManager : public Singleton<BlockManager> {
 
   void InitCombine();
   void ResetBlastState();
+  // The current `combine` goes off at `kept`'s cell: a rainbow combination keeps `kept` for the
+  // board's rainbow (a double rainbow keeps it plain until its flood ends), any other takes
+  // every member off first. The other members leave as colourless plain blocks.
+  void SetOffCombination(GameBlock* kept, const std::vector<GameBlock*>& members, EColor colour);
+  engine::Routine RegisterBombBlockRoutine();
 
   float dragRange = 0.5f;
   int combineMoveCount = 0;
@@ -191,6 +240,7 @@ class BlockManager : public Singleton<BlockManager> {
   int clearBombCount = 0;
   bool rainbowsNextPop = false;
   bool clearing = false;
+  bool swapPopped = false;
   std::vector<ItemInfo> itemList;
   std::vector<std::pair<engine::Handle<GameTile>, BlockInfo>> giftList;
   std::vector<engine::Handle<BigObject>> rainbowBoxList;

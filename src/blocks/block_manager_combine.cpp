@@ -12,7 +12,6 @@ namespace game {
 void BlockManager::ActiveCombine() {
   GameBlock* tapped = touchBlock.Get();
   if (!tapped) return;
-  GameTile* at = tapped->Tile();
   const std::vector<GameBlock*> members = LiveGroup(popBlocks);
   int rockets = 0;
   int bombs = 0;
@@ -22,15 +21,6 @@ void BlockManager::ActiveCombine() {
     if (m->ID() == EID::RHOMBUS) ++bombs;
     if (m->ID() == EID::COLOR_BOMB) ++rainbows;
   }
-  // Members leave as colourless plain blocks, taking their floor with them.
-  auto takeAway = [](GameBlock* m) {
-    m->Setting(EColor::NONE, EID::NORMAL, 1, 0);
-    if (GameTile* cell = m->Tile()) {
-      cell->RegisterFloorPop();
-      cell->RemoveBlock(m);
-    }
-    m->Clear();
-  };
   if (rainbows > 0) {
     if (rainbows >= 2) {
       combine = ECombine::RAINBOW_RAINBOW;
@@ -45,13 +35,7 @@ void BlockManager::ActiveCombine() {
     for (const GameBlock* m : members) {
       if (color == EColor::NONE) color = m->Color();
     }
-    if (at) at->RegisterCombinePop(combine, color, false);
-    // A rainbow combination keeps the tapped block for the board's rainbow; a double rainbow's
-    // tapped block stays on its cell, plain, until the flood's routine takes it away.
-    if (combine == ECombine::RAINBOW_RAINBOW) tapped->Setting(EColor::NONE, EID::NORMAL, 1, 0);
-    for (GameBlock* m : members) {
-      if (m != tapped) takeAway(m);
-    }
+    SetOffCombination(tapped, members, color);
     return;
   }
   if (bombs >= 2) {
@@ -61,11 +45,38 @@ void BlockManager::ActiveCombine() {
   } else if (rockets >= 2) {
     combine = ECombine::CROSS;
   }
+  SetOffCombination(tapped, members, tapped->Color());
+}
+
+void BlockManager::SetOffCombination(GameBlock* kept, const std::vector<GameBlock*>& members, EColor colour) {
+  GameTile* at = kept->Tile();
+  // Members leave as colourless plain blocks, taking their floor with them.
+  auto takeAway = [](GameBlock* m) {
+    m->Setting(EColor::NONE, EID::NORMAL, 1, 0);
+    if (GameTile* cell = m->Tile()) {
+      cell->RegisterFloorPop();
+      cell->RemoveBlock(m);
+    }
+    m->Clear();
+  };
+  const bool rainbow = combine == ECombine::RAINBOW_NORMAL || combine == ECombine::RAINBOW_DIRECTION ||
+                       combine == ECombine::RAINBOW_RHOMBUS || combine == ECombine::RAINBOW_X ||
+                       combine == ECombine::RAINBOW_RAINBOW;
+  if (rainbow) {
+    if (at) at->RegisterCombinePop(combine, colour, false);
+    // A rainbow combination keeps the tapped block for the board's rainbow; a double rainbow's
+    // tapped block stays on its cell, plain, until the flood's routine takes it away.
+    if (combine == ECombine::RAINBOW_RAINBOW) kept->Setting(EColor::NONE, EID::NORMAL, 1, 0);
+    for (GameBlock* m : members) {
+      if (m != kept) takeAway(m);
+    }
+    return;
+  }
   // Off their cells first, so the combination's waves do not set them off one by one.
   for (GameBlock* m : members) {
     if (GameTile* cell = m->Tile()) cell->RemoveBlock(m);
   }
-  if (at) at->RegisterCombinePop(combine, tapped->Color(), false);
+  if (at) at->RegisterCombinePop(combine, colour, false);
   for (GameBlock* m : members) takeAway(m);
 }
 

@@ -163,6 +163,10 @@ void GameBlock::Clear() {
   isRainbowActive = false;
   isDropMoving = false;
   IsCombine = false;
+  IsPopConditionClear = false;
+  directionMatchCounts.fill(0);
+  serventBlocks.clear();
+  myMasterBlock.Reset();
   StopAllCoroutines();
   id = EID::NONE;
   tile.Reset();

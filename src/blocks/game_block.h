@@ -3,10 +3,12 @@
 // kind, colour, hit points and extra value of the piece, its own copy of the kind's rules, its
 // cell and its drawing, and answers the protocol through which the board and the turn loop act.
 
+#include <array>
 #include <string_view>
 #include <vector>
 
 #include "blocks/e_item.h"
+#include "blocks/item_block_list.h"
 #include "effects/dummy_object.h"
 #include "engine/animation/animation_curve.h"
 #include "engine/animation/animator.h"
@@ -79,6 +81,9 @@ class GameBlock : public Block {
   void OnMouseOver() override { isMouseDown = true; }
   void OnMouseExit() override { isMouseDown = false; }
   void OnMouseUp() override;
+  // A drag past the registry's DragRange (scene units) swipes this block toward the neighbour
+  // it points at, once per press; the release of a swipe is no tap.
+  void OnMouseDrag() override;
 
   // --- Specials ---
   // The tapped block of a group of five or more becomes the group's special once the pop ran.
@@ -114,6 +119,29 @@ class GameBlock : public Block {
   bool IsDropAbleMaybe() const;
   // The cell dropped this block for another one of the same layer.
   void DetachFromTile() { tile.Reset(); }
+
+  // --- Line matches of a swap (game_block_match.cpp, game_block_shapes.cpp) ---
+  // Marks `count` blocks from this one toward `direction` as matched and records on each the
+  // length of the line ahead of it, both ways along the line.
+  void MarkMatch(EDirection direction, int count, EColor colour);
+  // Records a match length toward `direction`; the first record of a direction stays.
+  void MarkMatchCount(EDirection direction, int count, EColor colour);
+  // Gathers into `list` the marked blocks of `colour` joined to this one by their records.
+  void MakePopList(std::vector<GameBlock*>& list, EColor colour);
+  // The shapes (line of five, L, plus, T, line of four, line of three) in a group of
+  // same-coloured blocks, each with its special and master, none sharing a block.
+  std::vector<ItemBlockList> ItemCreateCheck(const std::vector<GameBlock*>& list);
+  // This block's part in the pop of a shape whose special `master` becomes: a master pops its
+  // surroundings, a special goes off, a plain block flies onto the master and pops there.
+  virtual void ItemCreatePop(GameBlock* master);
+  void AddServentBlock(GameBlock* block);
+  void OnEndServentMoving();
+  void EndServentMoving(GameBlock* servant);
+  // The recorded match length toward `direction`, 0 without a record.
+  int MatchCount(EDirection direction) const;
+  void ClearMatchCounts() { directionMatchCounts.fill(0); }
+  GameBlock* MyMasterBlock() const { return myMasterBlock.Get(); }
+  std::size_t ServentCount() const { return serventBlocks.size(); }
 
   // The sorting order of the block's sprite on row `row` of the board (rows from the top).
   static int LayerOrder(EDepth depth, int row, bool highlighted);
@@ -164,6 +192,9 @@ class GameBlock : public Block {
   bool StartFall(GameTile* target, const std::vector<engine::Vector3>* path);
   // The rail and gear step shared by plain blocks and obstacles.
   bool StepTo(GameTile* target);
+  // A master's share of its group's pop: its turn label goes, a special master goes off, it
+  // counts for the missions, and its cell pops its floor and the neighbours of that colour.
+  void MasterPop(EColor sidePopColour);
 
   BlockProperty property;
   engine::SpriteRenderer* blockRenderer = nullptr;
@@ -191,6 +222,12 @@ class GameBlock : public Block {
   bool isMouseDown = false;
   engine::AnimationCurve combineCurve_X;
   engine::AnimationCurve combineCurve_Y;
+  // Match lengths by EDirection value (UP to DOWN are used); 0 is no record.
+  std::array<int, 9> directionMatchCounts{};
+  std::vector<engine::Handle<GameBlock>> serventBlocks;
+  engine::Handle<GameBlock> myMasterBlock;
+  // This press has swiped already.
+  bool swiped = false;
 
  private:
   void Land();
@@ -199,6 +236,7 @@ class GameBlock : public Block {
   void TrackTween(engine::TweenHandle tween);
   engine::Routine TunnelHop(engine::Handle<GameTile> exit, engine::Vector3 point);
   engine::Routine CombineFlight(engine::Handle<GameBlock> target);
+  engine::Routine ServentFlight(engine::Handle<GameBlock> master);
   engine::Routine RainbowRoutine(std::vector<engine::Handle<GameBlock>> targets, EID targetKind, CounterHold rainbow);
 };
 

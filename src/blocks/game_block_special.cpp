@@ -55,10 +55,14 @@ void GameBlock::SetMasterBlock(EItem item) {
   exceptionVector = {};
   SetPosition();
   IsMasterBlock = true;
-  GameTile* cell = Tile();
-  if (cell) {
+  if (Tile()) {
     if (BlockManager* registry = BlockManager::GetInstance()) registry->AddCreateItem(ItemInfo(*this));
   }
+  MasterPop(groupColor);
+}
+
+void GameBlock::MasterPop(EColor sidePopColour) {
+  GameTile* cell = Tile();
   if (auto* timer = gameObject().GetComponentInChildren<BombTimer>(true)) {
     timer->Clear();
     DynamicObjectPool* pool = DynamicObjectPool::GetInstance();
@@ -69,7 +73,7 @@ void GameBlock::SetMasterBlock(EItem item) {
   if (StageRules* stage = StageRules::GetInstance()) stage->CollectMission(id, color, &transform(), 0);
   if (cell) {
     cell->RegisterFloorPop();
-    cell->RegisterSidePop(groupColor);
+    cell->RegisterSidePop(sidePopColour);
   }
 }
 

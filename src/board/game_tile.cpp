@@ -290,17 +290,18 @@ bool GameTile::IsDropAble(EDirection direction) const {
 }
 
 bool GameTile::IsSwapAble(EDirection direction) const {
-  const auto live = Blocks();
-  if (live.empty()) return false;
-  for (GameBlock* b : live) {
+  // Walks the handles in place: the swap hints ask every cell of the window several times.
+  bool any = false;
+  bool swaps = false;
+  for (const auto& h : blocks) {
+    const GameBlock* b = h.Get();
+    if (!b) continue;
+    any = true;
     if (!b->Property().moveProperty.AnotherSwap) return false;
+    swaps = swaps || (b->Property().depth == EDepth::NORMAL && b->Property().moveProperty.Swap);
   }
-  if (direction == EDirection::NONE) {
-    for (GameBlock* b : live) {
-      if (b->Property().depth == EDepth::NORMAL && b->Property().moveProperty.Swap) return true;
-    }
-    return false;
-  }
+  if (!any) return false;
+  if (direction == EDirection::NONE) return swaps;
   return IsSwapAbleToUseDirection(direction);
 }
 

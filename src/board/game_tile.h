@@ -121,6 +121,11 @@ class GameTile : public engine::Component {
   bool IsSwapAble(EDirection direction) const;
   bool IsSwapAbleToUseDirection(EDirection direction) const;
 
+  // A swipe on this cell's block toward `direction`: the two neighbours change places and the
+  // block registry holds them as the move's pair. Nothing when either cell refuses, taps are
+  // closed, this cell is swapping already or the tutorial asks for another move.
+  void Swap(EDirection direction);
+
   EDirection SideDropDirection() const { return sideDropDirection; }
   void SetSideDropDirection(EDirection d) { sideDropDirection = d; }
   bool IsDamagedThisTurn() const { return isDamagedThisTurn; }

@@ -11,6 +11,7 @@
 #include "engine/core/transform.h"
 #include "foundation/block_info.h"
 #include "foundation/e_color.h"
+#include "foundation/e_direction.h"
 #include "foundation/e_tutorial_condition.h"
 #include "foundation/e_use_item.h"
 #include "foundation/eid.h"
@@ -59,6 +60,7 @@ class StageRules : public Singleton<StageRules> {
   virtual void TutorialConditionClear(ETutorialCondition condition) = 0;
   virtual bool TutorialConditionCheck() const = 0;
   virtual bool IsTouchInTuto(int column, int row) const = 0;
+  virtual bool IsSwapAbleInTuto(int column, int row, EDirection direction) const = 0;
   virtual void SetNextChapterBlock(GameBlock* block) = 0;
 };
 

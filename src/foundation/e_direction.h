@@ -18,4 +18,20 @@ enum class EDirection : std::int32_t {
   NONE = 8,
 };
 
+// The straight side facing `d` (UP and DOWN, LEFT and RIGHT); NONE for a diagonal or NONE.
+constexpr EDirection Opposite(EDirection d) {
+  switch (d) {
+    case EDirection::UP:
+      return EDirection::DOWN;
+    case EDirection::DOWN:
+      return EDirection::UP;
+    case EDirection::LEFT:
+      return EDirection::RIGHT;
+    case EDirection::RIGHT:
+      return EDirection::LEFT;
+    default:
+      return EDirection::NONE;
+  }
+}
+
 }  // namespace game

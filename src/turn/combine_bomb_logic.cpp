@@ -16,7 +16,12 @@ void CombineBombLogic::Update() {
   if (!ctx->blocks.SetcombineMoveCount()) return;  // merge flights still running
   if (!StartCombine) {
     StartCombine = true;
-    ctx->blocks.ActiveCombine();
+    // A tapped group of specials, or a swapped pair.
+    if (ctx->blocks.BlastTouchCheck()) {
+      ctx->blocks.ActiveCombine();
+    } else {
+      ctx->blocks.ActiveSwapCombine();
+    }
   }
   ctx->blocks.CreateGiftBlock();
   ctx->blocks.CreateSpecialBlock();

@@ -40,9 +40,14 @@ class WaitUserInputLogic : public LogicState {
   engine::Handle<GameBlock> hintInfo;
   // Seconds since the last drop-lane hint.
   float gravityTime = 0.f;
+  // A held swap closed the taps; they open again once it has been undone.
+  bool swapHoldsTaps = false;
 
  private:
   void EnterVictory();
+  // A swipe swapped two blocks: once they have landed the pair goes off, pops its lines, or is
+  // undone. True while the swap holds the wait.
+  bool ResolveSwap();
 };
 
 // The merge flight of the tapped group; it never takes a name, so taps pass while it runs.

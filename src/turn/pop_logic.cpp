@@ -15,6 +15,8 @@ void PopLogic::Enter() {
     blocks.Pop();
     return;
   }
+  // A swap's shapes popped already, their blocks on their masters: on as after a tapped group.
+  if (blocks.SwapPopCheck()) return;
   blocks.ClearPopCondition();
   if (ctx->board.IsAbleToCreateBlock() || blocks.IsDropMoving()) {
     isGoDropLogic = true;

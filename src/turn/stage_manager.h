@@ -137,7 +137,7 @@ class StageManager : public StageRules {
   bool IsTutorialActive() const override { return false; }
   void TutorialConditionClear(ETutorialCondition /*condition*/) override {}
   bool TutorialConditionCheck() const override { return false; }
-  bool IsSwapAbleInTuto(int /*column*/, int /*row*/, int /*direction*/) const { return true; }
+  bool IsSwapAbleInTuto(int /*column*/, int /*row*/, EDirection /*direction*/) const override { return true; }
   bool IsTouchInTuto(int /*column*/, int /*row*/) const override { return true; }
   void SetNextChapterBlock(GameBlock* /*block*/) override {}
   void HideHand() {}

@@ -106,6 +106,38 @@ void WaitUserInputLogic::Enter() {
   if (AutoPlay::Of(stage.world()).tapsByItself) board.ClickBlock(hintInfo.Get());
 }
 
+bool WaitUserInputLogic::ResolveSwap() {
+  const auto ctx = LogicContext::Find();
+  if (!ctx) return false;
+  BlockManager& blocks = ctx->blocks;
+  StageManager& stage = ctx->stage;
+  if (blocks.IsSwapHeld()) {
+    blocks.IsSwapAble = false;
+    swapHoldsTaps = true;
+    if (!blocks.IsSwapEnd()) return true;
+    if (blocks.IsCombineBlocks()) {
+      ctx->play.ObstacleActive = false;
+      stage.Move();
+      ctx->ChangeTo<CombineBombLogic>();
+      return true;
+    }
+    if (blocks.PopSwapMatch()) {
+      ctx->play.ObstacleActive = false;
+      stage.Move();
+      ctx->ChangeTo<CombineMoveLogic>();  // waits for the shapes' blocks to reach their masters
+      return true;
+    }
+    // No line of three: the blocks go back and no move is counted.
+    blocks.ReverseSwap();
+    return true;
+  }
+  if (!swapHoldsTaps) return false;
+  if (blocks.SwapCount() != 0) return true;
+  swapHoldsTaps = false;
+  blocks.IsSwapAble = true;
+  return false;
+}
+
 void WaitUserInputLogic::Update() {
   const auto ctx = LogicContext::Find();
   if (!ctx) return;
@@ -150,6 +182,7 @@ void WaitUserInputLogic::Update() {
         if (stage.PreMoveCount <= 0 && !stage.IsStageClear()) stage.ShowFailPopup();
       }
     }
+    if (ResolveSwap()) return;
     if (blocks.BlastTouchCheck()) {
       const bool combine = blocks.BlastCombineCheck();
       ctx->play.ObstacleActive = false;  // the obstacle phase is owed for this move

@@ -26,6 +26,8 @@ class BlockManagerTestAccess {
     return it == registry.combines.end() ? ECombine::NONE : it->second;
   }
   static ECombine LastCombine(const BlockManager& registry) { return registry.combine; }
+  // Forgets the groups of the last search, so that only groups gathered next are listed.
+  static void ClearPopList(BlockManager& registry) { registry.popList.clear(); }
 };
 
 }  // namespace game

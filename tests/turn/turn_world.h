@@ -184,6 +184,17 @@ class TurnWorld {
     const GameBlock* block = Plain(x, y);
     return block && engine::TestPointer::Tap(world, block->transform().Position().xy(), kFrame);
   }
+  // A press on the block of that cell, a drag onto the neighbouring cell toward `direction` and
+  // the release there, a frame each.
+  bool Drag(int x, int y, EDirection direction) {
+    const GameBlock* block = Plain(x, y);
+    const CellPosition to = CellPosition{x, y} + CellPosition::Step(direction);
+    const GameTile* target = board->GetTileOrNull(to);
+    if (!block || !target) return false;
+    const engine::Vector2 end = target->GetPosition().xy();
+    return engine::TestPointer::Press(world, block->transform().Position().xy(), kFrame) &&
+           engine::TestPointer::Move(world, end, kFrame) && engine::TestPointer::Release(world, end, kFrame);
+  }
 
   // Every cell of the window holds one resting plain block, exactly on its cell.
   bool IsSettledAndFull() const {
