@@ -168,6 +168,11 @@ class TileManager : public Singleton<TileManager> {
   // Starts the gear step; IsRailEnd is true again once done.
   void MovingGear();
 
+  // --- The tutorial's spotlight on cell (column, row) ---
+  // Lifts (or lowers) the board objects that are not blocks: every barricade and tunnel mark,
+  // the rails on the cell, the big object whose top-left cell it is, and a gear whose ring holds it.
+  void SetSpecialHighlight(bool on, int column, int row);
+
   // --- Test controls of the scene ---
   // One gravity pass when some block can leave its cell; one refill when a START cell can take a
   // block; the shuffle.

@@ -12,6 +12,7 @@
 #include "engine/core/world.h"
 #include "engine/render/text_mesh.h"
 #include "foundation/auto_destroy.h"
+#include "foundation/highlight.h"
 
 namespace game {
 
@@ -71,6 +72,12 @@ void BuildRail(engine::GameObject& obj) {
   rail.railTopRenderer = &AddBoardSprite(top, "");
 }
 
+// A marker the tutorial's spotlight lifts above its cover with the cells it shows.
+void AddLiftedSprite(engine::GameObject& obj, const char* sprite, int order) {
+  auto& renderer = AddBoardSprite(obj, sprite, order);
+  obj.AddComponent<Highlight>().targetRenderers.emplace_back(&renderer);
+}
+
 // One arrow of the idle drop-lane hint: it shows for two steps of the hint and goes.
 void BuildGravityArrow(engine::GameObject& obj) {
   AddBoardSprite(obj, "GravityArrow", 950);
@@ -89,9 +96,9 @@ void RegisterBoardTemplates(engine::World& world) {
   world.RegisterTemplate("CircleBombDummy", BuildDummy);
   world.RegisterTemplate("RainbowDummy", BuildDummy);
   world.RegisterTemplate("Arrow", [](engine::GameObject& o) { AddBoardSprite(o, "RelicArrow", 950); });
-  world.RegisterTemplate("BarricadeObj", [](engine::GameObject& o) { AddBoardSprite(o, "Barricade", 950); });
-  world.RegisterTemplate("TunnelEntrance", [](engine::GameObject& o) { AddBoardSprite(o, "TunnelEntrance", 950); });
-  world.RegisterTemplate("TunnelExit", [](engine::GameObject& o) { AddBoardSprite(o, "TunnelExit", 950); });
+  world.RegisterTemplate("BarricadeObj", [](engine::GameObject& o) { AddLiftedSprite(o, "Barricade", 950); });
+  world.RegisterTemplate("TunnelEntrance", [](engine::GameObject& o) { AddLiftedSprite(o, "TunnelEntrance", 950); });
+  world.RegisterTemplate("TunnelExit", [](engine::GameObject& o) { AddLiftedSprite(o, "TunnelExit", 950); });
   world.RegisterTemplate("SpecialTile", [](engine::GameObject& o) { AddBoardSprite(o, "", 950); });
   world.RegisterTemplate("Rail", BuildRail);
   world.RegisterTemplate("GravityObj", BuildGravityArrow);

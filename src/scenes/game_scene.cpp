@@ -22,6 +22,7 @@
 #include "foundation/sprite_container.h"
 #include "scenes/play_screens.h"
 #include "scenes/start_scenes.h"
+#include "scenes/tutorial_build.h"
 #include "screens/game_ui.h"
 #include "services/ads/ad_manager.h"
 #include "turn/logic_manager.h"
@@ -113,6 +114,7 @@ void BuildGameScene(engine::World& world) {
   // After the loop: the curtain the popup host opens at its start counts as an animation only
   // once the loop's start has cleared the counters.
   stage.gameUI = &BuildPlayScreens(world, stage);
+  BuildTutorial(world, stage, windowMask, kWindowSide);
 }
 
 }  // namespace game

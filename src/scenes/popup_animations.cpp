@@ -229,6 +229,53 @@ AnimatorController RewardOffer(const PopupTimings& t) {
                       OnTrigger(std::string(engine::kAnyState), "Impact", "Impact"), AtEnd("Impact", "Shown")}};
 }
 
+// The tutorial's hand: on "Click" it presses down and lifts again, over and over; the four
+// direction flags choose no other gesture yet.
+AnimatorController TutorialHand(const PopupTimings& t) {
+  const float s = t.tutorialHandClick;
+  return {
+      .name = std::string(kTutorialHandController),
+      .parameters = {AnimatorParameter::Trigger("Click"), AnimatorParameter::Bool("Up"),
+                     AnimatorParameter::Bool("Down"), AnimatorParameter::Bool("Left"),
+                     AnimatorParameter::Bool("Right")},
+      .states = {{.name = "Idle", .length = 1.f, .loop = true},
+                 {.name = "Click",
+                  .length = s,
+                  .loop = true,
+                  .tracks = {Track(
+                      AnimatedProperty::LocalScale,
+                      AnimationCurve({{0.f, 1.f}, {s * 0.3f, 0.8f}, {s * 0.5f, 0.8f}, {s * 0.8f, 1.f}, {s, 1.f}}))}}},
+      .transitions = {OnTrigger(std::string(engine::kAnyState), "Click", "Click")}};
+}
+
+// The guide: a bob while it talks, a lean while it points, a jump when it cheers.
+AnimatorController TutorialCharacter(const PopupTimings& t) {
+  const float s = t.tutorialCharacterGesture;
+  AnimatorController c{
+      .name = std::string(kTutorialCharacterController),
+      .parameters = {AnimatorParameter::Trigger("Talk"), AnimatorParameter::Trigger("Point"),
+                     AnimatorParameter::Trigger("Cheer")},
+      .states = {
+          {.name = "Idle", .length = 1.f, .loop = true},
+          {.name = "Talk",
+           .length = s,
+           .loop = true,
+           .tracks = {Track(AnimatedProperty::LocalScale, AnimationCurve({{0.f, 1.f}, {s * 0.5f, 1.04f}, {s, 1.f}}))}},
+          {.name = "Point",
+           .length = s,
+           .loop = true,
+           .tracks = {Track(AnimatedProperty::RotationZ, AnimationCurve({{0.f, 0.f}, {s * 0.5f, -6.f}, {s, 0.f}}))}},
+          {.name = "Cheer",
+           .length = s,
+           .loop = true,
+           .tracks = {Track(AnimatedProperty::LocalScale,
+                            AnimationCurve({{0.f, 1.f}, {s * 0.3f, 1.12f}, {s * 0.6f, 0.96f}, {s, 1.f}}))}}}};
+  for (const char* gesture : {"Talk", "Point", "Cheer"}) {
+    c.transitions.push_back(OnTrigger(std::string(engine::kAnyState), gesture, gesture));
+  }
+  return c;
+}
+
 }  // namespace
 
 void RegisterPopupAnimations(engine::World& world, const PopupTimings& timings) {
@@ -246,6 +293,8 @@ void RegisterPopupAnimations(engine::World& world, const PopupTimings& timings) 
   animators.RegisterController(CoinBurst(timings));
   animators.RegisterController(MoveCounter(timings));
   animators.RegisterController(RewardOffer(timings));
+  animators.RegisterController(TutorialHand(timings));
+  animators.RegisterController(TutorialCharacter(timings));
 }
 
 }  // namespace game

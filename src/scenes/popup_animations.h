@@ -1,7 +1,7 @@
 #pragma once
 // The animator controllers of the screens: popups opening and closing, the curtain, the
-// stage-goal popup, the banners, the coins-gained popup, the moves counter's warning and the
-// in-play offer. Their lengths come from the screens' timing file.
+// stage-goal popup, the banners, the coins-gained popup, the moves counter's warning, the
+// in-play offer and the tutorial's hand and character. Their lengths come from the screens' timing file.
 
 #include <string_view>
 
@@ -24,6 +24,8 @@ inline constexpr std::string_view kGetCoinController = "GetCoin";
 inline constexpr std::string_view kCoinBurstController = "CoinBurst";
 inline constexpr std::string_view kMoveCounterController = "MoveCounter";
 inline constexpr std::string_view kRewardOfferController = "RewardOffer";
+inline constexpr std::string_view kTutorialHandController = "TutorialHand";
+inline constexpr std::string_view kTutorialCharacterController = "TutorialCharacter";
 
 void RegisterPopupAnimations(engine::World& world, const PopupTimings& timings);
 

@@ -60,7 +60,9 @@ PopupTimings PopupTimings::FromJson(std::string_view json) {
                             {"coinBurst", &t.coinBurst},
                             {"moveCounterWarning", &t.moveCounterWarning},
                             {"offerShow", &t.offerShow},
-                            {"offerImpact", &t.offerImpact}}) {
+                            {"offerImpact", &t.offerImpact},
+                            {"tutorialHandClick", &t.tutorialHandClick},
+                            {"tutorialCharacterGesture", &t.tutorialCharacterGesture}}) {
     ReadSeconds(root, key, *value);
   }
   ReadMoves(root, "movePlusMovesReward", t.movePlusMovesReward);

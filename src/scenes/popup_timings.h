@@ -28,6 +28,9 @@ struct PopupTimings {
   float moveCounterWarning = 0.6f;
   float offerShow = 0.35f;
   float offerImpact = 0.5f;
+  // The tutorial's hand taps once per period; the character's gestures last this long.
+  float tutorialHandClick = 0.9f;
+  float tutorialCharacterGesture = 0.8f;
 
   static constexpr std::string_view kResource = "settings/popup_timings";
   // Seconds from more than 0 to 10; moves from 0 to 20.

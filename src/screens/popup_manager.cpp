@@ -27,7 +27,12 @@ PopupManager* PopupManager::FindOrNull() {
 }
 
 void PopupManager::Start() {
-  if (LoadingImageManager::Of(world()).CallLoadingPopup && BlockManager::GetInstance()) CallLoadingTutorialPop();
+  if (LoadingImageManager::Of(world()).CallLoadingPopup && BlockManager::GetInstance()) {
+    CallLoadingTutorialPop();
+  } else if (StageManager* stage = StageManager::GetInstance(); stage && BlockManager::GetInstance()) {
+    // Without the curtain no stage-goal popup closes to start the tutorial: it starts with the board.
+    stage->TutorialStart();
+  }
   for (UserGold* label : world().FindObjectsOfType<UserGold>()) golds.emplace_back(label);
   if (UserGold* own = gold.Get()) GoldAdd(own);
 }
@@ -67,6 +72,7 @@ void PopupManager::InputStageNumber(int num) {
 
 void PopupManager::OnBackKey() {
   if (StageManager* stage = StageManager::GetInstance(); stage && stage->IsTutorialActive()) {
+    engine::Log::Info("PopupManager: the back key ends the tutorial");
     stage->TutorialEnd();
     return;
   }

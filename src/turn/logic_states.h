@@ -42,9 +42,14 @@ class WaitUserInputLogic : public LogicState {
   float gravityTime = 0.f;
   // A held swap closed the taps; they open again once it has been undone.
   bool swapHoldsTaps = false;
+  // The automatic player has made this wait's move.
+  bool autoMovePlayed = false;
 
  private:
   void EnterVictory();
+  // The automatic player's move: the tutorial's when a chapter asks for one (a touch is answered
+  // at once), else the hint block's tap.
+  void PlayByItself();
   // A swipe swapped two blocks: once they have landed the pair goes off, pops its lines, or is
   // undone. True while the swap holds the wait.
   bool ResolveSwap();

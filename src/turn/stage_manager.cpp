@@ -14,6 +14,7 @@
 #include "foundation/player_data.h"
 #include "services/gpgs_manager.h"
 #include "turn/score_bar.h"
+#include "turn/tutorial_controller.h"
 
 namespace game {
 namespace {
@@ -49,6 +50,7 @@ void StageManager::Init() {
   GameClear = false;
   IsAddMoveCount = false;
   MissionFailShow = false;
+  if (TutorialController* tutorial = tutorialController.Get()) tutorial->Init();
 }
 
 int StageManager::RecordNumber() const {

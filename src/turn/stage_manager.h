@@ -26,6 +26,7 @@
 namespace game {
 
 class GameBlock;
+class TutorialController;
 
 class StageManager : public StageRules {
  public:
@@ -128,19 +129,29 @@ class StageManager : public StageRules {
   // The booster's popup closes through the HUD's back key.
   void CloseItemPopup() override;
 
-  // The tutorial gate: without a tutorial controller every tap is taken, no stage has a
-  // tutorial to start or end, and the hand is never shown.
-  bool TutorialCheck() const { return false; }
-  void TutorialStart() {}
-  void TutorialEnd() {}
-  void SetHandStatusExternal(bool /*visible*/) {}
-  bool IsTutorialActive() const override { return false; }
-  void TutorialConditionClear(ETutorialCondition /*condition*/) override {}
-  bool TutorialConditionCheck() const override { return false; }
-  bool IsSwapAbleInTuto(int /*column*/, int /*row*/, EDirection /*direction*/) const override { return true; }
-  bool IsTouchInTuto(int /*column*/, int /*row*/) const override { return true; }
-  void SetNextChapterBlock(GameBlock* /*block*/) override {}
-  void HideHand() {}
+  // --- The tutorial gate (stage_manager_tutorial.cpp) ---
+  // Without a tutorial controller every tap and swap is taken and nothing else happens. A stage
+  // has a tutorial to start when the stage names one and the controller read its chapters.
+  bool TutorialCheck() const;
+  void TutorialStart();
+  // The back key: the chapter and the tutorial end.
+  void TutorialEnd();
+  void SetHandStatusExternal(bool visible);
+  bool IsTutorialActive() const override;
+  void TutorialConditionClear(ETutorialCondition condition) override;
+  // The touch area behind the board.
+  void TutorialBackgroundTouch();
+  // The current chapter asks for a move on the board.
+  bool TutorialConditionCheck() const override;
+  bool IsSwapAbleInTuto(int column, int row, EDirection direction) const override;
+  bool IsTouchInTuto(int column, int row) const override;
+  void SetNextChapterBlock(GameBlock* block) override;
+  // A move starts: the hand, the text box and the spotlight close.
+  void HideHand();
+  TutorialController* Tutorial() const { return tutorialController.Get(); }
+
+  // The in-stage tutorial, set by the scene; empty where there is none (the editor, tests).
+  engine::Handle<TutorialController> tutorialController;
 
  private:
   engine::Routine BonusBombRoutine();

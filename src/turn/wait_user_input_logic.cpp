@@ -1,9 +1,14 @@
+#include <string>
+
 #include "blocks/game_block.h"
+#include "board/game_tile.h"
 #include "effects/particle_manager.h"
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "turn/auto_play.h"
 #include "turn/logic_context.h"
 #include "turn/logic_states.h"
+#include "turn/tutorial_controller.h"
 
 namespace game::LogicStates {
 namespace {
@@ -101,9 +106,41 @@ void WaitUserInputLogic::Enter() {
   stage.TutorialConditionClear(ETutorialCondition::SWAP);
   stage.ComboEnd();
   blocks.IsSwapAble = true;
-  // The automatic player plays the hint block; the tap stays pending, so the next Update
-  // counts it as this wait's move.
-  if (AutoPlay::Of(stage.world()).tapsByItself) board.ClickBlock(hintInfo.Get());
+  // The automatic player's tap stays pending, so the next Update counts it as this wait's move.
+  if (AutoPlay::Of(stage.world()).tapsByItself) PlayByItself();
+}
+
+void WaitUserInputLogic::PlayByItself() {
+  const auto ctx = LogicContext::Find();
+  // A state that changed away (after a shuffle found a group) leaves the move to the new one.
+  if (!ctx || autoMovePlayed || ctx->logic.Machine().GetCurrentState() != this) return;
+  StageManager& stage = ctx->stage;
+  BlockManager& blocks = ctx->blocks;
+  TileManager& board = ctx->board;
+  TutorialController* tutorial = stage.IsTutorialActive() ? stage.Tutorial() : nullptr;
+  if (tutorial && tutorial->Condition() == ETutorialCondition::TOUCH) {
+    stage.TutorialBackgroundTouch();  // taken once the touch delay has run out
+    return;
+  }
+  if (tutorial && tutorial->Condition() == ETutorialCondition::SWAP) {
+    autoMovePlayed = true;
+    GameTile* cell = board.GetTileOrNull(tutorial->SwapPosition());
+    if (tutorial->SwapDirection() != EDirection::NONE) {
+      if (cell) cell->Swap(tutorial->SwapDirection());
+      if (blocks.IsSwapHeld()) return;
+    } else {
+      if (cell && cell->NormalBlock()) board.ClickBlock(cell->NormalBlock());
+      if (blocks.BlastTouchCheck()) return;
+    }
+    // A chapter whose move cannot be made would hold the automatic player for ever.
+    engine::Log::Warning("AutoPlay: chapter " + std::to_string(tutorial->ChapterNumber() + 1) +
+                         " of the tutorial asks for a move that cannot be made; the tutorial ends");
+    stage.TutorialEnd();
+  }
+  if (tutorial && tutorial->Condition() != ETutorialCondition::NONE) return;
+  if (!hintInfo) return;
+  autoMovePlayed = true;
+  board.ClickBlock(hintInfo.Get());
 }
 
 bool WaitUserInputLogic::ResolveSwap() {
@@ -129,6 +166,11 @@ bool WaitUserInputLogic::ResolveSwap() {
     }
     // No line of three: the blocks go back and no move is counted.
     blocks.ReverseSwap();
+    if (AutoPlay::Of(stage.world()).tapsByItself && stage.IsTutorialActive()) {
+      engine::Log::Warning("AutoPlay: the tutorial's swap makes no line; the tutorial ends");
+      stage.TutorialEnd();
+      autoMovePlayed = false;
+    }
     return true;
   }
   if (!swapHoldsTaps) return false;
@@ -182,6 +224,7 @@ void WaitUserInputLogic::Update() {
         if (stage.PreMoveCount <= 0 && !stage.IsStageClear()) stage.ShowFailPopup();
       }
     }
+    if (AutoPlay::Of(stage.world()).tapsByItself && !isShuffle) PlayByItself();
     if (ResolveSwap()) return;
     if (blocks.BlastTouchCheck()) {
       const bool combine = blocks.BlastCombineCheck();

@@ -1,7 +1,8 @@
 // Stage 1 played as a person plays it, in a real window: on a private X display (Xvfb), the
-// launcher opens the stage, the curtain opens and the goal popup shows; a click closes it, a
-// click (xdotool) on the stage's fixed red trio pops it and the moves shown drop by one, read
-// from the X display's pixels; Escape reaches the game; closing the window ends it with status 0.
+// launcher opens the stage, the curtain opens and the goal popup shows; a click closes it and
+// the tutorial starts, a click (xdotool) on the stage's fixed red trio (the group its first
+// chapters point at) pops it and the moves shown drop by one, read from the X display's pixels;
+// Escape reaches the game; closing the window ends it with status 0.
 //
 // Where the cells, the goal popup and the moves counter are on screen, and what they look like,
 // comes from the same scene drawn offscreen in this process. Every wait is on a condition with a
@@ -440,12 +441,18 @@ TEST_F(RealWindowTest, AClickPopsTheRedTrioTheMovesDropByOneAndClosingTheWindowE
   ASSERT_TRUE(taken) << "the trio's cells never emptied";
   EXPECT_FALSE(WaitFor([&] { return !movesDropped(); }, 1, pace)) << "one move, not two";
 
-  // Escape reaches the game: with no popup open and no pause popup yet, it says so.
-  ASSERT_TRUE(Xdotool(displayName, {"key", "--clearmodifiers", "Escape"}));
-  ASSERT_TRUE(
-      WaitFor([&] { return ReadText(root / "game.err").find("the back key found no popup open") != std::string::npos; },
-              10, pace))
-      << ReadText(root / "game.err");
+  // Escape reaches the game: the first ends stage 1's tutorial, whose next chapter has started
+  // once the board settled; with no popup open and no pause popup yet, the next says so. The game
+  // takes the key at most every half second, so a press is given again until it is answered.
+  const auto escapeAnswers = [&](const char* line) {
+    for (int attempt = 0; attempt < 10; ++attempt) {
+      if (!Xdotool(displayName, {"key", "--clearmodifiers", "Escape"})) return false;
+      if (WaitFor([&] { return ReadText(root / "game.err").find(line) != std::string::npos; }, 1, pace)) return true;
+    }
+    return false;
+  };
+  ASSERT_TRUE(escapeAnswers("the back key ends the tutorial")) << ReadText(root / "game.err");
+  ASSERT_TRUE(escapeAnswers("the back key found no popup open")) << ReadText(root / "game.err");
 
   display.AskToClose(window);
   ASSERT_TRUE(WaitFor([&] { return game.Exited(); }, 10, pace)) << "the game did not end";

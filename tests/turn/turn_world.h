@@ -109,9 +109,12 @@ inline StageMapData PlainStage(const std::vector<std::string>& blocks, int moves
 
 class TurnWorld {
  public:
-  explicit TurnWorld(const StageMapData& stage, std::uint64_t seed = 11) {
+  // `files`: more resources (path without extension, text) the stage needs, such as tutorial tables.
+  explicit TurnWorld(const StageMapData& stage, std::uint64_t seed = 11,
+                     const std::vector<std::pair<std::string, std::string>>& files = {}) {
     engine::Random::InitState(seed);
     const std::filesystem::path source = LUMORA_SOURCE_DIR;
+    for (const auto& [path, text] : files) assets.Write(path, text);
     assets.Write("MapData/0001", stage.ToJson().dump());
     assets.Write("MapData/Base_Mapdata", stage.ToJson().dump());
     assets.Write("BlockData", ReadFile(source / "tests/fixtures/board/BlockData.json"));
