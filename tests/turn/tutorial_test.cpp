@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/input/box_collider_2d.h"
+#include "engine/input/test_pointer.h"
 #include "engine/localization/localization.h"
 #include "engine/render/sprite_renderer.h"
 #include "foundation/tutorial_data.h"
@@ -190,6 +192,21 @@ TEST(Tutorial, TwoTouchesWithinHalfASecondEndOneChapter) {
   t.w.StepFrames(12);  // 0.5 s since the first
   t.w.stageRules->TutorialBackgroundTouch();
   EXPECT_EQ(t.tutorial->ChapterNumber(), 2);
+}
+
+TEST(Tutorial, TheTouchAreaBesideTheBoardAnswersOnlyATouchChapter) {
+  TutorialWorld t({{}, {.condition = kSwap, .highlight = {304}, .swapPosition = 404}});
+  ASSERT_GE(t.w.StepUntilWaiting(), 0);
+  t.w.StepFrames(1);
+  const engine::BoxCollider2D& area = *t.tutorial->tutorialBackGroundBox2D;
+  EXPECT_TRUE(area.Enabled());
+  // Two cells below the board, where the hidden boosters stand: no block there, only the touch area.
+  const engine::Vector3 edge = t.w.Cell(4, 8).GetPosition();
+  const engine::Vector3 beside = edge + (edge - t.w.Cell(4, 7).GetPosition()) * 2.f;
+  ASSERT_TRUE(engine::TestPointer::Tap(t.w.world, beside.xy()));
+  EXPECT_EQ(t.tutorial->ChapterNumber(), 1);
+  t.w.StepFrames(1);
+  EXPECT_FALSE(area.Enabled());
 }
 
 TEST(Tutorial, AfterATapOfFiveTheNextChapterPointsAtTheTappedCellAndLetsItDownAfterwards) {
