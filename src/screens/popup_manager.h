@@ -116,6 +116,9 @@ class PopupManager : public engine::Component, public RewardPopupHost {
   // Another active listed label than the one given, else the one given.
   UserGold* GetGold(UserGold* label) const;
 
+  // The games service's achievements screen, where the service is there.
+  void OpenAchievement();
+
   // --- Links (the addresses are settings) ---
   void OnClickMoreGame();
   void OnClickPrivacyPolicyURL();

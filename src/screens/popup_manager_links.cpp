@@ -1,5 +1,6 @@
-// The host's links: web pages and the support mail, their addresses read from
-// settings/links.json so that they change without a new build.
+// The host's ways out of the game: web pages and the support mail, their addresses read from
+// settings/links.json so that they change without a new build, and the games service's
+// achievements screen.
 
 #include <nlohmann/json.hpp>
 #include <string>
@@ -9,6 +10,7 @@
 #include "engine/platform/url_opener.h"
 #include "engine/resources/resources.h"
 #include "screens/popup_manager.h"
+#include "services/gpgs_manager.h"
 
 namespace game {
 namespace {
@@ -36,6 +38,10 @@ void OpenLink(std::string_view key) {
 }
 
 }  // namespace
+
+void PopupManager::OpenAchievement() {
+  if (GpgsManager* games = GpgsManager::GetInstance()) games->ShowAchievementUI();
+}
 
 void PopupManager::OnClickMoreGame() {
   OpenLink("MoreGame");

@@ -33,6 +33,9 @@ class GamesService {
   // Results are ignored by the game; the stand-in answers false for an empty id.
   void ReportScore(std::int64_t score, std::string_view leaderboardId, const std::function<void(bool)>& done = {});
   void ReportProgress(std::string_view achievementId, double progress, const std::function<void(bool)>& done = {});
+  // The package's own achievements screen; the stand-in has none and only counts the requests.
+  void ShowAchievementsUI() { ++achievementScreens_; }
+  int AchievementScreensShown() const { return achievementScreens_; }
 
   const std::vector<ScoreReport>& ScoreReports() const { return scores_; }
   const std::vector<ProgressReport>& ProgressReports() const { return progress_; }
@@ -46,6 +49,7 @@ class GamesService {
   bool authenticated_ = false;
   std::vector<ScoreReport> scores_;
   std::vector<ProgressReport> progress_;
+  int achievementScreens_ = 0;
 };
 
 }  // namespace sdk

@@ -43,6 +43,12 @@ void GpgsManager::UpdateRecord() {
   AchievementStar(sum);
 }
 
+void GpgsManager::ShowAchievementUI() {
+  UpdateRecord();
+  if (!bLogin) LoginGPGS();
+  sdk::GamesService::Instance().ShowAchievementsUI();
+}
+
 void GpgsManager::ReportHighStage(int stage) {
   if (!bLogin) return;
   const std::string id = GpgsId("leaderboard_the_best_score");

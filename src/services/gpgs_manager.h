@@ -27,6 +27,9 @@ class GpgsManager : public Singleton<GpgsManager> {
   void ReportHighStage(int stage);
   void Achievements(int num);
   void AchievementStar(int sum);
+  // Brings the records up to date, signs in when not signed in, then opens the package's
+  // achievements screen.
+  void ShowAchievementUI();
   // Reports the achievement complete, whatever `progress` says.
   void ReportProgress(std::string_view id, double progress);
 

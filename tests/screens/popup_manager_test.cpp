@@ -24,6 +24,8 @@
 #include "screens/notch_highlight.h"
 #include "screens/popup_list.h"
 #include "screens/popup_setting.h"
+#include "sdk/games_service.h"
+#include "services/gpgs_manager.h"
 #include "turn/stage_manager.h"
 
 namespace game {
@@ -302,7 +304,7 @@ TEST(PopupManager, AnApplicationPauseInPlayOpensThePauseOnceAndTheWaitCoverOnlyO
   EXPECT_EQ(outsidePlay.Stack(), std::vector<std::string>{outsidePlay.list->Pop_RewardExcption});
 }
 
-TEST(PopupManager, LinksOpenTheAddressesOfTheLinksFileAndTheSupportMailCarriesTheDevice) {
+TEST(PopupManager, LinksOpenTheAddressesOfTheLinksFileTheSupportMailCarriesTheDeviceAndTheAchievementsShow) {
   testing::TempAssets assets;
   assets.Write("settings/links", R"({"MoreGame": "https://example.org/games", "SupportMail": "help@example.org"})");
   engine::UrlOpener::ClearOpened();
@@ -320,6 +322,17 @@ TEST(PopupManager, LinksOpenTheAddressesOfTheLinksFileAndTheSupportMailCarriesTh
       << mail;
   EXPECT_NE(mail.find("%0A%0ADevice%20OS%20%3A%20"), std::string::npos) << mail;
   EXPECT_TRUE(log.Contains("has no address 'FaceBook'"));
+
+  // The achievements screen only where the games service is.
+  engine::SettingsStore store;
+  engine::SettingsStore::CurrentScope current(store);
+  sdk::GamesService::Instance().Reset();
+  rig.host->OpenAchievement();
+  EXPECT_EQ(sdk::GamesService::Instance().AchievementScreensShown(), 0);
+  rig.world.CreateObject("GpgsManager").AddComponent<GpgsManager>();
+  rig.host->OpenAchievement();
+  EXPECT_EQ(sdk::GamesService::Instance().AchievementScreensShown(), 1);
+  sdk::GamesService::Instance().Reset();
 }
 
 TEST(PopupManager, EscapeUrlWritesSpacesAsPercentTwenty) {

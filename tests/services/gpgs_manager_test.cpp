@@ -121,6 +121,25 @@ TEST(GpgsManager, TheStarSumCountsOnlyStagesUpToTheClearedOne) {
   }
 }
 
+TEST(GpgsManager, TheAchievementsScreenBringsTheRecordsUpToDateAndSignsInFirst) {
+  struct Case {
+    bool signedIn;
+    std::size_t scores;  // the record goes out before a sign-in the screen starts
+  };
+  for (const Case c : {Case{false, 0}, Case{true, 1}}) {
+    GamesRig rig;
+    if (c.signedIn) rig.gpgs->LoginGPGS();
+    rig.gpgs->bLogin = c.signedIn;
+    PlayState::Of(rig.world).StageNumber = 10;
+    rig.gpgs->ShowAchievementUI();
+    const sdk::GamesService& service = sdk::GamesService::Instance();
+    EXPECT_TRUE(rig.gpgs->bLogin);
+    EXPECT_EQ(service.ScoreReports().size(), c.scores) << c.signedIn;
+    EXPECT_EQ(rig.Achievements(), (std::vector<std::string>{"stage10"})) << c.signedIn;
+    EXPECT_EQ(service.AchievementScreensShown(), 1) << c.signedIn;
+  }
+}
+
 TEST(GpgsManager, AnIdThatIsNotSetSkipsOnlyItsOwnReport) {
   GamesRig rig;
   rig.store.DeleteKey("GPGSIds.achievement_clear_50_stage");
