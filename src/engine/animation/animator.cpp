@@ -335,6 +335,16 @@ void Animator::Deliver(const AnimationEvent& event) {
   }
 }
 
+bool Animator::HasEvent(std::string_view functionName) const {
+  if (!graph_) return false;
+  for (int i = 0; i < graph_->StateCount(); ++i) {
+    for (const StateEvent& e : graph_->State(i).events) {
+      if (e.event.functionName == functionName) return true;
+    }
+  }
+  return false;
+}
+
 void Animator::ApplyTracks() {
   const AnimatorState& state = graph_->State(state_);
   if (state.tracks.empty()) return;
@@ -345,8 +355,10 @@ void Animator::ApplyTracks() {
   } else {
     t = std::min(t, length);
   }
-  Transform& tr = transform();
   for (const PropertyTrack& track : state.tracks) {
+    Transform* target = track.path.empty() ? &transform() : transform().Find(track.path);
+    if (!target) continue;
+    Transform& tr = *target;
     const float v = track.curve.Evaluate(static_cast<float>(t));
     switch (track.property) {
       case AnimatedProperty::LocalPositionX: {
@@ -375,7 +387,7 @@ void Animator::ApplyTracks() {
         break;
       }
       case AnimatedProperty::Alpha: {
-        if (Tintable* tint = gameObject().GetComponent<Tintable>()) {
+        if (Tintable* tint = tr.gameObject().GetComponent<Tintable>()) {
           Color c = tint->GetColor();
           c.a = v;
           tint->SetColor(c);

@@ -35,6 +35,8 @@ class Animator : public Component {
   bool HasController() const { return graph_ != nullptr; }
   // The controller declares a parameter of that name (false without a controller).
   bool HasParameter(std::string_view name) const { return graph_ && graph_->FindParameter(name) >= 0; }
+  // Some state of the controller fires an event of that name (false without a controller).
+  bool HasEvent(std::string_view functionName) const;
 
   // A trigger stays set until a transition uses it or it is reset.
   void SetTrigger(std::string_view name);

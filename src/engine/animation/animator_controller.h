@@ -66,10 +66,13 @@ struct StateEvent {
 // What a property track writes on the animator's object.
 enum class AnimatedProperty { LocalPositionX, LocalPositionY, LocalScale, RotationZ, Alpha };
 
-// A curve over a state's seconds. LocalScale sets x and y; Alpha is the first Tintable's.
+// A curve over a state's seconds. LocalScale sets x and y; Alpha is the first Tintable's. The
+// track writes on the animator's object, or with a `path` ("Head/Flame") on the descendant of
+// that name; a path that leads nowhere writes nothing.
 struct PropertyTrack {
   AnimatedProperty property = AnimatedProperty::LocalPositionX;
   AnimationCurve curve{};
+  std::string path{};
 };
 
 struct AnimatorState {

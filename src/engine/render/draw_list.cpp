@@ -58,10 +58,8 @@ DrawList DrawList::Build(const World& world) {
     item.sortingOrder = renderer->sortingOrder;
     item.transform = WorldTransformOf(renderer->transform());
     item.color = renderer->DrawColor();
-    if (const SpriteRenderer* sprite = item.AsSprite()) {
-      item.size = sprite->DrawSize();
-      item.maskInteraction = sprite->maskInteraction;
-    }
+    item.maskInteraction = renderer->maskInteraction;
+    if (const SpriteRenderer* sprite = item.AsSprite()) item.size = sprite->DrawSize();
     if (item.maskInteraction != SpriteMaskInteraction::None) {
       for (std::size_t i = 0; i < list.masks.size(); ++i) {
         if (list.masks[i].mask->Affects(item.sortingLayer, item.sortingOrder)) item.masks.push_back(i);

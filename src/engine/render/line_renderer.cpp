@@ -25,6 +25,15 @@ Vector3 LineRenderer::GetPosition(int index) const {
   return positions_[static_cast<std::size_t>(index)];
 }
 
+float LineRenderer::WidthAt(float along) const {
+  const float width = mathf::LerpUnclamped(startWidth, endWidth, along);
+  return widthCurve.Length() > 0 ? width * widthCurve.Evaluate(along) : width;
+}
+
+Color LineRenderer::ColorAt(float along) const {
+  return colorGradient.IsEmpty() ? mathf::Lerp(startColor, endColor, along) : colorGradient.Evaluate(along);
+}
+
 std::vector<Vector3> LineRenderer::WorldPositions() const {
   if (useWorldSpace) return positions_;
   std::vector<Vector3> world;

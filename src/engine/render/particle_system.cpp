@@ -13,6 +13,8 @@ namespace {
 // Successive particles leave at the golden angle, which spreads them evenly without a random
 // stream (the game's seeded sequence must not depend on what effects are on screen).
 constexpr float kGoldenAngle = 2.39996323f;
+// Successive speeds step by the golden ratio's fraction through the spread.
+constexpr float kGoldenFraction = 0.61803399f;
 
 struct ParticleSimulation : WorldSystem {
   void OnAnimate() override {
@@ -79,6 +81,9 @@ void ParticleSystem::Simulate(float deltaSeconds) {
       p.position += p.velocity * deltaSeconds;
     }
     std::erase_if(particles_, [](const Particle& p) { return p.age + kTimeSlack >= p.lifetime; });
+    if (endSize != 1.f || endAlpha != 1.f) {
+      for (Particle& p : particles_) Age(p);
+    }
     time_ += deltaSeconds;
     Emit();
   }
@@ -128,17 +133,28 @@ void ParticleSystem::Spawn(double bornAt) {
   if (static_cast<int>(particles_.size()) >= maxParticles) return;
   const float age = static_cast<float>(std::max(0.0, time_ - bornAt));
   if (age + kTimeSlack >= startLifetime) return;  // its whole life fell within this step
-  const float angle = static_cast<float>(spawnCount_++) * kGoldenAngle;
+  const float n = static_cast<float>(spawnCount_++);
+  const float angle = n * kGoldenAngle;
+  const float spread = n * kGoldenFraction - std::floor(n * kGoldenFraction);
+  const float speed = startSpeed * (1.f - speedSpread * spread);
+  const Vector3 direction{std::cos(angle), std::sin(angle), 0.f};
   Particle p;
-  p.velocity = Vector3{std::cos(angle) * startSpeed, std::sin(angle) * startSpeed, 0.f};
+  p.velocity = direction * speed;
   const float fall = -kGravity * gravityModifier;
-  p.position = Vector3{p.velocity.x * age, p.velocity.y * age + 0.5f * fall * age * age, 0.f};
+  p.position = direction * shapeRadius + Vector3{p.velocity.x * age, p.velocity.y * age + 0.5f * fall * age * age, 0.f};
+  if (simulationSpace == ParticleSimulationSpace::World) p.position += transform().Position();
   p.velocity.y += fall * age;
   p.age = age;
   p.lifetime = startLifetime;
-  p.size = startSize;
-  p.color = startColor;
+  Age(p);
   particles_.push_back(p);
+}
+
+void ParticleSystem::Age(Particle& p) const {
+  const float t = p.lifetime > 0.f ? std::clamp(p.age / p.lifetime, 0.f, 1.f) : 0.f;
+  p.size = startSize * mathf::LerpUnclamped(1.f, endSize, t);
+  p.color = startColor;
+  p.color.a = startColor.a * mathf::LerpUnclamped(1.f, endAlpha, t);
 }
 
 void ParticleSystem::Finish() {

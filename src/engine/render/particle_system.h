@@ -1,17 +1,25 @@
 #pragma once
 // A small particle emitter: a rate per second and timed bursts over a cycle of `duration`
 // seconds (repeated when looping), particles flying out from the object's position in the
-// plane with a start speed, size, colour and lifetime, pulled down by gravity. The world steps
-// every playing system in the animation phase with the scaled frame time, headless too, so a
-// non-looping system is alive until its start delay, duration and the last lifetime have run.
+// plane with a start speed, size, colour and lifetime, pulled down by gravity, growing or
+// shrinking and fading toward their end. The world steps every playing system in the
+// animation phase with the scaled frame time, headless too, so a non-looping system is alive
+// until its start delay, duration and the last lifetime have run.
+//
+// Particles leave evenly spread and without a random stream (the game's seeded sequence must
+// not depend on what effects are on screen): directions by the golden angle, speeds spread by
+// the golden ratio. In local space they move with their object (a burst that follows a block);
+// in world space they stay where they were born (a trail behind a flying object).
 
 #include <vector>
 
 #include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
 
 namespace engine {
 
 enum class ParticleSystemStopAction { None, Disable, Destroy };
+enum class ParticleSimulationSpace { Local, World };
 
 struct ParticleBurst {
   float time = 0.f;  // seconds into the cycle
@@ -19,7 +27,7 @@ struct ParticleBurst {
 };
 
 struct Particle {
-  Vector3 position;  // relative to the system's object
+  Vector3 position;  // relative to the system's object, or in the world (world space)
   Vector3 velocity;
   float age = 0.f;
   float lifetime = 0.f;
@@ -40,6 +48,16 @@ class ParticleSystem : public Renderer {
   float startSize = 1.f;
   Color startColor = Color::White();
   float gravityModifier = 0.f;
+  // Each particle's speed lies between startSpeed x (1 - speedSpread) and startSpeed.
+  float speedSpread = 0.f;
+  // Particles are born this far out from the centre, in their direction.
+  float shapeRadius = 0.f;
+  // Size and alpha at the end of a particle's life, as fractions of its start; linear between.
+  float endSize = 1.f;
+  float endAlpha = 1.f;
+  ParticleSimulationSpace simulationSpace = ParticleSimulationSpace::Local;
+  // Drawn for each particle, `size` units wide and tinted; without one a round dot.
+  SpritePtr sprite;
   float emissionRate = 10.f;  // particles per second
   std::vector<ParticleBurst> bursts;
   int maxParticles = 1000;
@@ -71,6 +89,8 @@ class ParticleSystem : public Renderer {
  private:
   void Emit();
   void Spawn(double bornAt);
+  // Size and colour for the particle's age.
+  void Age(Particle& p) const;
   void Finish();
 
   std::vector<Particle> particles_;

@@ -1,7 +1,7 @@
 #pragma once
-// Base of everything the draw list draws: where it sorts and its material values. Sorting is
-// by the layer's place in SortingLayers, then the order in the layer, then creation order
-// (later is in front).
+// Base of everything the draw list draws: where it sorts, how sprite masks clip it and its
+// material values. Sorting is by the layer's place in SortingLayers, then the order in the
+// layer, then creation order (later is in front).
 
 #include <string>
 
@@ -13,11 +13,13 @@
 namespace engine {
 
 enum class DrawKind { Sprite, Line, Text, Particles };
+enum class SpriteMaskInteraction { None, VisibleInsideMask, VisibleOutsideMask };
 
 class Renderer : public Component {
  public:
   std::string sortingLayerName{SortingLayers::kDefault};
   int sortingOrder = 0;
+  SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
 
   int SortingLayerRank() const { return SortingLayers::RankOf(sortingLayerName); }
 

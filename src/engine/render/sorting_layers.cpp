@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 struct SortingLayerTable : WorldSystem {
-  std::vector<std::string> names{std::string(SortingLayers::kDefault)};
+  std::vector<std::string> names{std::string(SortingLayers::kDefault), std::string(SortingLayers::kAboveInterface)};
   std::set<std::string, std::less<>> reportedUnknown;
 };
 

@@ -1,6 +1,5 @@
 #pragma once
-// Draws one sprite at its object's transform, tinted and optionally flipped, and clipped by
-// sprite masks as its mask interaction says.
+// Draws one sprite at its object's transform, tinted and optionally flipped.
 
 #include "engine/core/tintable.h"
 #include "engine/render/renderer.h"
@@ -8,15 +7,12 @@
 
 namespace engine {
 
-enum class SpriteMaskInteraction { None, VisibleInsideMask, VisibleOutsideMask };
-
 class SpriteRenderer : public Renderer, public Tintable {
  public:
   SpritePtr sprite;
   Color color = Color::White();
   bool flipX = false;
   bool flipY = false;
-  SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
   // Drawn size in scene units at scale 1; zero means the sprite's own size.
   Vector2 size{};
 

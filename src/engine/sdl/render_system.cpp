@@ -55,6 +55,7 @@ void RenderSystem::OnRender() {
   recorder_->Begin();
   scene_->Draw(list, width, height);
   ui_->Draw(World::Current(), width, height);
+  scene_->DrawAboveInterface(list, width, height);
   // What the calls alone do not tell: the drawable's size, and text textures made anew (this
   // frame's too, so the key is taken after drawing).
   const std::uint64_t key =

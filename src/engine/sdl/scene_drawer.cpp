@@ -62,20 +62,35 @@ void SceneDrawer::Draw(const DrawList& list, int outputWidth, int outputHeight) 
   const SDL_Color background = ToSdl(list.view.background);
   out_->SetDrawColor(SDL_Color{background.r, background.g, background.b, 255});
   out_->Clear();
+  Mapping map;
+  if (Prepare(list, outputWidth, outputHeight, map)) DrawItems(list, map, false);
+}
 
+void SceneDrawer::DrawAboveInterface(const DrawList& list, int outputWidth, int outputHeight) {
+  Mapping map;
+  if (Prepare(list, outputWidth, outputHeight, map)) DrawItems(list, map, true);
+}
+
+bool SceneDrawer::Prepare(const DrawList& list, int outputWidth, int outputHeight, Mapping& map) {
+  if (!list.hasCamera) return false;
   const Rect& pixels = list.view.pixelRect;
   viewport_ = SDL_Rect{static_cast<int>(std::lround(pixels.x)),
                        static_cast<int>(std::lround(static_cast<float>(outputHeight) - pixels.y - pixels.height)),
                        static_cast<int>(std::lround(pixels.width)), static_cast<int>(std::lround(pixels.height))};
   viewport_ = Intersect(viewport_, SDL_Rect{0, 0, outputWidth, outputHeight});
-  Mapping map;
   map.eye = list.view.position;
   map.pixelsPerUnit = list.view.orthographicSize > 0.f ? pixels.height / (2.f * list.view.orthographicSize) : 0.f;
   map.centreX = pixels.x + pixels.width / 2.f;
   map.centreY = static_cast<float>(outputHeight) - (pixels.y + pixels.height / 2.f);
+  return true;
+}
 
+void SceneDrawer::DrawItems(const DrawList& list, const Mapping& map, bool aboveInterface) {
+  const int above = SortingLayers::IndexOf(SortingLayers::kAboveInterface);
+  bool any = false;
   for (const engine::DrawItem& item : list.items) {
-    if (item.IsHiddenByMasks()) continue;
+    if ((item.sortingLayer == above) != aboveInterface || item.IsHiddenByMasks()) continue;
+    any = true;
     if (item.maskInteraction == SpriteMaskInteraction::None) {
       out_->SetClip(&viewport_);
       DrawItem(item, list, map);
@@ -87,7 +102,7 @@ void SceneDrawer::Draw(const DrawList& list, int outputWidth, int outputHeight) 
       DrawItem(item, list, map);
     }
   }
-  out_->SetClip(nullptr);
+  if (any || !aboveInterface) out_->SetClip(nullptr);
 }
 
 std::vector<SDL_Rect> SceneDrawer::VisibleRegions(const engine::DrawItem& item, const DrawList& list,
@@ -177,38 +192,82 @@ void SceneDrawer::DrawSprite(const engine::DrawItem& item, const Mapping& map) {
   out_->CopyEx(texture, target, -item.transform.rotation, centre, static_cast<SDL_RendererFlip>(flip));
 }
 
-void SceneDrawer::DrawLine(const engine::DrawItem& item, const Mapping& map) {
-  const LineRenderer* line = item.AsLine();
-  if (!line || line->PositionCount() < 2) return;
-  const std::vector<Vector3> points = line->WorldPositions();
-  float total = 0.f;
-  for (std::size_t i = 1; i < points.size(); ++i) total += (points[i] - points[i - 1]).xy().Magnitude();
-  std::vector<SDL_Vertex> vertices;
-  std::vector<int> indices;
-  vertices.reserve(points.size() * 2);
+namespace {
+
+// A point of a line's strip: where, how far along (0 to 1) and which way it runs there.
+struct LineSample {
+  Vector2 at;
   float along = 0.f;
+  Vector2 dir;
+};
+
+Vector2 Unit(Vector2 v) {
+  return v / std::max(v.Magnitude(), 1e-6f);
+}
+
+// The line's points, with points added wherever its width curve or colour gradient has a key,
+// so that the strip bends its width and colour there too.
+std::vector<LineSample> LineSamples(const LineRenderer& line, const std::vector<Vector3>& points) {
+  std::vector<float> marks;
+  for (const Keyframe& k : line.widthCurve.Keys()) marks.push_back(k.time);
+  for (const GradientColorKey& k : line.colorGradient.ColorKeys()) marks.push_back(k.time);
+  for (const GradientAlphaKey& k : line.colorGradient.AlphaKeys()) marks.push_back(k.time);
+  std::sort(marks.begin(), marks.end());
+  std::vector<float> along(points.size(), 0.f);
+  for (std::size_t i = 1; i < points.size(); ++i)
+    along[i] = along[i - 1] + (points[i] - points[i - 1]).xy().Magnitude();
+  const float total = along.back();
+  for (float& a : along) a = total > 0.f ? a / total : 0.f;
+
+  std::vector<LineSample> samples;
+  samples.reserve(points.size() + marks.size());
+  auto mark = marks.begin();
   for (std::size_t i = 0; i < points.size(); ++i) {
-    if (i > 0) along += (points[i] - points[i - 1]).xy().Magnitude();
-    const float t = total > 0.f ? along / total : 0.f;
     // The side direction at a point: across the segment, or across both segments at a joint.
     const Vector2 before = i > 0 ? (points[i] - points[i - 1]).xy() : (points[1] - points[0]).xy();
     const Vector2 after = i + 1 < points.size() ? (points[i + 1] - points[i]).xy() : before;
-    Vector2 dir = before / std::max(before.Magnitude(), 1e-6f) + after / std::max(after.Magnitude(), 1e-6f);
+    Vector2 dir = Unit(before) + Unit(after);
     if (dir.Magnitude() < 1e-6f) dir = after;
-    dir = dir / std::max(dir.Magnitude(), 1e-6f);
-    const Vector2 side{-dir.y, dir.x};
-    const float half = mathf::LerpUnclamped(line->startWidth, line->endWidth, t) / 2.f;
-    const SDL_Color color = ToSdl(mathf::Lerp(line->startColor, line->endColor, t));
-    const SDL_FPoint left = map.ToScreen(points[i].xy() + side * half);
-    const SDL_FPoint right = map.ToScreen(points[i].xy() - side * half);
-    vertices.push_back(SDL_Vertex{left, color, {0.f, 0.f}});
-    vertices.push_back(SDL_Vertex{right, color, {0.f, 0.f}});
+    samples.push_back({points[i].xy(), along[i], Unit(dir)});
+    if (i + 1 == points.size()) break;
+    while (mark != marks.end() && *mark <= along[i]) ++mark;
+    for (; mark != marks.end() && *mark < along[i + 1]; ++mark) {
+      const float f = (*mark - along[i]) / (along[i + 1] - along[i]);
+      samples.push_back({mathf::Lerp(points[i], points[i + 1], f).xy(), *mark, Unit(after)});
+    }
+  }
+  return samples;
+}
+
+}  // namespace
+
+void SceneDrawer::DrawLine(const engine::DrawItem& item, const Mapping& map) {
+  const LineRenderer* line = item.AsLine();
+  if (!line || line->PositionCount() < 2) return;
+  const std::vector<LineSample> samples = LineSamples(*line, line->WorldPositions());
+  const Material* material = line->material.get();
+  SDL_Texture* texture = material && material->mainTexture ? atlas_->TextureFor(material->mainTexture->name) : nullptr;
+  const Vector2 scale = texture ? material->mainTextureScale : Vector2{1.f, 1.f};
+  const Vector2 offset = texture ? material->mainTextureOffset : Vector2{};
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;
+  vertices.reserve(samples.size() * 2);
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    const LineSample& s = samples[i];
+    const Vector2 side{-s.dir.y, s.dir.x};
+    const float half = line->WidthAt(s.along) / 2.f;
+    const SDL_Color color = ToSdl(line->ColorAt(s.along));
+    const float u = s.along * scale.x + offset.x;
+    const SDL_FPoint left = map.ToScreen(s.at + side * half);
+    const SDL_FPoint right = map.ToScreen(s.at - side * half);
+    vertices.push_back(SDL_Vertex{left, color, {u, offset.y + scale.y}});
+    vertices.push_back(SDL_Vertex{right, color, {u, offset.y}});
     if (i > 0) {
       const int b = static_cast<int>(i) * 2;
       for (int k : {b - 2, b - 1, b, b - 1, b + 1, b}) indices.push_back(k);
     }
   }
-  out_->Geometry(nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+  out_->Geometry(texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                  static_cast<int>(indices.size()));
 }
 
@@ -234,18 +293,35 @@ void SceneDrawer::DrawTextMesh(const engine::DrawItem& item, const Mapping& map)
 
 void SceneDrawer::DrawParticles(const engine::DrawItem& item, const Mapping& map) {
   const ParticleSystem* system = item.AsParticles();
-  if (!system) return;
-  SDL_Texture* dot = atlas_->Dot();
-  if (!dot) return;
-  const Vector2 origin = item.transform.position.xy();
+  if (!system || system->Particles().empty()) return;
+  SDL_Texture* texture = system->sprite ? atlas_->TextureFor(system->sprite->name) : atlas_->Dot();
+  if (!texture) return;
+  // A sprite keeps its proportions: `size` is its width.
+  const float aspect =
+      system->sprite && system->sprite->size.x > 0.f ? system->sprite->size.y / system->sprite->size.x : 1.f;
+  const Vector2 origin =
+      system->simulationSpace == ParticleSimulationSpace::World ? Vector2{} : item.transform.position.xy();
+  // One call for the whole system: a quad a particle, its tint in its corners' colour.
+  std::vector<SDL_Vertex>& vertices = particleVertices_;
+  std::vector<int>& indices = particleIndices_;
+  vertices.clear();
+  indices.clear();
   for (const Particle& particle : system->Particles()) {
-    const float size = particle.size * map.pixelsPerUnit;
-    if (size <= 0.f || particle.color.a <= 0.f) continue;
+    const float halfWidth = particle.size * map.pixelsPerUnit / 2.f;
+    if (halfWidth <= 0.f || particle.color.a <= 0.f) continue;
+    const float halfHeight = halfWidth * aspect;
     const SDL_FPoint at = map.ToScreen(origin + particle.position.xy());
-    const SDL_FRect target{at.x - size / 2.f, at.y - size / 2.f, size, size};
-    out_->SetTextureTint(dot, ToSdl(particle.color));
-    out_->Copy(dot, target);
+    const SDL_Color color = ToSdl(particle.color);
+    const int first = static_cast<int>(vertices.size());
+    vertices.push_back({{at.x - halfWidth, at.y - halfHeight}, color, {0.f, 0.f}});
+    vertices.push_back({{at.x + halfWidth, at.y - halfHeight}, color, {1.f, 0.f}});
+    vertices.push_back({{at.x + halfWidth, at.y + halfHeight}, color, {1.f, 1.f}});
+    vertices.push_back({{at.x - halfWidth, at.y + halfHeight}, color, {0.f, 1.f}});
+    for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(first + k);
   }
+  if (indices.empty()) return;
+  out_->Geometry(texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                 static_cast<int>(indices.size()));
 }
 
 }  // namespace engine::sdl

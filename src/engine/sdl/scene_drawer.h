@@ -22,13 +22,18 @@ class SceneDrawer {
   SceneDrawer(FrameRecorder& out, SpriteAtlas& atlas, TextCache& texts) : out_(&out), atlas_(&atlas), texts_(&texts) {}
 
   // Clears to the camera's background (black without a camera) and draws the list on a
-  // drawable of `outputHeight` pixels.
+  // drawable of `outputHeight` pixels, all but the items above the interface.
   void Draw(const DrawList& list, int outputWidth, int outputHeight);
+  // The items on the layer above the interface, over what is drawn already.
+  void DrawAboveInterface(const DrawList& list, int outputWidth, int outputHeight);
 
   static constexpr int kDefaultTextMeshFontSize = 16;
 
  private:
   struct Mapping;
+  // The camera's mapping and viewport for the drawable; false without a camera.
+  bool Prepare(const DrawList& list, int outputWidth, int outputHeight, Mapping& map);
+  void DrawItems(const DrawList& list, const Mapping& map, bool aboveInterface);
   void DrawItem(const engine::DrawItem& item, const DrawList& list, const Mapping& map);
   void DrawSprite(const engine::DrawItem& item, const Mapping& map);
   void DrawLine(const engine::DrawItem& item, const Mapping& map);
@@ -41,6 +46,9 @@ class SceneDrawer {
   SpriteAtlas* atlas_;
   TextCache* texts_;
   SDL_Rect viewport_{};
+  // Kept between frames so a burst's quads cost no allocation.
+  std::vector<SDL_Vertex> particleVertices_;
+  std::vector<int> particleIndices_;
 };
 
 }  // namespace engine::sdl

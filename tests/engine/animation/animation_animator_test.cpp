@@ -394,6 +394,43 @@ INSTANTIATE_TEST_SUITE_P(Animator, AnimatorTracks,
                                                        return o.GetComponent<TintProbe>()->color.a;
                                                      }}));
 
+// A track with a path writes on the descendant of that name (its own tintable for alpha); a path
+// that leads nowhere writes nothing.
+TEST_F(AnimatorTest, ATrackWithAPathWritesOnThatDescendant) {
+  Make({.name = "Parts",
+        .states = {{.name = "Out",
+                    .length = 1.f,
+                    .tracks = {{.property = AnimatedProperty::LocalPositionX,
+                                .curve = AnimationCurve::Linear(0.f, 0.f, 1.f, 2.f),
+                                .path = "Body/Head"},
+                               {.property = AnimatedProperty::Alpha,
+                                .curve = AnimationCurve::Linear(0.f, 1.f, 1.f, 0.f),
+                                .path = "Body/Head"},
+                               {.property = AnimatedProperty::LocalScale,
+                                .curve = AnimationCurve::Linear(0.f, 1.f, 1.f, 3.f),
+                                .path = "Nowhere"}}}}});
+  GameObject& body = world.CreateObject("Body", &object->transform());
+  GameObject& head = world.CreateObject("Head", &body.transform());
+  auto& tint = head.AddComponent<TintProbe>();
+  auto& own = object->AddComponent<TintProbe>();
+  Frames(6);  // 0.5 s
+  EXPECT_NEAR(head.transform().LocalPosition().x, 1.f, 1e-4f);
+  EXPECT_NEAR(tint.color.a, 0.5f, 1e-4f);
+  EXPECT_EQ(object->transform().LocalPosition().x, 0.f);
+  EXPECT_EQ(own.color.a, 1.f);
+  EXPECT_EQ(object->transform().LocalScale().x, 1.f);
+}
+
+TEST_F(AnimatorTest, ItTellsWhetherAnyStateFiresAnEvent) {
+  Animator& animator =
+      Make({.name = "Ends", .states = {{.name = "A"}, {.name = "B", .events = {At(0.5f, "EndAnim")}}}});
+  Frames(1);
+  EXPECT_TRUE(animator.HasEvent("EndAnim"));
+  EXPECT_FALSE(animator.HasEvent("StartAnim"));
+  Animator& idle = world.CreateObject("idle").AddComponent<Animator>();
+  EXPECT_FALSE(idle.HasEvent("EndAnim"));
+}
+
 TEST_F(AnimatorTest, EventsReachEveryComponentWithTheirParameters) {
   Make({.name = "Sound",
         .states = {{.name = "S",

@@ -33,7 +33,7 @@ TEST(DrawList, SortsByLayerThenOrderThenCreation) {
   World world;
   SortingLayers::Add("Board");
   SortingLayers::Add("Effect");
-  EXPECT_EQ(SortingLayers::Add("Board"), 1);  // a second add keeps the first place
+  EXPECT_EQ(SortingLayers::Add("Board"), 2);  // after the two built-in layers; a second add keeps its place
   Sprite(world, "effect-0", "Effect", 0);
   Sprite(world, "board-900", "Board", 900);
   Sprite(world, "default-5", "Default", 5);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 
@@ -146,6 +148,78 @@ TEST(ParticleSystem, ParticlesFlyAtStartSpeedAndFallWithGravity) {
   EXPECT_NEAR(later.velocity.y, start.velocity.y - ParticleSystem::kGravity * kFrame, 1e-4f);
   EXPECT_NEAR(later.position.x, start.velocity.x * kFrame, 1e-4f);
   EXPECT_FLOAT_EQ(later.age, kFrame);
+}
+
+// Toward its end a particle grows or shrinks and fades, linearly over its life.
+TEST(ParticleSystem, SizeAndAlphaRunToTheirEndValuesOverALife) {
+  World world;
+  ParticleSystem& ps = OneShot(world, 1.f, 1.f);
+  ps.emissionRate = 0.f;
+  ps.startSize = 0.4f;
+  ps.endSize = 0.5f;
+  ps.startColor = {1.f, 0.5f, 0.f, 0.8f};
+  ps.endAlpha = 0.f;
+  ps.bursts = {{0.f, 1}};
+  ps.Stop();
+  ps.Play();
+  world.Step(kFrame);
+  ASSERT_EQ(ps.Particles().size(), 1u);
+  EXPECT_FLOAT_EQ(ps.Particles()[0].size, 0.4f * (1.f - 0.25f * 0.5f));
+  EXPECT_FLOAT_EQ(ps.Particles()[0].color.a, 0.8f * 0.75f);
+  EXPECT_EQ(ps.Particles()[0].color.g, 0.5f);
+  world.Step(kFrame);
+  EXPECT_FLOAT_EQ(ps.Particles()[0].size, 0.3f);
+  EXPECT_FLOAT_EQ(ps.Particles()[0].color.a, 0.4f);
+}
+
+// Speeds are spread by the golden ratio between start speed and (1 - spread) of it, the same on
+// every run; particles start on the ring of the shape's radius.
+TEST(ParticleSystem, SpeedsSpreadEvenlyAndParticlesStartOnTheirRing) {
+  World world;
+  ParticleSystem& ps = OneShot(world, 1.f, 5.f);
+  ps.emissionRate = 0.f;
+  ps.startSpeed = 4.f;
+  ps.speedSpread = 0.5f;
+  ps.shapeRadius = 0.3f;
+  ps.bursts = {{0.f, 20}};
+  ps.Stop();
+  ps.Play();
+  ASSERT_EQ(ps.Particles().size(), 20u);
+  float slowest = 4.f, fastest = 0.f;
+  for (const Particle& p : ps.Particles()) {
+    const float speed = p.velocity.Magnitude();
+    slowest = std::min(slowest, speed);
+    fastest = std::max(fastest, speed);
+    EXPECT_NEAR(p.position.Magnitude(), 0.3f, 1e-5f);
+  }
+  EXPECT_GE(slowest, 2.f - 1e-5f);
+  EXPECT_LT(slowest, 2.3f) << "the spread is used";
+  EXPECT_LE(fastest, 4.f + 1e-5f);
+  EXPECT_NEAR(ps.Particles()[0].velocity.Magnitude(), 4.f, 1e-5f) << "the first at full speed";
+}
+
+// In world space a particle stays where it was born when its object moves on (a trail); in
+// local space it moves with its object.
+TEST(ParticleSystem, WorldSpaceParticlesStayBehindTheirMovingObject) {
+  for (const ParticleSimulationSpace space : {ParticleSimulationSpace::World, ParticleSimulationSpace::Local}) {
+    World world;
+    ParticleSystem& ps = OneShot(world, 1.f, 5.f);
+    ps.emissionRate = 0.f;
+    ps.startSpeed = 0.f;
+    ps.simulationSpace = space;
+    ps.bursts = {{0.f, 1}};
+    ps.transform().SetPosition({2.f, 3.f, 0.f});
+    ps.Stop();
+    ps.Play();
+    ps.transform().SetPosition({5.f, 3.f, 0.f});
+    world.Step(kFrame);
+    const Vector3 at = ps.Particles()[0].position;
+    if (space == ParticleSimulationSpace::World) {
+      EXPECT_EQ(at, (Vector3{2.f, 3.f, 0.f})) << "where it was born, in the world";
+    } else {
+      EXPECT_EQ(at, (Vector3{0.f, 0.f, 0.f})) << "at its object, wherever that is";
+    }
+  }
 }
 
 }  // namespace

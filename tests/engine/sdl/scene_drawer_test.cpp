@@ -9,6 +9,7 @@
 #include "engine/input/box_collider_2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/material.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sorting_layers.h"
 #include "engine/render/sprite_library.h"
@@ -16,6 +17,9 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
 #include "engine/sdl/offscreen_app.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 
 namespace engine::sdl {
 namespace {
@@ -234,6 +238,61 @@ TEST_F(SceneDrawerTest, LinesTextsAndParticlesAreDrawn) {
   for (float x = -0.55f; x < 0.f; x += 0.01f) lit += At(x, -0.2f) != kBackground;
   EXPECT_GT(lit, 5) << "the text's glyphs";
   EXPECT_EQ(At(0.2f, -0.2f), kBackground) << "the text starts at its anchor and is not that long";
+}
+
+// A line's colour runs along its gradient (the strip bends its colour at every key); a line with
+// a material draws its texture; particles with a sprite draw it, and world-space ones stay where
+// they were born.
+TEST_F(SceneDrawerTest, GradientLinesTexturedLinesAndSpriteParticles) {
+  LineRenderer& line = world.CreateObject("line").AddComponent<LineRenderer>();
+  line.SetPositions({{-0.5f, 0.5f, 0.f}, {0.5f, 0.5f, 0.f}});
+  line.startWidth = line.endWidth = 0.1f;
+  line.colorGradient.SetKeys({{{1.f, 0.f, 0.f, 1.f}, 0.f},
+                              {{1.f, 0.f, 0.f, 1.f}, 0.45f},
+                              {{0.f, 0.f, 1.f, 1.f}, 0.55f},
+                              {{0.f, 0.f, 1.f, 1.f}, 1.f}},
+                             {});
+  LineRenderer& textured = world.CreateObject("textured").AddComponent<LineRenderer>();
+  textured.SetPositions({{-0.5f, 0.2f, 0.f}, {0.5f, 0.2f, 0.f}});
+  textured.startWidth = textured.endWidth = 0.1f;
+  textured.material = MaterialLibrary::Of(world).Get("Blue");
+  textured.material->mainTexture = std::make_shared<Sprite>(Sprite{.name = "TestBlue"});
+
+  GameObject& trail = world.CreateObject("trail");
+  trail.transform().SetPosition({-0.3f, -0.5f});
+  ParticleSystem& particles = trail.AddComponent<ParticleSystem>();
+  particles.emissionRate = 0.f;
+  particles.bursts = {ParticleBurst{0.f, 1}};
+  particles.startSpeed = 0.f;
+  particles.startSize = 0.2f;
+  particles.startLifetime = 10.f;
+  particles.simulationSpace = ParticleSimulationSpace::World;
+  particles.sprite = std::make_shared<Sprite>(Sprite{.name = "TestRed"});
+  offscreen.Frame();
+  trail.transform().SetPosition({0.3f, -0.5f});
+  offscreen.Frame();
+  EXPECT_EQ(At(-0.3f, 0.5f), kRed) << "the gradient's first half";
+  EXPECT_EQ(At(0.3f, 0.5f), kBlue) << "and its second";
+  EXPECT_EQ(At(0.f, 0.2f), kBlue) << "the material's texture";
+  EXPECT_EQ(At(-0.3f, -0.5f), kRed) << "the particle where it was born, its sprite tinted white";
+  EXPECT_EQ(At(0.3f, -0.5f), kBackground) << "not at its moved system";
+}
+
+// The layer above the interface is drawn after the canvases; everything else before them.
+TEST_F(SceneDrawerTest, TheLayerAboveTheInterfaceIsDrawnOverTheCanvases) {
+  Canvas& canvas = world.CreateObject("Canvas").AddComponent<Canvas>();
+  GameObject& panel = world.CreateObject("panel", &canvas.transform());
+  RectTransform& rect = panel.AddComponent<RectTransform>();
+  rect.SetAnchorMin({0.f, 0.f});
+  rect.SetAnchorMax({1.f, 1.f});
+  rect.SetSizeDelta({0.f, 0.f});
+  panel.AddComponent<Image>().color = {1.f, 1.f, 1.f, 1.f};
+  AddSprite("TestRed", {-0.3f, 0.f}).sortingOrder = 30000;
+  SpriteRenderer& over = AddSprite("TestBlue", {0.3f, 0.f});
+  over.sortingLayerName = SortingLayers::kAboveInterface;
+  offscreen.Frame();
+  EXPECT_EQ(At(-0.3f, 0.f), kWhite) << "under the panel, whatever its order";
+  EXPECT_EQ(At(0.3f, 0.f), kBlue) << "over the panel";
 }
 
 struct ClickRecorder : Component {
