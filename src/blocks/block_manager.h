@@ -27,6 +27,7 @@ namespace game {
 
 class BigObject;
 class GameBlock;
+class RewardAdsGetItem;
 class GameTile;
 class SpriteContainer;
 
@@ -195,8 +196,14 @@ class BlockManager : public Singleton<BlockManager> {
   // special of kind `id`; nothing when there is no such block.
   void SetBlockToItem(EID id);
   // The reward of the in-play rewarded ad: booster n (0 vertical rocket, 1 horizontal rocket,
-  // 2 bomb, 3 rainbow) becomes a special on a random plain block; nothing for another n.
+  // 2 bomb, 3 rainbow) flies onto a random plain block (`rewardChangeItem`) and turns it into
+  // that special; without the flying item it appears there at once. Nothing for another n.
   void AddStartItem(int n);
+  // The rewarded special lands: `target` becomes it (another random plain block when `target`
+  // is gone or is no plain block any more), and the blast marks of every block are cleared.
+  void LandStartItem(GameBlock* target, EID id);
+  // Set in the scene: the flight of the rewarded special.
+  engine::Handle<RewardAdsGetItem> rewardChangeItem;
   bool IsActiveBomb() const;
   void DestroyInvisibleBox();
   // A popup over the board has closed: taps are taken again 0.5 s later.

@@ -14,6 +14,7 @@
 #include "board/stage_rules.h"
 #include "board/tile_manager.h"
 #include "effects/moving.h"
+#include "effects/reward_ads_get_item.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/platform/random.h"
@@ -192,18 +193,30 @@ void BlockManager::AddStartItem(int n) {
   const EID kind = kSpecials[n];
   const EColor colour = target->Color();
   // The player watched an ad for this special: a missing picture only changes its look.
-  if (!GetBlockSprite(kind, kind == EID::COLOR_BOMB ? colour : EColor::NONE, 1)) {
+  engine::SpritePtr sprite = GetBlockSprite(kind, kind == EID::COLOR_BOMB ? colour : EColor::NONE, 1);
+  if (!sprite) {
     engine::Log::Warning("BlockManager: no sprite for the rewarded " + std::string(EIDName(kind)) +
                          "; the special is given with the placeholder look");
   }
-  // The change item's flight to the cell comes with the board effects; until then the special
-  // appears on its cell at once, as it would on the flight's arrival.
-  target->Setting(colour, kind, 1, 0);
-  target->ApplySprite(0);
-  target->AttachSpecialOverlay();
-  ShowChangeFlash(target->Tile()->GetPosition(), false);
+  if (RewardAdsGetItem* item = rewardChangeItem.Get()) {
+    item->SetProperty(&target->gameObject(), kind, colour);
+    item->StartAnim(std::move(sprite), {0.f, 0.4f}, target->Tile()->GetPosition().xy(), 0.5f);
+    return;
+  }
+  LandStartItem(target, kind);
   // Back through pop and drop to a fresh wait, which finds the groups again.
   if (const PlayState& play = PlayState::Of(world()); play.ChangeLogicStateToPop) play.ChangeLogicStateToPop();
+}
+
+void BlockManager::LandStartItem(GameBlock* target, EID id) {
+  if (!target || target->ID() != EID::NORMAL || !target->Tile()) target = GetRandomNormalBlockOrNull();
+  if (target) {
+    target->Setting(target->Color(), id, 1, 0);
+    target->ApplySprite(0);
+    target->AttachSpecialOverlay();
+    ShowChangeFlash(target->Tile()->GetPosition(), false);
+  }
+  ClearPopCondition();
 }
 
 }  // namespace game

@@ -7,12 +7,15 @@
 #include "blocks/block_manager.h"
 #include "blocks/game_block.h"
 #include "board/game_tile.h"
+#include "board/stage_rules.h"
 #include "effects/lightning_line.h"
+#include "effects/line_renderer_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/platform/random.h"
 #include "foundation/dynamic_object_pool.h"
+#include "foundation/highlight.h"
 #include "foundation/play_state.h"
 
 namespace game {
@@ -54,11 +57,17 @@ engine::Routine GameBlock::RainbowRoutine(std::vector<engine::Handle<GameBlock>>
   std::vector<engine::Handle<GameBlock>> skipped;
   if (anim) {
     anim->transform().SetPosition(transform().Position());
+    if (auto* holder = anim->GetComponent<LineRendererManager>()) holder->SetParentsTransform(&gameObject());
     const auto coloured =
         std::find_if(targets.begin(), targets.end(), [](const auto& t) { return t && t->Color() != EColor::NONE; });
     const EColor shown = coloured == targets.end() ? EColor::NONE : (*coloured)->Color();
-    if (auto* renderer = anim->GetComponent<engine::SpriteRenderer>(); renderer && registry) {
-      renderer->sprite = registry->GetBlockSprite(EID::COLOR_BOMB, shown, 1);
+    if (auto* picture = anim->GetComponent<Rainbow>(); picture && registry) {
+      picture->SetSprite(registry->GetBlockSprite(EID::COLOR_BOMB, shown, 1));
+    }
+    const StageRules* stage = StageRules::GetInstance();
+    if (auto* spotlight = anim->GetComponent<Highlight>(); spotlight && stage && stage->IsTutorialActive()) {
+      spotlight->Init();
+      spotlight->SetHighlight(true);
     }
   }
   const engine::Handle<GameBlock> self(this);
@@ -84,7 +93,7 @@ engine::Routine GameBlock::RainbowRoutine(std::vector<engine::Handle<GameBlock>>
           [self] {
             if (self) self->SetEndLightning();
           });
-      line->RendererSetting(transform().Position(), target->transform().Position(), kLightningMoveTime);
+      line->RendererSetting(gameObject(), target->gameObject(), kLightningMoveTime);
     } else {
       // Without a line nothing would reach the target, and a combination's targets would never
       // take their kind: they take it at once.
@@ -94,6 +103,7 @@ engine::Routine GameBlock::RainbowRoutine(std::vector<engine::Handle<GameBlock>>
     co_await engine::WaitForSeconds{kLineInterval};
   }
   co_await engine::WaitUntil{[this] { return RainbowLightningCount <= 0; }};
+  if (auto* holder = anim ? anim->GetComponent<LineRendererManager>() : nullptr) holder->SetParentsTransform(nullptr);
   if (anim) {
     if (auto* animator = anim->GetComponent<engine::Animator>()) animator->SetTrigger("End");
   }

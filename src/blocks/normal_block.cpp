@@ -3,6 +3,8 @@
 #include "blocks/block_manager.h"
 #include "board/game_tile.h"
 #include "board/stage_rules.h"
+#include "effects/particle_manager.h"
+#include "foundation/sound_manager.h"
 
 namespace game {
 
@@ -38,17 +40,25 @@ void NormalBlock::Pop(bool showParticle) {
   }
 }
 
-void NormalBlock::Attacked(int damage, bool /*showParticle*/) {
+void NormalBlock::Attacked(int damage, bool showParticle) {
   if (OnDamagedCell()) return;
   BaseAttacked(damage);
+  PlaySound("BlockDestroy");
+  if (!showParticle) return;
+  if (ParticleManager* particles = ParticleManager::GetInstance()) {
+    particles->ShowParticle(id, color, hp, transform().Position());
+  }
 }
 
 void NormalBlock::BombPop() {
   if (OnDamagedCell() || RainbowLightningCount != 0 || IsMasterBlock) return;
   BaseBombPop();
   if (hp > 0) return;
-  if (StageRules* stage = StageRules::GetInstance()) stage->AddScore(25);
   GameTile* cell = Tile();
+  if (StageRules* stage = StageRules::GetInstance()) {
+    stage->AddScore(25);
+    if (cell) stage->ShowScoreText(25, cell->Matrix().x, cell->Matrix().y, color);
+  }
   // A rainbow hit by an explosion starts its lightning, which removes it in its own time.
   if (id == EID::COLOR_BOMB) {
     if (BlockManager* registry = BlockManager::GetInstance()) {

@@ -8,6 +8,7 @@
 #include "board/tile_manager.h"
 #include "effects/animation_manager.h"
 #include "foundation/booster_stock.h"
+#include "foundation/counter_hold.h"
 #include "foundation/play_state.h"
 #include "foundation/sound_manager.h"
 
@@ -55,21 +56,22 @@ bool SpendBooster(EUseItem item) {
   return true;
 }
 
-void ShowBoosterEffect(EUseItem item, engine::Vector3 at) {
+// The booster's animation holds AnimCount until its end, so the booster acts once it has played.
+void ShowBoosterEffect(PlayState& play, EUseItem item, engine::Vector3 at) {
   AnimationManager* effects = AnimationManager::GetInstance();
   if (!effects) return;
   switch (item) {
     case EUseItem::HAMMER:
-      effects->ShowHammer(at);
+      effects->ShowHammer(CounterHold::Raise(play.AnimCount), at);
       break;
     case EUseItem::CROSS:
-      effects->ShowCross(at);
+      effects->ShowCross(CounterHold::Raise(play.AnimCount), at);
       break;
     case EUseItem::BOMB:
-      effects->ShowCircle(at);
+      effects->ShowCircle(CounterHold::Raise(play.AnimCount), at);
       break;
     case EUseItem::COLOR:
-      effects->ShowRainbow(at);
+      effects->ShowRainbow(CounterHold::Raise(play.AnimCount), at);
       break;
     default:
       break;
@@ -90,7 +92,7 @@ void TileManager::ClickBlock(GameBlock* block) {
     if (item != EUseItem::NONE && BoosterApplies(*block, item)) {
       if (SpendBooster(item)) {
         stage->SetUI();
-        ShowBoosterEffect(item, block->Tile()->GetPosition());
+        ShowBoosterEffect(PlayState::Of(world()), item, block->Tile()->GetPosition());
         StartCoroutine(ItemCoroutine(block, item));
         return;
       }

@@ -1,17 +1,15 @@
 #include "effects/animation_manager.h"
 
-#include <nlohmann/json.hpp>
-#include <optional>
-
+#include "effects/anim_event_listener.h"
 #include "effects/particle_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "foundation/dynamic_object_pool.h"
-#include "foundation/json_fields.h"
+#include "foundation/highlight.h"
 #include "foundation/play_state.h"
-#include "foundation/resource_loader.h"
+#include "foundation/sound_manager.h"
 
 namespace game {
 
@@ -25,48 +23,30 @@ DropTuning CurrentDropTuning() {
 
 namespace {
 
-// Used when the lengths resource lacks an entry.
-constexpr float kBuiltInEffectLength = 1.f;
-
 // A colourless rocket uses the template of colour 5.
 int RocketIndex(EColor color) {
   return color == EColor::NONE ? 5 : static_cast<int>(color);
 }
 
-// The lengths as the settings resource holds them.
-struct EffectLengths {
-  std::map<std::string, float, std::less<>> seconds;
-
-  static std::optional<EffectLengths> FromJson(const nlohmann::json& json, std::string_view file,
-                                               std::string& problem) {
-    EffectLengths lengths;
-    const bool read = ReadEachEntry(json, "effects", file, problem, [&](JsonFields& entry) {
-      std::string name;
-      float length = 0.f;
-      entry.Text("name", name);
-      entry.Float("seconds", length);
-      if (!entry.Ok()) return false;
-      if (!(length >= 0.f && length <= 60.f)) return entry.Fail(entry.EntryName("seconds"), "is not 0 to 60");
-      lengths.seconds[name] = length;
-      return true;
-    });
-    if (!read) return std::nullopt;
-    return lengths;
+void Spotlight(engine::GameObject& effect) {
+  if (auto* highlight = effect.GetComponent<Highlight>()) {
+    highlight->Init();
+    highlight->SetHighlight(true);
   }
-};
+}
 
 }  // namespace
 
-bool AnimationManager::LoadEffectLengths(std::string_view settingsPath) {
-  auto lengths = ResourceLoader<EffectLengths>::LoadResource(
-      settingsPath, "every counted effect holds the turn loop for 1 s", IfMissing::Log);
-  effectLengths = lengths ? std::move(lengths->seconds) : decltype(effectLengths){};
-  return lengths.has_value();
-}
-
-float AnimationManager::EffectLength(std::string_view templateName) const {
-  const auto it = effectLengths.find(templateName);
-  return it == effectLengths.end() ? kBuiltInEffectLength : it->second;
+void HandCountedEffect(engine::GameObject* effect, CounterHold hold, std::string_view what) {
+  auto* listener = effect ? effect->GetComponent<AnimEventListener>() : nullptr;
+  const auto* animator = effect ? effect->GetComponent<engine::Animator>() : nullptr;
+  if (listener && animator && animator->HasEvent("EndAnim")) {
+    listener->Hold(std::move(hold));
+    return;
+  }
+  if (effect) {
+    engine::Log::Error(std::string(what) + ": its animation never fires EndAnim; the turn loop does not wait for it");
+  }
 }
 
 engine::GameObject* AnimationManager::PlaceEffect(std::string_view templateName, engine::Vector3 localPosition) {
@@ -78,10 +58,12 @@ engine::GameObject* AnimationManager::PlaceEffect(std::string_view templateName,
   return copy;
 }
 
-void AnimationManager::PlaceRocket(EColor color, engine::Vector3 at, float angle, std::string_view trigger) {
+void AnimationManager::PlaceRocket(EColor color, engine::Vector3 at, float angle, std::string_view trigger,
+                                   bool spotlit) {
   engine::GameObject* rocket = PlaceEffect("RocketH" + std::to_string(RocketIndex(color)), at);
   if (!rocket) return;
   rocket->transform().SetLocalEulerAngles({0.f, 0.f, angle});
+  if (spotlit) Spotlight(*rocket);
   if (auto* animator = rocket->GetComponent<engine::Animator>()) animator->SetTrigger(trigger);
 }
 
@@ -96,15 +78,20 @@ void AnimationManager::PlaceDiagonalRockets(EColor color, engine::Vector3 at) {
 }
 
 void AnimationManager::ShowBomb(EID id, EColor color, engine::Vector3 cellPosition) {
+  const bool tutorial = TutorialShowing();
   switch (id) {
     case EID::HORIZONTAL:
       PlaceRocket(color, cellPosition, 0.f, "NotX");
+      PlaySound("BombDirect");
       break;
     case EID::VERTICAL:
-      PlaceRocket(color, cellPosition, 90.f, "NotX");
+      // The tutorial points at a red rocket standing up: it shows above the cover.
+      PlaceRocket(color, cellPosition, 90.f, "NotX", tutorial && color == EColor::RED);
+      PlaySound("BombDirect");
       break;
     case EID::X:
       PlaceDiagonalRockets(color, cellPosition);
+      PlaySound("BombDirect");
       break;
     case EID::RHOMBUS:
     case EID::FIZZ:
@@ -120,6 +107,7 @@ void AnimationManager::ShowBomb(EID id, EColor color, engine::Vector3 cellPositi
 
 void AnimationManager::ShowBomb(ECombine combine, EColor color, engine::Vector3 cellPosition,
                                 engine::Vector2 tileSize) {
+  const bool tutorial = TutorialShowing();
   const engine::Vector3 up{cellPosition.x, cellPosition.y + tileSize.y, 0.f};
   const engine::Vector3 down{cellPosition.x, cellPosition.y - tileSize.y, 0.f};
   const engine::Vector3 right{cellPosition.x + tileSize.x, cellPosition.y, 0.f};
@@ -127,11 +115,13 @@ void AnimationManager::ShowBomb(ECombine combine, EColor color, engine::Vector3 
   switch (combine) {
     case ECombine::CROSS:
       PlaceStraightRockets(color, cellPosition);
+      PlaySound("BombDirect");
       break;
     case ECombine::ASTERISK:
     case ECombine::X_X:
       PlaceStraightRockets(color, cellPosition);
       PlaceDiagonalRockets(color, cellPosition);
+      PlaySound("BombDirect");
       break;
     case ECombine::BIG_CROSS:
       PlaceStraightRockets(color, cellPosition);
@@ -139,35 +129,75 @@ void AnimationManager::ShowBomb(ECombine combine, EColor color, engine::Vector3 
       PlaceRocket(color, down, 0.f, "NotX");
       PlaceRocket(color, right, 90.f, "NotX");
       PlaceRocket(color, left, 90.f, "NotX");
+      PlaySound("BombDirect");
       break;
     case ECombine::BIG_X:
       for (const engine::Vector3& at : {cellPosition, up, down, right, left}) PlaceDiagonalRockets(color, at);
+      PlaySound("BombDirect");
       break;
     case ECombine::BIG_RHOMBUS:
-      PlayCountedEffect("Bomb_Bomb", cellPosition);
+      PlayCountedEffect("Bomb_Bomb", cellPosition, false);
+      PlaySound("BombDoubleCircle");
       break;
     case ECombine::RAINBOW_RAINBOW:
-      PlayCountedEffect("Rainbow_Rainbow", cellPosition);
+      PlayCountedEffect("Rainbow_Rainbow", cellPosition, tutorial);
       break;
     default:
       break;
   }
 }
 
-void AnimationManager::PlayCountedEffect(std::string_view templateName, engine::Vector3 localPosition) {
+void AnimationManager::PlayCountedEffect(std::string_view templateName, engine::Vector3 localPosition, bool spotlit) {
   CounterHold hold = CounterHold::Raise(PlayState::Of(world()).AnimCount);
-  engine::Handle<engine::GameObject> copy(PlaceEffect(templateName, localPosition));
-  StartCoroutine(EndCountedEffect(std::move(hold), copy, EffectLength(templateName)));
+  engine::GameObject* copy = PlaceEffect(templateName, localPosition);
+  if (copy && spotlit) Spotlight(*copy);
+  HandCountedEffect(copy, std::move(hold), templateName);
 }
 
-engine::Routine AnimationManager::EndCountedEffect(CounterHold hold, engine::Handle<engine::GameObject> copy,
-                                                   float seconds) {
-  co_await engine::WaitForSeconds{seconds};
-  if (copy) {
-    DynamicObjectPool* pool = DynamicObjectPool::GetInstance();
-    if (!pool || !pool->PoolObject(copy.Get(), false)) world().Destroy(copy.Get());
+void AnimationManager::ShowBooster(const engine::Handle<engine::GameObject>& booster, CounterHold hold,
+                                   engine::Vector3 at) {
+  engine::GameObject* obj = booster.Get();
+  if (obj) {
+    obj->transform().SetPosition(at);
+    obj->SetActive(true);
   }
-  hold.Release();
+  HandCountedEffect(obj, std::move(hold), obj ? obj->Name() : std::string("booster animation"));
+}
+
+void AnimationManager::ShowHammer(CounterHold hold, engine::Vector3 cellPosition) {
+  ShowBooster(hammerObj, std::move(hold), cellPosition);
+}
+
+void AnimationManager::ShowCross(CounterHold hold, engine::Vector3 cellPosition) {
+  ShowBooster(crossObj, std::move(hold), cellPosition);
+}
+
+void AnimationManager::ShowCircle(CounterHold hold, engine::Vector3 cellPosition) {
+  ShowBooster(circleObj, std::move(hold), cellPosition);
+}
+
+void AnimationManager::ShowRainbow(CounterHold hold, engine::Vector3 cellPosition) {
+  ShowBooster(rainbowObj, std::move(hold), cellPosition);
+}
+
+void AnimationManager::ShowDoubleRhombus(engine::Vector3 position) {
+  DynamicObjectPool* pool = DynamicObjectPool::GetInstance();
+  if (engine::GameObject* burst = pool ? pool->GetObjectForType("BigBombParticle", false) : nullptr) {
+    burst->transform().SetPosition(position);
+  }
+}
+
+void AnimationManager::ShowDoubleRainbowPop(engine::Vector3 position) {
+  DynamicObjectPool* pool = DynamicObjectPool::GetInstance();
+  if (engine::GameObject* burst = pool ? pool->GetObjectForType("Particle_DoubleRainbow", false) : nullptr) {
+    burst->transform().SetPosition(position);
+  }
+}
+
+void AnimationManager::Clear() {
+  PlayState& play = PlayState::Of(world());
+  play.AnimCount.Reset();
+  play.RainbowCount.Reset();
 }
 
 }  // namespace game

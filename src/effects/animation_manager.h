@@ -1,15 +1,15 @@
 #pragma once
-// The play scene's effect manager: the tuning values of block falls and swaps, and the effects of
-// specials, combinations and boosters going off on a cell. The counters the loop waits on are the play
-// state's; the counted effects here hold AnimCount for their length.
+// The play scene's effect manager: the tuning values of block falls and swaps, the effects of
+// specials, combinations and boosters going off on a cell, and the bursts of the big ones. The
+// counters the loop waits on are the play state's; a counted effect holds its raise of
+// AnimCount until its animation's EndAnim, or until it is hidden or destroyed first.
 
-#include <map>
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
-#include "engine/core/routine.h"
 #include "foundation/counter_hold.h"
 #include "foundation/e_color.h"
 #include "foundation/e_combine.h"
@@ -43,41 +43,53 @@ class AnimationManager : public Singleton<AnimationManager> {
   float swapSpeed = 0.2f;      // seconds of a swap move
 
   // Set in the scene: the holder of the rockets, the big bomb and the double rainbow (the board
-  // shake does not move it). Without one they go to the scene root.
+  // shake does not move it; without one they go to the scene root), and the four booster
+  // animations, inactive until shown.
   engine::Handle<engine::GameObject> notShakingObj;
-
-  // How long each counted effect holds the turn loop, by template name ("Bomb_Bomb",
-  // "Rainbow_Rainbow"); read from a settings resource. A missing or bad file, or a missing
-  // entry, keeps the built-in length with a log line.
-  bool LoadEffectLengths(std::string_view settingsPath);
-  float EffectLength(std::string_view templateName) const;
+  engine::Handle<engine::GameObject> hammerObj;
+  engine::Handle<engine::GameObject> crossObj;
+  engine::Handle<engine::GameObject> circleObj;
+  engine::Handle<engine::GameObject> rainbowObj;
+  // Set in the scene: whether the stage's tutorial is showing, when the rockets and the double
+  // rainbow it points at are lit above its cover. Without it, never.
+  std::function<bool()> isTutorialShowing;
 
   // One special going off at a cell's position: its rockets ("RocketH" + colour) or its burst.
   void ShowBomb(EID id, EColor color, engine::Vector3 cellPosition);
   // A combination going off at a cell's position; `tileSize` spaces the rockets of the wide
-  // kinds. The big bomb and the double rainbow hold AnimCount for their length.
+  // kinds. The big bomb and the double rainbow raise AnimCount for their animation.
   void ShowBomb(ECombine combine, EColor color, engine::Vector3 cellPosition, engine::Vector2 tileSize);
-  // The effect of a booster on the tapped block's cell ("Item_Hammer", "Item_Cross",
-  // "Item_Circle", "Item_Rainbow"); each holds AnimCount for its length, so the booster acts
-  // once it has played.
-  void ShowHammer(engine::Vector3 cellPosition) { PlayCountedEffect("Item_Hammer", cellPosition); }
-  void ShowCross(engine::Vector3 cellPosition) { PlayCountedEffect("Item_Cross", cellPosition); }
-  void ShowCircle(engine::Vector3 cellPosition) { PlayCountedEffect("Item_Circle", cellPosition); }
-  void ShowRainbow(engine::Vector3 cellPosition) { PlayCountedEffect("Item_Rainbow", cellPosition); }
+
+  // A booster's animation at a cell's position; `hold` is the raise of AnimCount the caller made
+  // for it, lowered by the animation's EndAnim (at once when the scene has no such animation).
+  void ShowHammer(CounterHold hold, engine::Vector3 cellPosition);
+  void ShowCross(CounterHold hold, engine::Vector3 cellPosition);
+  void ShowCircle(CounterHold hold, engine::Vector3 cellPosition);
+  void ShowRainbow(CounterHold hold, engine::Vector3 cellPosition);
+
+  // The bursts of the big bomb and of the double rainbow at a world position.
+  void ShowDoubleRhombus(engine::Vector3 position);
+  void ShowDoubleRainbowPop(engine::Vector3 position);
+
+  // AnimCount and RainbowCount back to 0; what was raised before lowers nothing any more.
+  void Clear();
 
  private:
   // A fresh copy of the template under the holder, or nullptr when the pool has none.
   engine::GameObject* PlaceEffect(std::string_view templateName, engine::Vector3 localPosition);
-  void PlaceRocket(EColor color, engine::Vector3 at, float angle, std::string_view trigger);
+  void PlaceRocket(EColor color, engine::Vector3 at, float angle, std::string_view trigger, bool spotlit = false);
   // Up-and-down then left-and-right; the two diagonals.
   void PlaceStraightRockets(EColor color, engine::Vector3 at);
   void PlaceDiagonalRockets(EColor color, engine::Vector3 at);
-  // Raises AnimCount, shows the template's copy when there is one, and lowers the count once
-  // the effect's length has passed, copy or not.
-  void PlayCountedEffect(std::string_view templateName, engine::Vector3 localPosition);
-  engine::Routine EndCountedEffect(CounterHold hold, engine::Handle<engine::GameObject> copy, float seconds);
-
-  std::map<std::string, float, std::less<>> effectLengths;
+  // Raises AnimCount and shows the template's copy, which lowers it at its end.
+  void PlayCountedEffect(std::string_view templateName, engine::Vector3 localPosition, bool spotlit);
+  void ShowBooster(const engine::Handle<engine::GameObject>& booster, CounterHold hold, engine::Vector3 at);
+  bool TutorialShowing() const { return isTutorialShowing && isTutorialShowing(); }
 };
+
+// Hands `hold` to the counted effect `effect`: its listener lowers it at the animation's EndAnim.
+// An effect that could never lower it (none, no listener, no EndAnim in its animation) lowers it
+// at once, logged, so a broken template never leaves the turn loop waiting.
+void HandCountedEffect(engine::GameObject* effect, CounterHold hold, std::string_view what);
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "effects/camera_work.h"
 
 #include "engine/animation/tween_system.h"
+#include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
@@ -11,9 +12,18 @@
 namespace game {
 
 void CameraWork::Start() {
+  Fit();
+}
+
+void CameraWork::Update() {
+  if (engine::Screen::Width() != fittedWidth_ || engine::Screen::Height() != fittedHeight_) Fit();
+}
+
+void CameraWork::Fit() {
+  fittedWidth_ = engine::Screen::Width();
+  fittedHeight_ = engine::Screen::Height();
   if (auto* camera = gameObject().GetComponent<engine::Camera>()) {
-    camera->orthographicSize =
-        PlayLayout::Current().CameraHalfHeight(boardWindowSide, engine::Screen::Width(), engine::Screen::Height());
+    camera->orthographicSize = PlayLayout::Current().CameraHalfHeight(boardWindowSide, fittedWidth_, fittedHeight_);
   }
 }
 
@@ -22,7 +32,7 @@ void CameraWork::Move(float x, float y, float duration) {
   tweens.Kill(move_);
   PlayState& play = PlayState::Of(world());
   play.CameraIsMoving = true;
-  move_ = tweens.Move(transform(), {x, y, -10.f}, duration, {.onComplete = [&play] {
+  move_ = tweens.Move(transform(), {x, y, kCameraZ}, duration, {.onComplete = [&play] {
                         play.CameraIsMoving = false;
                         if (play.ChangeLogicStateToPop) play.ChangeLogicStateToPop();
                       }});
@@ -33,7 +43,16 @@ void CameraWork::OnDestroy() {
 }
 
 void CameraWork::SetPosition(float x, float y) {
-  transform().SetPosition({x, y, 0.f});
+  transform().SetPosition({x, y, kCameraZ});
+}
+
+void UI_CameraMovning::LateUpdate() {
+  engine::GameObject* main = _MainCamera_Transform.Get();
+  if (!main) return;
+  transform().SetPosition(main->transform().Position());
+  auto* own = gameObject().GetComponent<engine::Camera>();
+  const auto* theirs = main->GetComponent<engine::Camera>();
+  if (own && theirs) own->orthographicSize = theirs->orthographicSize;
 }
 
 }  // namespace game

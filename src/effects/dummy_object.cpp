@@ -7,6 +7,7 @@
 namespace game {
 
 void DummyObject::Start() {
+  transform().SetLocalScale(engine::Vector3::One());
   if (auto* carrier = gameObject().GetComponentInParent<DummyObjectCarrier>()) carrier->OnDummyObjectStart();
 }
 

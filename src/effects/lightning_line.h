@@ -1,44 +1,53 @@
 #pragma once
 // One lightning line of a rainbow ("Rainbow_LineRenderer"): it grows from the rainbow to its
-// target, reports its arrival, thins out and reports its end. The rainbow and the target are the
-// caller's business; the line only calls back, each call at most once.
+// target, converts the target when it arrives, thins out and reports its end. Its colours run
+// along it every frame and it follows both blocks while they move. The rainbow and the target
+// are the caller's business: the line only calls back, each call at most once.
 
 #include <functional>
+#include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/handle.h"
 #include "engine/core/math.h"
+#include "engine/core/routine.h"
 #include "engine/render/line_renderer.h"
 
 namespace game {
 
 class LightningLine : public engine::Component {
  public:
-  // Set on the template; found on the object when left empty.
-  engine::LineRenderer* line = nullptr;
-  float width = 0.3f;  // the line's width while it runs
-  float shrinkPerFrame = 0.05f;
+  // Set on the template: the main line and the line drawn with it, two points each.
+  engine::Handle<engine::LineRenderer> mLineRenderer;
+  engine::Handle<engine::LineRenderer> mLineRenderer_Child;
+  engine::Vector2 mStartPosition{};
+  engine::Vector2 mEndPosition{};
+  float moveTime = 0.4f;
+  // Made at the target on arrival.
+  std::string rainbowParticle;
+  engine::Handle<engine::GameObject> mStartTransform;
+  engine::Handle<engine::GameObject> mTargetTransform;
 
-  // What the rainbow is told: the line reached its target, and the line is done. A line taken
-  // away before it is done still reports its end.
+  // What the rainbow is told: the line reached its target (the target takes its new kind), and
+  // the line is done (one pending line less). A line taken away before it is done still reports
+  // its end.
   void SetBossBlock(std::function<void()> onArrive, std::function<void()> onEnd);
-  // Starts the line from `start` to `end`, reaching it after `moveTime` seconds.
-  void RendererSetting(engine::Vector3 start, engine::Vector3 end, float moveTime);
+  // Starts the line from `start` to `target`, reaching it after `time` seconds; it starts with
+  // length 0 at the start.
+  void RendererSetting(engine::GameObject& start, engine::GameObject& target, float time);
 
   void Update() override;
   void OnDisable() override { Finish(); }
 
  private:
+  engine::Routine RendererMoves();
+  void SetPoints(engine::Vector2 from, engine::Vector2 to);
+  void ReadPositions();
   void Finish();
 
-  std::function<void()> arrive;
-  std::function<void()> finish;
-  engine::Vector3 from{};
-  engine::Vector3 to{};
-  float duration = 0.f;
-  float elapsed = 0.f;
-  float currentWidth = 0.f;
-  bool running = false;
-  bool arrived = false;
+  std::function<void()> arrive_;
+  std::function<void()> finish_;
 };
 
 }  // namespace game

@@ -1,19 +1,21 @@
 #pragma once
 // Lifts the renderers of a board piece that is not a block (a barricade, a tunnel mark, an
-// effect) above the tutorial's dark cover and out of the board's mask, and puts them back.
+// effect) above the tutorial's dark cover and out of the board's mask, and puts them back. Any
+// renderer: an effect's particles and lines are lifted with its sprites.
 
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
-#include "engine/render/sprite_renderer.h"
+#include "engine/render/renderer.h"
 
 namespace game {
 
 class Highlight : public engine::Component {
  public:
-  // Set by the piece's template.
-  std::vector<engine::Handle<engine::SpriteRenderer>> targetRenderers;
+  // Set by the piece's template; left empty, the first Init takes every renderer of the object
+  // and its children.
+  std::vector<engine::Handle<engine::Renderer>> targetRenderers;
   // How far above its own order a lifted renderer sorts, besides the lift of 1000.
   int depth = 10;
 

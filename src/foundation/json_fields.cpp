@@ -80,7 +80,7 @@ bool JsonFields::Int(std::string_view key, int& out) {
 bool JsonFields::Float(std::string_view key, float& out) {
   const nlohmann::json* field = Field(key, "a number");
   if (!field) return false;
-  if (!field->is_number()) return Fail(EntryName(key), "is " + field->dump() + ", expected a number");
+  if (!field->is_number()) return Fail(EntryName(key), "is " + DescribeJson(*field) + ", expected a number");
   out = field->get<float>();
   return true;
 }
@@ -119,6 +119,23 @@ bool JsonFields::IntArray(std::string_view key, std::vector<int>& out) {
   return true;
 }
 
+bool JsonFields::TextArray(std::string_view key, std::vector<std::string>& out) {
+  const nlohmann::json* field = Field(key, "an array of texts");
+  if (!field) return false;
+  if (!field->is_array()) return Fail(EntryName(key), "is not an array of texts");
+  std::vector<std::string> values;
+  values.reserve(field->size());
+  for (std::size_t i = 0; i < field->size(); ++i) {
+    if (!(*field)[i].is_string()) {
+      return Fail(EntryName(key) + "[" + std::to_string(i) + "]",
+                  "is " + DescribeJson((*field)[i]) + ", expected a text");
+    }
+    values.push_back((*field)[i].get<std::string>());
+  }
+  out = std::move(values);
+  return true;
+}
+
 const nlohmann::json* JsonFields::Array(std::string_view key) {
   const nlohmann::json* field = Field(key, "an array");
   if (!field) return nullptr;
@@ -127,6 +144,26 @@ const nlohmann::json* JsonFields::Array(std::string_view key) {
     return nullptr;
   }
   return field;
+}
+
+bool JsonFields::Has(std::string_view key) const {
+  return Find(key) != nullptr;
+}
+
+const nlohmann::json* JsonFields::Find(std::string_view key) const {
+  if (!value_.is_object()) return nullptr;
+  const auto it = value_.find(key);
+  return it == value_.end() ? nullptr : &*it;
+}
+
+bool JsonFields::OnlyKeys(std::initializer_list<std::string_view> known) {
+  if (!Ok()) return false;
+  for (const auto& [key, value] : value_.items()) {
+    bool listed = false;
+    for (std::string_view k : known) listed = listed || k == key;
+    if (!listed) return Fail(EntryName(engine::Excerpt(key)), "is not a field here");
+  }
+  return true;
 }
 
 bool ReadEachEntry(const nlohmann::json& json, std::string_view key, std::string_view file, std::string& problem,

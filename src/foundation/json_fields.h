@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
@@ -25,8 +26,17 @@ class JsonFields {
   bool Bool(std::string_view key, bool& out);
   bool Text(std::string_view key, std::string& out);
   bool IntArray(std::string_view key, std::vector<int>& out);
+  bool TextArray(std::string_view key, std::vector<std::string>& out);
   // The array field itself (for arrays of objects), or nullptr with a problem recorded.
   const nlohmann::json* Array(std::string_view key);
+
+  // For optional fields: whether the object has the key, and its value (nullptr when it has
+  // not). Neither records a problem.
+  bool Has(std::string_view key) const;
+  const nlohmann::json* Find(std::string_view key) const;
+  // Records a problem naming the first key of the object that is not in `known` (a misspelt
+  // field would otherwise be passed over without a word).
+  bool OnlyKeys(std::initializer_list<std::string_view> known);
 
   // Records a problem about one entry (for range checks done by the caller); returns false.
   bool Fail(std::string_view entry, std::string_view problem);
@@ -37,6 +47,7 @@ class JsonFields {
   const std::string& Problem() const { return problem_; }
   // "path.key", or "key" at the top level.
   std::string EntryName(std::string_view key) const;
+  const std::string& Path() const { return path_; }
 
  private:
   const nlohmann::json* Field(std::string_view key, std::string_view expected);

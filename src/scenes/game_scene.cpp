@@ -2,12 +2,15 @@
 
 #include "blocks/big/tablet_container.h"
 #include "blocks/block_manager.h"
+#include "blocks/game_block.h"
 #include "board/special_tile_item_list.h"
 #include "board/tile_manager.h"
 #include "effects/animation_manager.h"
+#include "effects/camera_shake.h"
 #include "effects/camera_work.h"
-#include "effects/moving.h"
+#include "effects/mission_collect_container.h"
 #include "effects/particle_manager.h"
+#include "effects/reward_ads_get_item.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
@@ -38,27 +41,60 @@ constexpr float kWindowSide = 9 * 0.8f;
 // Where the build puts the centre of a board of one sub-map; the camera starts over it.
 constexpr float kSingleMapWindowCentreY = 1.7f + 0.14f - 4 * 0.8f;
 
-void AddSprite(engine::GameObject& obj, const char* sprite, int order) {
-  auto& renderer = obj.AddComponent<engine::SpriteRenderer>();
-  renderer.sprite = engine::SpriteLibrary::Get(sprite);
-  renderer.sortingOrder = order;
+// A scene object made from an effect template and left hidden until it is shown; nullptr when
+// the effects have no such template.
+engine::GameObject* HiddenEffect(engine::World& world, const char* templateName) {
+  if (!world.HasTemplate(templateName)) return nullptr;
+  engine::GameObject* obj = world.Instantiate(templateName);
+  if (obj) obj->SetActive(false);
+  return obj;
+}
+
+// The board's effect managers: the effects of specials and boosters, the particles, the shake
+// and the pictures of the flying mission items.
+void BuildEffects(engine::World& world, engine::GameObject& shaken, StageManager& stage) {
+  engine::GameObject& effects = world.CreateObject("Effects Manager");
+  AnimationManager& animations = effects.AddComponent<AnimationManager>();
+  animations.notShakingObj = &world.CreateObject("NotShaking");
+  animations.hammerObj = HiddenEffect(world, "Booster_Hammer");
+  animations.crossObj = HiddenEffect(world, "Booster_Cross");
+  animations.circleObj = HiddenEffect(world, "Booster_Circle");
+  animations.rainbowObj = HiddenEffect(world, "Booster_Rainbow");
+  animations.isTutorialShowing = [] {
+    const StageRules* rules = StageRules::GetInstance();
+    return rules && rules->IsTutorialActive();
+  };
+  ParticleManager& particles = effects.AddComponent<ParticleManager>();
+  particles.particleTransform = world.FindObject("Effects");
+  particles.LoadTable("settings/particles");
+  effects.AddComponent<CameraShake>().SetObject(&shaken);
+  MissionCollectContainer& pictures = effects.AddComponent<MissionCollectContainer>();
+  pictures.LoadTable("settings/mission_sprites");
+  stage.missionCollect = &pictures;
+}
+
+// The rewarded special's flight, wired to the board and the turn loop it lands on.
+void BuildRewardItem(engine::World& world, BlockManager& blocks) {
+  engine::GameObject* obj = HiddenEffect(world, "RewardAdsGetItem");
+  auto* item = obj ? obj->GetComponent<RewardAdsGetItem>() : nullptr;
+  if (!item) return;
+  const engine::Handle<BlockManager> registry(&blocks);
+  item->setTaps = [registry](bool on) {
+    if (BlockManager* b = registry.Get()) b->IsSwapAble = on;
+  };
+  item->land = [registry](engine::GameObject* target, EID id) {
+    if (BlockManager* b = registry.Get()) b->LandStartItem(target ? target->GetComponent<GameBlock>() : nullptr, id);
+    if (LogicManager* logic = LogicManager::GetInstance()) logic->ChangeLogicStates_WaitUserInput();
+  };
+  blocks.rewardChangeItem = item;
 }
 
 }  // namespace
 
-void RegisterTurnTemplates(engine::World& world) {
-  world.RegisterTemplate("Particle_Hint", [](engine::GameObject& o) { AddSprite(o, "HintLine", 1900); });
-  // The end bonus's missile: it flies from the HUD onto the board, so the board's mask never
-  // clips it.
-  world.RegisterTemplate("RemainMoveParticle", [](engine::GameObject& o) {
-    AddSprite(o, "UI_Star", 1950);
-    o.transform().SetLocalScale({0.6f, 0.6f, 1.f});
-    o.AddComponent<Moving>();
-  });
-}
-
 void BuildGameScene(engine::World& world) {
-  engine::GameObject& camera = world.CreateObject("Main Camera");
+  // The effects shake the whole view: the camera stands under the shaken object.
+  engine::GameObject& shaken = world.CreateObject("CameraShaking");
+  engine::GameObject& camera = world.CreateObject("Main Camera", &shaken.transform());
   camera.SetTag(engine::Camera::kMainCameraTag);
   const PlayLayout& layout = PlayLayout::Current();
   const float windowBelowCamera = layout.WindowBelowCamera(kWindowSide);
@@ -89,16 +125,12 @@ void BuildGameScene(engine::World& world) {
       .AddComponent<SpriteContainer>()
       .LoadTables("settings/sprite_container");
 
-  engine::GameObject& effects = world.CreateObject("Effects Manager");
-  AnimationManager& animations = effects.AddComponent<AnimationManager>();
-  animations.notShakingObj = &world.CreateObject("NotShaking");
-  animations.LoadEffectLengths("settings/effect_lengths");
-  effects.AddComponent<ParticleManager>();
   StageManager& stage = world.CreateObject("StageManager").AddComponent<StageManager>();
+  BuildEffects(world, shaken, stage);
   world.CreateObject("SpecialTileItemList")
       .AddComponent<SpecialTileItemList>()
       .LoadTables("settings/special_tile_items");
-  world.CreateObject("BlockManager").AddComponent<BlockManager>();
+  BuildRewardItem(world, world.CreateObject("BlockManager").AddComponent<BlockManager>());
   engine::GameObject& boardObject = world.CreateObject("TileManager");
   TileManager& board = boardObject.AddComponent<TileManager>();
   board.mainCamera = &cameraWork;

@@ -10,8 +10,6 @@ namespace game {
 
 inline constexpr const char* kGameSceneName = "GameScene";
 
-// The template of the tap hint's outline piece.
-void RegisterTurnTemplates(engine::World& world);
 void BuildGameScene(engine::World& world);
 
 }  // namespace game

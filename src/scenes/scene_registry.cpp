@@ -1,5 +1,6 @@
 #include "scenes/scene_registry.h"
 
+#include "effects/effect_templates.h"
 #include "engine/core/world.h"
 #include "scenes/board_templates.h"
 #include "scenes/game_scene.h"
@@ -16,7 +17,7 @@ constexpr const char* kEmptyScene = "EmptyScene";
 void RegisterScenes(engine::World& world) {
   world.RegisterScene(kEmptyScene, [](engine::World&) {});
   game::RegisterBoardTemplates(world);
-  game::RegisterTurnTemplates(world);
+  game::RegisterEffectTemplates(world);
   game::RegisterPopupTemplates(world);
   game::RegisterPopupAnimations(world, game::PopupTimings::Load());
   world.RegisterScene(game::kGameSceneName, game::BuildGameScene);

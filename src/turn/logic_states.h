@@ -30,8 +30,9 @@ class WaitUserInputLogic : public LogicState {
 
   // A group search is owed (a shuffle may be running).
   bool isShuffle = true;
-  // The stage is cleared but mission items are still flying to the HUD.
+  // The stage is cleared, or out of moves, but mission items are still flying to the HUD.
   bool isVictoryWait = false;
+  bool isFailWait = false;
   // The tap hint has been shown once in this state.
   bool isHintShow = false;
   // Entered while the start tour runs: the decisions wait for its end.

@@ -117,10 +117,6 @@ void StageManager::AddScore(int score) {
   SetScoreUI();
 }
 
-void StageManager::ShowScoreText(int /*score*/, int /*column*/, int /*row*/, EColor /*color*/) {
-  // The floating number is an effect object ("ScoreText"); without it nothing is shown.
-}
-
 void StageManager::SetUI() {
   if (PlayHud* hud = gameUI.Get()) {
     hud->SetStageNumber(PlayState::Of(world()).StageNumber);
@@ -193,15 +189,6 @@ void StageManager::CollectMission(EID id, EColor color, engine::Transform* start
       return;
     }
   }
-  AddShownCount(slot, -1);
-  SetUI();
-}
-
-void StageManager::ShowCollectBlockAnim(int slot, EID /*id*/, EColor /*color*/, engine::Transform* /*startTransform*/,
-                                        int /*value*/) {
-  // The flying item ("MissionItemRootingOb") lowers the shown count when it lands. When there is
-  // no flying item the shown count must fall now; otherwise it stays one above the mission for
-  // the rest of the stage.
   AddShownCount(slot, -1);
   SetUI();
 }

@@ -26,6 +26,7 @@
 namespace game {
 
 class GameBlock;
+class MissionCollectContainer;
 class TutorialController;
 
 class StageManager : public StageRules {
@@ -56,6 +57,8 @@ class StageManager : public StageRules {
 
   // The play HUD, set by the scene; empty where there is none (the editor, headless tests).
   engine::Handle<PlayHud> gameUI;
+  // The pictures of the flying mission items, set by the scene; without it they fly unseen.
+  engine::Handle<MissionCollectContainer> missionCollect;
   std::vector<MissionKindPtr> preMissions;
   std::vector<EID> collectIDs;
   std::vector<int> uiMissionCounts;
@@ -88,6 +91,7 @@ class StageManager : public StageRules {
   void Move();
   void AddPreMoveCount();
   void AddScore(int score) override;
+  // The score as a floating number over the cell ("ScoreText" from the pool); nothing without.
   void ShowScoreText(int score, int column, int row, EColor color) override;
   void SetUI() override;
   void SetScoreUI();

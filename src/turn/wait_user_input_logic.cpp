@@ -99,6 +99,11 @@ void WaitUserInputLogic::Enter() {
   }
   isShuffle = false;
   if (stage.PreMoveCount < 1 && !stage.IsAddMoveCount) {
+    // The last move's items land on the HUD before the stage is given up.
+    if (ctx->play.CollectAnimCount != 0) {
+      isFailWait = true;
+      return;
+    }
     stage.ShowFailPopup();
     ReportStageEnd(stage, false);
     return;
@@ -195,6 +200,10 @@ void WaitUserInputLogic::Update() {
   }
   if (blocks.isRainbowCoroutine || play.CameraIsMoving || stage.GameClear || stage.IsSkipOn || play.AnimCount != 0 ||
       play.RainbowCount != 0 || board.IsBombing()) {
+    return;
+  }
+  if (isFailWait) {
+    if (ctx->play.CollectAnimCount == 0) ctx->ChangeTo<WaitUserInputLogic>();
     return;
   }
   bool hintOnly = false;

@@ -8,16 +8,6 @@
 namespace game::testing {
 namespace {
 
-int Red(int count) {
-  return EncodeMission(static_cast<int>(EID::NORMAL), static_cast<int>(EColor::RED), count);
-}
-
-// The only group of the start board: four reds at the bottom of column 4, with the red above
-// them a group of five.
-std::vector<std::string> FourReds() {
-  return WithCells(NoGroupPattern(), 'R', {{4, 5}, {4, 6}, {4, 7}, {4, 8}});
-}
-
 TEST(AutoStageRun, AClearIsReportedWhenTheClearResultOpensWithTheBonusInItsScore) {
   struct Case {
     int moves;
@@ -33,7 +23,7 @@ TEST(AutoStageRun, AClearIsReportedWhenTheClearResultOpensWithTheBonusInItsScore
   for (const Case& c : {Case{1, four, 200, 0, 1}, Case{1, two, 100, 0, 1}, Case{3, four, 0, 2, 3}}) {
     std::vector<std::string> rows = NoGroupPattern();
     for (const CellPosition p : c.reds) rows[static_cast<std::size_t>(p.y)][static_cast<std::size_t>(p.x)] = 'R';
-    TurnWorld w(PlainStage(rows, c.moves, {Red(static_cast<int>(c.reds.size()))}));
+    TurnWorld w(PlainStage(rows, c.moves, {RedMission(static_cast<int>(c.reds.size()))}));
     const StageRunResult result = PlayStageAutomatically(w.world, "GameScene", 1, 3600);
     // The run loads the play scene afresh: its stage rules are the scene's new ones.
     const StageManager& rules = *StageManager::GetInstance();
@@ -56,7 +46,7 @@ TEST(AutoStageRun, AClearIsReportedWhenTheClearResultOpensWithTheBonusInItsScore
 }
 
 TEST(AutoStageRun, OutOfMovesTheContinueIsDeclinedAndTheStageFails) {
-  TurnWorld w(PlainStage(FourReds(), 2));  // a mission no move can finish
+  TurnWorld w(PlainStage(FourRedsAtTheBottom(), 2));  // a mission no move can finish
   const StageRunResult result = PlayStageAutomatically(w.world, "GameScene", 1, 3600);
   EXPECT_TRUE(result.ended);
   EXPECT_FALSE(result.cleared);
@@ -76,7 +66,7 @@ TEST(AutoStageRun, TheSameSeedPlaysTheSameStage) {
 }
 
 TEST(AutoStageRun, AStageThatDoesNotEndInTimeIsReportedUnfinished) {
-  TurnWorld w(PlainStage(FourReds(), 20));
+  TurnWorld w(PlainStage(FourRedsAtTheBottom(), 20));
   const StageRunResult result = PlayStageAutomatically(w.world, "GameScene", 1, 10);
   EXPECT_FALSE(result.ended);
   EXPECT_EQ(result.frames, 10);

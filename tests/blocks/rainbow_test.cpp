@@ -177,6 +177,29 @@ TEST(Rainbow, LightningLinesTurnTheirTargetsOnArrivalAndTheRainbowWaitsForEveryL
   EXPECT_TRUE(b.w.registry->IsRainbowCoroutine() || b.At(4, 4) == rainbow) << "still waiting or handed on";
 }
 
+// A rainbow taken off the board while its lines fly (its cell cleared, the stage torn down)
+// ends its sequence with it: the count the loop waits on comes back to 0, and the lines that
+// were on their way tell no one.
+TEST(Rainbow, ARainbowTakenAwayWhileItsLinesFlyStillEndsItsCount) {
+  RainbowBoard b({"Rainbow_LineRenderer"});
+  b.w.world.RegisterTemplate("Rainbow_LineRenderer", [](engine::GameObject& o) {
+    auto& renderer = o.AddComponent<engine::LineRenderer>();
+    renderer.startWidth = renderer.endWidth = 0.2f;
+    o.AddComponent<LightningLine>().mLineRenderer = &renderer;
+  });
+  GameBlock* rainbow = b.Paint(4, 4, EColor::RED, EID::COLOR_BOMB);
+  for (auto [x, y] : {std::pair{0, 0}, {8, 8}, {0, 8}}) b.Paint(x, y, EColor::RED);
+  b.w.registry->RegisterRainbow(EColor::NONE, EID::NORMAL, rainbow, false);
+  b.Step(3);
+  ASSERT_EQ(b.Play().RainbowCount, 1);
+  b.w.Cell(4, 4).RemoveBlock(rainbow);
+  rainbow->Clear();
+  b.Step(2);
+  EXPECT_EQ(b.Play().RainbowCount, 0);
+  b.Step(60);
+  EXPECT_EQ(b.Play().RainbowCount, 0);
+}
+
 TEST(Rainbow, WithoutALineTemplateTheTargetsStillTakeTheirKind) {
   RainbowBoard b;  // the pool has no "Rainbow_LineRenderer"
   GameBlock* rainbow = b.Paint(4, 4, EColor::RED, EID::COLOR_BOMB);

@@ -18,6 +18,9 @@
 
 #include "blocks/big/tablet_container.h"
 #include "board/special_tile_item_list.h"
+#include "effects/effect_templates.h"
+#include "effects/mission_collect_container.h"
+#include "effects/particle_manager.h"
 #include "engine/audio/sound_table.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -82,6 +85,14 @@ class DataFilesFuzz : public ::testing::Test {
     return [path](const std::string& text) { ResourceLoader<T>::FromText(path, text, "it is ignored"); };
   }
 
+  std::vector<std::string> EffectFiles() const {
+    std::vector<std::string> files;
+    for (const auto& entry : fs::directory_iterator(assets / "effects"))
+      files.push_back("effects/" + entry.path().filename().string());
+    std::sort(files.begin(), files.end());
+    return files;
+  }
+
   std::vector<Reader> Readers() {
     std::vector<std::string> stages;
     for (const auto& entry : fs::directory_iterator(assets / "MapData")) {
@@ -90,6 +101,8 @@ class DataFilesFuzz : public ::testing::Test {
     std::sort(stages.begin(), stages.end());
     auto& pool = world.CreateObject("Pool").AddComponent<DynamicObjectPool>();
     auto& sprites = world.CreateObject("SpriteContainer").AddComponent<SpriteContainer>();
+    auto& particles = world.CreateObject("Particles").AddComponent<ParticleManager>();
+    auto& pictures = world.CreateObject("MissionPictures").AddComponent<MissionCollectContainer>();
     auto& specialTiles = world.CreateObject("SpecialTiles").AddComponent<SpecialTileItemList>();
     auto& tablets = world.CreateObject("Tablets").AddComponent<TabletContainer>();
     return {
@@ -122,6 +135,20 @@ class DataFilesFuzz : public ::testing::Test {
          [](const std::string& text) {
            engine::SpriteCatalog::FromTexts({{"Fuzzed", text}});
          }},
+        {"effect templates", EffectFiles(),
+         [this](const std::string& text) {
+           // Each input also builds what it registered, as the play scene would.
+           engine::World effects;
+           RegisterEffectText(effects, "effects/fuzz", text);
+           for (const std::string& name : effects.TemplateNames()) effects.Instantiate(name);
+           effects.RunFrames(2, 0.1f);
+         }},
+        {"particle table",
+         {"settings/particles.json"},
+         ThroughFile("settings/particles", [&particles](const std::string& path) { particles.LoadTable(path); })},
+        {"mission pictures",
+         {"settings/mission_sprites.json"},
+         ThroughFile("settings/mission_sprites", [&pictures](const std::string& path) { pictures.LoadTable(path); })},
         {"sounds",
          {"settings/sounds.json"},
          [](const std::string& text) { engine::SoundTable::Parse(text, "settings/sounds"); }},

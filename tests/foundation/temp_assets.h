@@ -37,6 +37,20 @@ class TempAssets {
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << text;
   }
+  // Copies a shipped file (a resource path, "settings/particles") or a whole folder ("effects")
+  // of the game's assets into this folder.
+  void CopyShipped(std::string_view path) const {
+    const std::filesystem::path shipped = std::filesystem::path(LUMORA_SOURCE_DIR) / "assets";
+    std::filesystem::path from = shipped / std::string(path);
+    std::filesystem::path to = root_ / std::string(path);
+    if (!std::filesystem::is_directory(from)) {
+      from += ".json";
+      to += ".json";
+    }
+    std::filesystem::create_directories(to.parent_path());
+    std::filesystem::copy(from, to,
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  }
   // The folder the test runs in (the editor writes its stage files there).
   std::filesystem::path WorkingFolder() const { return root_ / "cwd"; }
 

@@ -39,6 +39,8 @@ TEST(GameUI, AMoveShowsInTheNumbersTheMissionCountAndTheScore) {
   w.ClickBlock(4, 7);
   ASSERT_GE(w.StepUntilWaiting(), 0);
   EXPECT_EQ(hud.moveCountText->text, "19");
+  // The collected blocks fly to their goal; the count goes down as each lands.
+  ASSERT_GE(w.StepUntil([&] { return PlayState::Of(w.world).CollectAnimCount == 0; }), 0);
   EXPECT_EQ(hud.missionCounts[0]->text, "9") << "three red blocks collected";
   EXPECT_EQ(hud.scoreText->text, std::to_string(w.rules->PreScore));
   EXPECT_GT(w.rules->PreScore, 0);

@@ -44,6 +44,7 @@ TEST(HudPixels, AMoveRedrawsTheMovesTheScoreAndTheMissionCount) {
 
   w.ClickBlock(4, 7);
   ASSERT_GE(w.StepUntilWaiting(), 0);
+  ASSERT_GE(w.StepUntil([&] { return PlayState::Of(w.world).CollectAnimCount == 0; }), 0) << "the items have landed";
   w.Step();
   EXPECT_EQ(hud.moveCountText->text, "19");
   EXPECT_GT(Differing(w.Region(*hud.moveCountText), moves), 20) << "20 became 19 on screen";

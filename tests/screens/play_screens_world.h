@@ -58,6 +58,8 @@ class PlayScreensWorld {
       assets.Write(std::string("settings/") + settings,
                    ReadFile(source / "assets/settings" / (std::string(settings) + ".json")));
     }
+    for (const char* effects : {"effects", "settings/particles", "settings/mission_sprites"})
+      assets.CopyShipped(effects);
     assets.Write("Localization/Terms", ReadFile(source / "assets/Localization/Terms.json"));
     engine::Localization::Load();
     engine::Localization::SetCurrentLanguage("English");

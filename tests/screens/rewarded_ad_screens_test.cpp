@@ -41,8 +41,9 @@ TEST(RewardedAdScreens, AWatchedAdOfTheInPlayOfferDropsItsSpecialOnceAndTheOffer
   OfferWorld w;
   ASSERT_EQ(Specials(w), 0);
   w.ClickWidget(*w.offer.GetComponent<engine::RectTransform>());
+  // The special flies onto its block and takes its place there when it lands.
+  ASSERT_GE(w.StepUntil([&] { return Specials(w) == 1; }), 0);
   ASSERT_GE(w.StepUntilWaiting(), 0);
-  EXPECT_EQ(Specials(w), 1);
   EXPECT_FALSE(w.offer.ActiveSelf());
   EXPECT_EQ(w.Wait(), nullptr);
   // A second reward event of the same ad pays nothing more.
@@ -84,8 +85,8 @@ TEST(RewardedAdScreens, AnAdThatLoadsWhileTheWaitPopupIsUpShowsAndPays) {
   ASSERT_NE(w.Wait(), nullptr);
   ASSERT_GE(w.StepUntil([&] { return !w.offer.ActiveSelf(); }, 300), 0);
   EXPECT_EQ(w.Wait(), nullptr) << "the wait popup went before the ad";
+  ASSERT_GE(w.StepUntil([&] { return Specials(w) == 1; }), 0);
   ASSERT_GE(w.StepUntilWaiting(), 0);
-  EXPECT_EQ(Specials(w), 1);
   EXPECT_TRUE(w.registry->IsSwapAble);
 }
 

@@ -118,10 +118,12 @@ class TurnWorld {
     assets.Write("MapData/0001", stage.ToJson().dump());
     assets.Write("MapData/Base_Mapdata", stage.ToJson().dump());
     assets.Write("BlockData", ReadFile(source / "tests/fixtures/board/BlockData.json"));
-    for (const char* settings : {"pool_GameScene", "sprite_container", "tablet_container", "effect_lengths"}) {
+    for (const char* settings : {"pool_GameScene", "sprite_container", "tablet_container"}) {
       assets.Write(std::string("settings/") + settings,
                    ReadFile(source / "assets/settings" / (std::string(settings) + ".json")));
     }
+    for (const char* effects : {"effects", "settings/particles", "settings/mission_sprites"})
+      assets.CopyShipped(effects);
     PlayState::Of(world).StageNumber = 1;
     lumora::RegisterScenes(world);
     world.LoadScene("GameScene");
@@ -236,6 +238,11 @@ inline std::vector<std::string> NoGroupPattern() {
   return rows;
 }
 
+// A mission of `count` red blocks.
+inline int RedMission(int count) {
+  return EncodeMission(static_cast<int>(EID::NORMAL), static_cast<int>(EColor::RED), count);
+}
+
 inline std::vector<std::string> WithCells(std::vector<std::string> rows, char color,
                                           std::initializer_list<std::pair<int, int>> cells) {
   for (auto [x, y] : cells) rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = color;
@@ -246,6 +253,11 @@ inline std::vector<std::string> WithCells(std::vector<std::string> rows, char co
 // keeps the board as drawn (a board without one is shuffled), and still no swap lines three up.
 inline std::vector<std::string> QuietPattern() {
   return WithCells(NoGroupPattern(), 'O', {{0, 8}, {1, 8}});
+}
+
+// The only group of the start board: four reds at the bottom of column 4.
+inline std::vector<std::string> FourRedsAtTheBottom() {
+  return WithCells(NoGroupPattern(), 'R', {{4, 5}, {4, 6}, {4, 7}, {4, 8}});
 }
 
 }  // namespace game::testing
