@@ -1,8 +1,9 @@
-// The frames of a double rainbow on stage 0001 (9 x 9): the effect's swirl and burst, the flood
-// over the whole board with a break burst, a floating score and, for the missions' colours, a
-// flying item for every block, then the falls and refills. Each benchmark iteration is one frame
-// of it; the wait for the next tap, where two rainbows are put side by side and tapped, is
-// stepped outside the timing. Headless, and drawn in full by the software renderer offscreen.
+// The frames of a double rainbow on stage 0004 (9 x 9, no tutorial to hold the tap): the effect's
+// swirl and burst, the flood over the whole board with a break burst, a floating score and, for
+// the missions' colours, a flying item for every block, then the falls and refills. Each
+// benchmark iteration is one frame of it; the wait for the next tap, where two rainbows are put
+// side by side and tapped, is stepped outside the timing. Headless, and drawn in full by the
+// software renderer offscreen.
 
 #include <benchmark/benchmark.h>
 
@@ -40,14 +41,14 @@ using namespace game;
 
 constexpr float kFrame = 1.f / 60.f;
 
-// Stage 0001 in its play scene, with moves and missions that never run out.
+// Stage 0004 in its play scene, with moves and missions that never run out.
 struct DoubleRainbowScene {
   DoubleRainbowScene() {
     engine::Resources::SetRoot(LUMORA_SOURCE_DIR "/assets");
     PlayLayout::Load();
     engine::Random::InitState(7);
     lumora::RegisterScenes(world);
-    PlayState::Of(world).StageNumber = 1;
+    PlayState::Of(world).StageNumber = 4;
     world.LoadScene(kGameSceneName);
   }
 
