@@ -4,9 +4,7 @@
 
 #include <vector>
 
-namespace engine {
-class World;
-}
+#include "turn/auto_play.h"
 
 namespace game {
 
@@ -27,8 +25,14 @@ struct EditorAutoModeControll {
   inline static int _isStartStage = 0;
 
   // Hands the series to the turn loop of `world`: the loop taps by itself while either flag is
-  // on, and every try of a stage is recorded while both are.
+  // on, every try of a stage is recorded while both are, and while a series over several stages
+  // runs (`_isAutoMode`) each result goes on with the series' next play.
   static void Attach(engine::World& world);
+  // The series' next play after a try of the stage being played: the same stage again until it
+  // has had TestCount more tries, then the next stage (by number for a list of one, else the
+  // next of the list); past the last stage of the list, or of the game, the series ends in the
+  // main scene.
+  static SeriesStep NextPlay(engine::World& world);
   // One try of `stage` into the records of the series.
   static void RecordResult(int stage, bool cleared, int movesLeft);
 };

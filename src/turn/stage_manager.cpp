@@ -13,6 +13,7 @@
 #include "foundation/play_state.h"
 #include "foundation/player_data.h"
 #include "services/gpgs_manager.h"
+#include "turn/auto_play.h"
 #include "turn/score_bar.h"
 #include "turn/tutorial_controller.h"
 
@@ -333,6 +334,11 @@ void StageManager::ShowClearPopup() {
   // cleared stage has at least one star, as the result shows it; a replay keeps the better count.
   if (player && stageNumber >= 1 && stageNumber <= TotalStage) {
     player->SetLevelStartCount(stageNumber, std::max(scoreLevel, 1));
+  }
+  // A test series over several stages goes on with its next play.
+  if (AutoPlay& autoPlay = AutoPlay::Of(world()); autoPlay.IsSeries()) {
+    const SeriesStep next = autoPlay.nextPlay();
+    if (PlayHud* hud = gameUI.Get()) hud->CallLoadingTutorialPop(next.scene, next.image);
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/play_state.h"
 #include "turn/auto_play.h"
 #include "turn/turn_world.h"
 
@@ -61,6 +62,50 @@ TEST(EditorAutoModeControll, OnlyTheFullSeriesKeepsRecordsButEitherFlagTapsByIts
   EditorAutoModeControll::_isAutoMode = false;
   EditorAutoModeControll::_isAutoFull = false;
   EditorAutoModeControll::_isChallengeInfo.clear();
+}
+
+// The series' next play, from a stage and the tries already made of it.
+TEST(EditorAutoModeControll, TheSeriesTriesEachStageItsCountThenGoesOnAndEnds) {
+  struct Case {
+    std::vector<int> list;
+    int stage, nowCount;
+    int nextStage;
+    const char* scene;
+    bool listKept;
+  };
+  for (const Case& c : {
+           Case{{5, 9}, 5, 3, 5, "GameScene", true},      // tries left: the same stage again
+           Case{{5, 9}, 5, 9, 9, "GameScene", true},      // its tries made: the next of the list
+           Case{{5, 9}, 9, 9, 9, "MainScene", false},     // the last of the list: the end
+           Case{{7}, 7, 9, 8, "GameScene", true},         // a list of one runs on by number
+           Case{{7}, 2000, 9, 2000, "MainScene", false},  // and ends after the game's last stage
+           Case{{}, 4, 9, 4, "MainScene", false},         // nothing to go on with
+           Case{{5, 9}, 3, 9, 5, "GameScene", true},      // a stage off the list starts it from the top
+       }) {
+    engine::World world;
+    EditorAutoModeControll::TestCount = 9;
+    EditorAutoModeControll::TestStageList = c.list;
+    EditorAutoModeControll::NowCount = c.nowCount;
+    PlayState::Of(world).StageNumber = c.stage;
+    const SeriesStep next = EditorAutoModeControll::NextPlay(world);
+    EXPECT_EQ(next.scene, c.scene) << c.stage;
+    EXPECT_EQ(next.image, std::string(c.scene) == "MainScene" ? 100 : 0);
+    EXPECT_EQ(PlayState::Of(world).StageNumber, c.nextStage) << c.stage;
+    EXPECT_EQ(EditorAutoModeControll::NowCount, c.nowCount < 9 ? c.nowCount + 1 : 0);
+    EXPECT_EQ(!EditorAutoModeControll::TestStageList.empty(), c.listKept) << c.stage;
+  }
+  EditorAutoModeControll::TestStageList.clear();
+  EditorAutoModeControll::NowCount = 0;
+}
+
+TEST(EditorAutoModeControll, OnlyASeriesOverStagesChoosesTheNextPlay) {
+  for (const bool series : {true, false}) {
+    engine::World world;
+    EditorAutoModeControll::_isAutoMode = series;
+    EditorAutoModeControll::Attach(world);
+    EXPECT_EQ(AutoPlay::Of(world).IsSeries(), series);
+  }
+  EditorAutoModeControll::_isAutoMode = false;
 }
 
 }  // namespace
