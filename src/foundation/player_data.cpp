@@ -43,6 +43,10 @@ void PlayerData::SetWorldMapTime(const engine::DateTime& time) {
   });
 }
 
+void PlayerData::SaveTogether(const std::function<void()>& changes) {
+  engine::SettingsStore::Current().Write([&](engine::SettingsWriter&) { changes(); });
+}
+
 void PlayerData::LoadData() {
   // One read of the whole store: thousands of keys, looked up one by one, would each be a
   // transaction of their own.

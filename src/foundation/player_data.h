@@ -5,6 +5,7 @@
 // fails its check reads as its default. The same record is the cloud-save payload.
 
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -127,6 +128,11 @@ class PlayerData : public Singleton<PlayerData> {
   // All six fields of one moment in one transaction, so that no reading of them is ever torn
   // (a time stored field by field from separate clock readings can mix two days).
   void SetWorldMapTime(const engine::DateTime& time);
+
+  // Every change `changes` makes to the record is stored in one transaction: a payment and what
+  // guards it (a star count, a flag, a date) are kept together, so that a crash in between
+  // neither pays twice nor loses the payment.
+  void SaveTogether(const std::function<void()>& changes);
 
   // Reads every field and the stars of stages 1 to 2000 (those that read non-zero) in one read
   // of the store.

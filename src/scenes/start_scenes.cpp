@@ -18,6 +18,7 @@
 #include "foundation/sound_manager.h"
 #include "scenes/game_scene.h"
 #include "scenes/ui_build.h"
+#include "services/firebase_manager.h"
 #include "services/flurry_manager.h"
 #include "services/gpgs_manager.h"
 #include "services/gpgs_save_manager.h"
@@ -69,6 +70,7 @@ void MakeLastingManagers(engine::World& world, LoadNow load) {
     if (now) language.Init();
   });
   Lasting<SoundManager>(world, "SoundManager", [](SoundManager& sound) { sound.Setting(); });
+  Lasting<FirebaseManager>(world, "FirebaseManager");
 }
 
 void BuildFirstScene(engine::World& world) {

@@ -37,6 +37,7 @@
 #include "foundation/stage_map_data.h"
 #include "foundation/temp_assets.h"
 #include "foundation/tutorial_data.h"
+#include "scenes/reward_settings.h"
 
 namespace game {
 namespace {
@@ -152,6 +153,7 @@ class DataFilesFuzz : public ::testing::Test {
         {"sounds",
          {"settings/sounds.json"},
          [](const std::string& text) { engine::SoundTable::Parse(text, "settings/sounds"); }},
+        {"rewards", {"settings/rewards.json"}, [](const std::string& text) { RewardSettings::FromJson(text); }},
         {"terms",
          {"Localization/Terms.json"},
          [](const std::string& text) { engine::TermTable::FromJson(text, "Localization/Terms"); }},
