@@ -7,6 +7,12 @@
 
 namespace game {
 
+// The booster of the popups' and the HUD's numbering (0 hammer, 1 cross, 2 bomb, 3 colour); NONE
+// for another number.
+inline EUseItem BoosterOfNumber(int number) {
+  return number >= 0 && number <= 3 ? static_cast<EUseItem>(number + 1) : EUseItem::NONE;
+}
+
 // 0 for NONE.
 inline int BoosterStock(const PlayerData& player, EUseItem item) {
   switch (item) {

@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "foundation/play_layout.h"
 #include "scenes/popup_animations.h"
+#include "scenes/popup_parts.h"
 #include "scenes/ui_build.h"
 #include "screens/game_ui.h"
 #include "screens/play_scene_reward.h"
@@ -28,8 +29,6 @@ constexpr Color kCaption{0.72f, 0.8f, 0.95f, 1.f};
 constexpr int kGoalSlots = 4;
 // Where the stars sit on the score bar: the fill the bar shows when each is reached.
 constexpr float kStarFills[] = {0.4f, 0.65f, 0.9f};
-constexpr const char* kBoosterIcons[] = {"UI_Booster_Hammer", "UI_Booster_Cross", "UI_Booster_Bomb",
-                                         "UI_Booster_Color"};
 constexpr const char* kOfferPictures[] = {"VERTICAL_NONE_1", "HORIZONTAL_NONE_1", "RHOMBUS_NONE_1",
                                           "COLOR_BOMB_NONE_1"};
 
@@ -131,7 +130,7 @@ void BuildBoosterBand(engine::GameObject& hud, GameUI& gameUI, const PlayLayout&
   for (int i = 0; i < 4; ++i) {
     const Place at{
         {0.f, 0.5f}, {0.f, 0.5f}, {0.5f, 0.5f}, {m + slot * (static_cast<float>(i) + 0.5f), 0.f}, {size, size}};
-    engine::Image& icon = ui::AddImage(band, "Booster" + std::to_string(i), at, kBoosterIcons[i]);
+    engine::Image& icon = ui::AddImage(band, "Booster" + std::to_string(i), at, ui::kBoosterPictures[i]);
     AddButton(icon).onClick.AddListener(stage, [rules = engine::Handle<StageManager>(&stage), item = i + 1] {
       if (StageManager* s = rules.Get()) s->ClickItemButton(item);
     });

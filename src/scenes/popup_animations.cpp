@@ -7,58 +7,25 @@
 #include "engine/animation/animator_system.h"
 #include "engine/core/world.h"
 #include "foundation/state_exit_behaviours.h"
+#include "scenes/animation_parts.h"
+#include "scenes/result_popup_animations.h"
 #include "screens/get_coin_popup.h"
 
 namespace game {
 namespace {
 
+using anim::Appear;
+using anim::At;
+using anim::AtEnd;
+using anim::Disappear;
+using anim::Flash;
+using anim::OnTrigger;
+using anim::Track;
 using engine::AnimatedProperty;
 using engine::AnimationCurve;
-using engine::AnimatorCondition;
 using engine::AnimatorController;
 using engine::AnimatorParameter;
 using engine::AnimatorState;
-using engine::AnimatorTransition;
-using engine::PropertyTrack;
-using engine::StateEvent;
-
-constexpr float kPoppedScale = 0.85f;
-
-PropertyTrack Track(AnimatedProperty property, AnimationCurve curve) {
-  return PropertyTrack{.property = property, .curve = std::move(curve)};
-}
-
-StateEvent At(float time, std::string name) {
-  return StateEvent{.time = time, .event = {.functionName = std::move(name)}};
-}
-
-// Scaled up from a little smaller while fading in.
-std::vector<PropertyTrack> Appear(float seconds) {
-  return {Track(AnimatedProperty::LocalScale, AnimationCurve::EaseInOut(0.f, kPoppedScale, seconds, 1.f)),
-          Track(AnimatedProperty::Alpha, AnimationCurve::Linear(0.f, 0.f, seconds, 1.f))};
-}
-
-std::vector<PropertyTrack> Disappear(float seconds) {
-  return {Track(AnimatedProperty::LocalScale, AnimationCurve::EaseInOut(0.f, 1.f, seconds, kPoppedScale)),
-          Track(AnimatedProperty::Alpha, AnimationCurve::Linear(0.f, 1.f, seconds, 0.f))};
-}
-
-// In, held, out: a banner that removes itself.
-std::vector<PropertyTrack> Flash(float seconds) {
-  const float in = seconds * 0.2f;
-  const float out = seconds * 0.75f;
-  return {
-      Track(AnimatedProperty::LocalScale, AnimationCurve({{0.f, 0.6f}, {in, 1.1f}, {in * 1.5f, 1.f}, {seconds, 1.f}})),
-      Track(AnimatedProperty::Alpha, AnimationCurve({{0.f, 0.f}, {in, 1.f}, {out, 1.f}, {seconds, 0.f}}))};
-}
-
-AnimatorTransition OnTrigger(std::string from, std::string to, std::string trigger) {
-  return {.from = std::move(from), .to = std::move(to), .conditions = {AnimatorCondition::Trigger(std::move(trigger))}};
-}
-
-AnimatorTransition AtEnd(std::string from, std::string to) {
-  return {.from = std::move(from), .to = std::move(to), .hasExitTime = true, .exitTime = 1.f};
-}
 
 // The shared popup: opens, stays, and on "Off" closes and removes itself.
 AnimatorController Popup(const PopupTimings& t) {
@@ -295,6 +262,7 @@ void RegisterPopupAnimations(engine::World& world, const PopupTimings& timings) 
   animators.RegisterController(RewardOffer(timings));
   animators.RegisterController(TutorialHand(timings));
   animators.RegisterController(TutorialCharacter(timings));
+  RegisterResultPopupAnimations(world, timings);
 }
 
 }  // namespace game

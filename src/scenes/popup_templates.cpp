@@ -7,6 +7,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "scenes/popup_animations.h"
+#include "scenes/popup_parts.h"
+#include "scenes/result_popup_templates.h"
 #include "scenes/ui_build.h"
 #include "screens/get_coin_popup.h"
 #include "screens/localized_text.h"
@@ -22,37 +24,17 @@ namespace {
 
 using engine::Color;
 using engine::Vector2;
+using ui::kDim;
+using ui::kGold;
+using ui::Panel;
 using ui::Place;
+using ui::PopupButton;
 
-constexpr Color kDim{0.f, 0.f, 0.f, 0.55f};
-constexpr Color kPanel{0.11f, 0.16f, 0.3f, 0.96f};
-constexpr Color kPanelEdge{0.98f, 0.8f, 0.25f, 1.f};
-constexpr Color kGold{1.f, 0.85f, 0.3f, 1.f};
 constexpr int kGoalPlaces = 4;
 // The curtain's tip pictures, drawn from by number.
 constexpr const char* kTipPictures[] = {"LoadingTip_0", "LoadingTip_1", "LoadingTip_2", "LoadingTip_3", "LoadingTip_4",
                                         "LoadingTip_5", "LoadingTip_6", "LoadingTip_7", "LoadingTip_8", "LoadingTip_9"};
 constexpr const char* kCoinBurst = "GetCoin_BeforePopup";
-
-// A popup's root fills its parent (the host or the canvas); the canvas group comes first so that
-// the animator's alpha fades the whole popup.
-void Root(engine::GameObject& popup, std::string_view controller) {
-  engine::RectTransform& rect = engine::RectTransform::Require(popup);
-  rect.SetAnchorMin({0.f, 0.f});
-  rect.SetAnchorMax({1.f, 1.f});
-  rect.SetSizeDelta({0.f, 0.f});
-  rect.SetAnchoredPosition({0.f, 0.f});
-  popup.AddComponent<engine::CanvasGroup>();
-  popup.AddComponent<engine::Animator>(std::string(controller));
-}
-
-// A framed panel in the middle of the screen.
-engine::GameObject& Panel(engine::GameObject& parent, Vector2 size, Vector2 position = {}) {
-  engine::Image& edge =
-      ui::AddImage(parent, "Frame", Place::At({0.5f, 0.5f}, position, size + Vector2{8.f, 8.f}), {}, kPanelEdge);
-  ui::AddImage(edge.gameObject(), "Panel", Place::Fill(4.f), {}, kPanel);
-  return edge.gameObject();
-}
 
 // A banner over the board: one large label on a band, no input taken.
 void Banner(engine::GameObject& popup, std::string_view term, Color color) {
@@ -62,7 +44,7 @@ void Banner(engine::GameObject& popup, std::string_view term, Color color) {
 }
 
 void Curtain(engine::GameObject& popup) {
-  Root(popup, kCurtainController);
+  ui::PopupRoot(popup, kCurtainController);
   PopupLoadingTutorial& curtain = popup.AddComponent<PopupLoadingTutorial>();
   // Raycast target: nothing of the interface underneath takes a press while it is up.
   ui::AddImage(popup, "Black", Place::Fill(), {}, Color::Black()).raycastTarget = true;
@@ -75,7 +57,7 @@ void Curtain(engine::GameObject& popup) {
 }
 
 void MissionGuid(engine::GameObject& popup) {
-  Root(popup, kMissionGuidController);
+  ui::PopupRoot(popup, kMissionGuidController);
   PopupMissionGuid& goal = popup.AddComponent<PopupMissionGuid>();
   engine::Image& dim = ui::AddImage(popup, "Dim", Place::Fill(), {}, kDim);
   dim.raycastTarget = true;
@@ -113,31 +95,31 @@ void MissionGuid(engine::GameObject& popup) {
 }
 
 void MovePlus(engine::GameObject& popup) {
-  Root(popup, kMovePlusController);
+  ui::PopupRoot(popup, kMovePlusController);
   popup.AddComponent<MovePlusPopup>();
   Banner(popup, "Play_MovesAdded", kGold);
 }
 
 void MoveWarring(engine::GameObject& popup) {
-  Root(popup, kMoveWarringController);
+  ui::PopupRoot(popup, kMoveWarringController);
   popup.AddComponent<MoveWarringPopup>();
   Banner(popup, "Play_FiveMovesLeft", {1.f, 0.45f, 0.4f, 1.f});
 }
 
 void Shuffle(engine::GameObject& popup) {
-  Root(popup, kShuffleController);
+  ui::PopupRoot(popup, kShuffleController);
   popup.AddComponent<ShufflePopup>();
   Banner(popup, "Play_Shuffle", Color::White());
 }
 
 void Combo(engine::GameObject& popup, std::string_view term) {
-  Root(popup, kComboController);
+  ui::PopupRoot(popup, kComboController);
   popup.AddComponent<ComboPopup>();
   Banner(popup, term, kGold);
 }
 
 void GetCoin(engine::GameObject& popup) {
-  Root(popup, kGetCoinController);
+  ui::PopupRoot(popup, kGetCoinController);
   GetCoinPopup& coins = popup.AddComponent<GetCoinPopup>();
   coins.GetCoin_BeforePopup = kCoinBurst;
   engine::GameObject& panel = Panel(popup, {360.f, 230.f}, {0.f, 40.f});
@@ -156,36 +138,22 @@ void GetCoin(engine::GameObject& popup) {
 }
 
 void CoinBurst(engine::GameObject& burst) {
-  Root(burst, kCoinBurstController);
+  ui::PopupRoot(burst, kCoinBurstController);
   ui::AddImage(burst, "Coin", Place::At({0.5f, 0.5f}, {0.f, 40.f}, {160.f, 160.f}), "UI_Coin");
 }
 
 // The rewarded-ad wait cover: no popup contract, so the back key removes it.
 void WaitCover(engine::GameObject& cover) {
-  Root(cover, kPopupController);
+  ui::PopupRoot(cover, kPopupController);
   ui::AddImage(cover, "Dim", Place::Fill(), {}, kDim).raycastTarget = true;
   ui::AddTermLabel(cover, "Label", Place::At({0.5f, 0.5f}, {0.f, 40.f}, {420.f, 60.f}), "Play_PleaseWait",
                    {.fontSize = 32});
 }
 
-// A button on a panel that runs `press` on the popup while the popup lives.
-template <class Popup>
-engine::GameObject& PopupButton(engine::GameObject& parent, std::string name, const Place& place, std::string_view term,
-                                Color color, Popup& popup, void (Popup::*press)()) {
-  engine::Image& image = ui::AddImage(parent, std::move(name), place, {}, color);
-  image.raycastTarget = true;
-  image.gameObject().AddComponent<engine::Button>().onClick.AddListener(popup,
-                                                                        [owner = engine::Handle<Popup>(&popup), press] {
-                                                                          if (Popup* p = owner.Get()) (p->*press)();
-                                                                        });
-  ui::AddTermLabel(image.gameObject(), "Label", Place::Fill(6.f), std::string(term), {.fontSize = 28});
-  return image.gameObject();
-}
-
 // The wait popup of a rewarded ad: two texts, a cancel button, and a close button for after a
 // failed load.
 void NotRewardedAds(engine::GameObject& popup) {
-  Root(popup, kPopupController);
+  ui::PopupRoot(popup, kPopupController);
   NotRewardedAdsPopup& wait = popup.AddComponent<NotRewardedAdsPopup>();
   ui::AddImage(popup, "Dim", Place::Fill(), {}, kDim).raycastTarget = true;
   engine::GameObject& panel = Panel(popup, {440.f, 300.f}, {0.f, 40.f});
@@ -195,13 +163,12 @@ void NotRewardedAds(engine::GameObject& popup) {
                                         "Ads_Loading_1", {.fontSize = 26});
   wait.localize_0 = title.gameObject().GetComponent<LocalizedText>();
   wait.localize_1 = body.gameObject().GetComponent<LocalizedText>();
-  constexpr Color kCancel{0.55f, 0.25f, 0.25f, 1.f};
-  constexpr Color kClose{0.2f, 0.62f, 0.3f, 1.f};
   const Place button = Place::At({0.5f, 0.f}, {0.f, 60.f}, {220.f, 64.f});
-  PopupButton(panel, "CancelButton", button, "Ads_Cancel", kCancel, wait, &NotRewardedAdsPopup::CancelShowReward);
+  PopupButton(panel, "CancelButton", button, "Ads_Cancel", ui::kRedButton, wait,
+              &NotRewardedAdsPopup::CancelShowReward);
   // The close button lies over the cancel button and is shown only once the load has failed.
-  wait.CloseButton =
-      &PopupButton(panel, "CloseButton", button, "Ads_Close", kClose, wait, &NotRewardedAdsPopup::OffPopupSetting);
+  wait.CloseButton = &PopupButton(panel, "CloseButton", button, "Ads_Close", ui::kGreenButton, wait,
+                                  &NotRewardedAdsPopup::OffPopupSetting);
 }
 
 }  // namespace
@@ -220,6 +187,9 @@ void RegisterPopupTemplates(engine::World& world) {
   world.RegisterTemplate(kCoinBurst, CoinBurst);
   world.RegisterTemplate(names.Pop_RewardExcption, WaitCover);
   world.RegisterTemplate(names.Popup_NotRewardedAds, NotRewardedAds);
+  const RewardSettings rewards = RewardSettings::Load();
+  RegisterResultPopupTemplates(world, rewards);
+  RegisterPlayPopupTemplates(world, rewards);
 }
 
 }  // namespace game

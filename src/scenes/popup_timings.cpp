@@ -62,7 +62,16 @@ PopupTimings PopupTimings::FromJson(std::string_view json) {
                             {"offerShow", &t.offerShow},
                             {"offerImpact", &t.offerImpact},
                             {"tutorialHandClick", &t.tutorialHandClick},
-                            {"tutorialCharacterGesture", &t.tutorialCharacterGesture}}) {
+                            {"tutorialCharacterGesture", &t.tutorialCharacterGesture},
+                            {"clearCeremonyLead", &t.clearCeremonyLead},
+                            {"clearOverlayEnd", &t.clearOverlayEnd},
+                            {"clearStarLead", &t.clearStarLead},
+                            {"clearStarInterval", &t.clearStarInterval},
+                            {"clearStarTail", &t.clearStarTail},
+                            {"clearBoxShow", &t.clearBoxShow},
+                            {"clearButtonsShow", &t.clearButtonsShow},
+                            {"chestEnter", &t.chestEnter},
+                            {"chestOpening", &t.chestOpening}}) {
     ReadSeconds(root, key, *value);
   }
   ReadMoves(root, "movePlusMovesReward", t.movePlusMovesReward);

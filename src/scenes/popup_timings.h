@@ -31,6 +31,20 @@ struct PopupTimings {
   // The tutorial's hand taps once per period; the character's gestures last this long.
   float tutorialHandClick = 0.9f;
   float tutorialCharacterGesture = 0.8f;
+  // The mission-complete overlay: its lead-in to the ceremony (the end bonus starts then) and
+  // its way out once the clear result stands.
+  float clearCeremonyLead = 1.2f;
+  float clearOverlayEnd = 0.35f;
+  // The clear result: before the first star, between stars, after the last; the reward box and
+  // the button list popping in.
+  float clearStarLead = 0.15f;
+  float clearStarInterval = 0.35f;
+  float clearStarTail = 0.3f;
+  float clearBoxShow = 0.35f;
+  float clearButtonsShow = 0.35f;
+  // The star chest: its entry and its opening.
+  float chestEnter = 0.4f;
+  float chestOpening = 0.5f;
 
   static constexpr std::string_view kResource = "settings/popup_timings";
   // Seconds from more than 0 to 10; moves from 0 to 20.

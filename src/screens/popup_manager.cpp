@@ -9,7 +9,9 @@
 #include "engine/input/input_system.h"
 #include "foundation/loading_image_manager.h"
 #include "foundation/play_state.h"
+#include "screens/congratulation_clear_popup.h"
 #include "screens/get_coin_popup.h"
+#include "screens/mission_clear_popup.h"
 #include "screens/notch_highlight.h"
 #include "screens/popup_list.h"
 #include "screens/popup_loading_tutorial.h"
@@ -111,9 +113,19 @@ void PopupManager::DeleteExceptionPopup() {
 }
 
 void PopupManager::UnLockTouch() {
-  // The victory overlay (a popup of its own) closes itself when its result opens; here the
-  // back key is given back.
+  ForEachFromTop<CongratulationClearPopup>([](CongratulationClearPopup& overlay) { overlay.OffPopupSetting(); });
   _isStageClear = false;
+}
+
+void PopupManager::ChestOpen() {
+  std::vector<engine::Handle<MissionClearPopup>> results;
+  for (int i = 0; i < transform().ChildCount(); ++i) {
+    if (auto* result = transform().GetChild(i)->gameObject().GetComponent<MissionClearPopup>())
+      results.emplace_back(result);
+  }
+  for (const auto& result : results) {
+    if (MissionClearPopup* popup = result.Get()) popup->InStars();
+  }
 }
 
 void PopupManager::SetNotchHighlight(bool on) {

@@ -52,8 +52,11 @@ class PopupManager : public engine::Component, public RewardPopupHost {
   engine::GameObject* OnBuyToRemainMove(int Count);
   // Under the host's parent, not on the stack.
   void OnMoveWarring();
-  // Closes every popup but the curtain first; nullptr when the overlay could not be made.
+  // Closes every popup but the curtain first, then pauses the music; nullptr when the overlay
+  // could not be made.
   engine::GameObject* OnCongratulationClear();
+  // The second overlay, which no flow opens.
+  void OnCongratulationClear_2(int star, float fillAmount);
   // 1: moves from an advertisement ("Reward"), 0: moves from a continue ("Continue").
   void OnClickMovePlus(int type);
   void OnImpossibleMission();
@@ -72,7 +75,8 @@ class PopupManager : public engine::Component, public RewardPopupHost {
   void OnClickPrivacyPolicy();
   void OnClickTermsOfService();
   void OnClickDailyBonus();
-  void OnClickRateUs();
+  // The rate-us prompt; nullptr when none opened.
+  engine::GameObject* OnClickRateUs();
   void OnClickStarChest();
   void OnClickLoadQuestion();
   void CallLoadingPop();
@@ -102,7 +106,10 @@ class PopupManager : public engine::Component, public RewardPopupHost {
   void OnBackKey();
   // Removes every child that is neither a popup nor a coins-gained popup (the wait covers).
   void DeleteExceptionPopup();
+  // Ends every mission-complete overlay and gives the back key back.
   void UnLockTouch();
+  // The star chest has paid: every clear result on the stack is told.
+  void ChestOpen();
   void SetNotchHighlight(bool on);
   // The popups among the children, from the top of the stack down.
   template <class T>
@@ -125,6 +132,8 @@ class PopupManager : public engine::Component, public RewardPopupHost {
   void FaceBookLike();
   void TirvoYoutubeCannel();
   void OnClickServiceCenter();
+  // The game's own page in the store, for a review.
+  void OnClickReview();
   // URL-escaped, with every space as "%20".
   static std::string EscapeURL(std::string_view text);
 

@@ -55,6 +55,9 @@ void PopupManager::FaceBookLike() {
 void PopupManager::TirvoYoutubeCannel() {
   OpenLink("YoutubeChannel");
 }
+void PopupManager::OnClickReview() {
+  OpenLink("Review");
+}
 
 void PopupManager::OnClickServiceCenter() {
   const std::string mail = Address("SupportMail");

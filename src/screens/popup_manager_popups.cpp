@@ -9,10 +9,16 @@
 #include "engine/platform/clock.h"
 #include "engine/platform/date_time.h"
 #include "engine/platform/random.h"
+#include "foundation/booster_stock.h"
 #include "foundation/loading_image_manager.h"
+#include "foundation/play_state.h"
 #include "foundation/player_data.h"
 #include "foundation/sound_manager.h"
+#include "screens/booster_popups.h"
+#include "screens/buy_to_remain_move_popup.h"
+#include "screens/congratulation_clear_popup_quenda.h"
 #include "screens/get_coin_popup.h"
+#include "screens/mission_clear_popup.h"
 #include "screens/not_rewarded_ads_popup.h"
 #include "screens/popup_list.h"
 #include "screens/popup_loading_tutorial.h"
@@ -64,10 +70,11 @@ void PopupManager::OnShufflePop() {
   if (const PopupList* list = List()) CreatePopup(list->Popup_Shuffle);
 }
 
-engine::GameObject* PopupManager::OnBuyToRemainMove(int /*Count*/) {
-  // The offer itself learns its number from its own set-up when it exists.
+engine::GameObject* PopupManager::OnBuyToRemainMove(int Count) {
   const PopupList* list = List();
-  return list ? CreatePopup(list->Popup_BuyToRemainMove) : nullptr;
+  engine::GameObject* popup = list ? CreatePopup(list->Popup_BuyToRemainMove) : nullptr;
+  if (auto* offer = popup ? popup->GetComponent<BuyToRemainMovePopup>() : nullptr) offer->WhatCountToContinue(Count);
+  return popup;
 }
 
 void PopupManager::OnMoveWarring() {
@@ -83,6 +90,16 @@ engine::GameObject* PopupManager::OnCongratulationClear() {
   return overlay;
 }
 
+void PopupManager::OnCongratulationClear_2(int star, float fillAmount) {
+  const PopupList* list = List();
+  engine::GameObject* popup = list ? CreatePopup(list->Popup_CongratulationClear_2) : nullptr;
+  auto* overlay = popup ? popup->GetComponent<CongratulationClearPopup_Quenda>() : nullptr;
+  if (!overlay) return;
+  // A first clear: the stage had no stars before.
+  const PlayerData* player = PlayerData::GetInstance();
+  overlay->Setting(star, fillAmount, !player || player->GetLevelStartCount(PlayState::Of(world()).StageNumber) == 0);
+}
+
 void PopupManager::OnClickMovePlus(int type) {
   const PopupList* list = List();
   engine::GameObject* banner = list ? CreatePopup(list->Popup_RemainMovePlus) : nullptr;
@@ -96,9 +113,14 @@ void PopupManager::OnImpossibleMission() {
   if (const PopupList* list = List()) CreatePopup(list->Popup_ImpossibleMission);
 }
 
-void PopupManager::OnMissionClear(int /*star*/, float /*fillAmount*/) {
+void PopupManager::OnMissionClear(int star, float /*fillAmount*/) {
   UnLockTouch();
-  if (const PopupList* list = List()) CreatePopup(list->Popup_MissionClear);
+  const PopupList* list = List();
+  engine::GameObject* popup = list ? CreatePopup(list->Popup_MissionClear) : nullptr;
+  auto* result = popup ? popup->GetComponent<MissionClearPopup>() : nullptr;
+  if (!result) return;
+  const PlayerData* player = PlayerData::GetInstance();
+  result->GetStars(star, player ? player->GetLevelStartCount(PlayState::Of(world()).StageNumber) : 0);
 }
 
 engine::GameObject* PopupManager::OnMissionFail() {
@@ -114,20 +136,19 @@ void PopupManager::OnGamePause() {
   CreatePopup(list->Popup_GamePause);
 }
 
-void PopupManager::OnClickBuyItem(int /*WhatItem*/) {
-  if (const PopupList* list = List()) CreatePopup(list->Popup_ItemBuy);
+void PopupManager::OnClickBuyItem(int WhatItem) {
+  const PopupList* list = List();
+  engine::GameObject* popup = list ? CreatePopup(list->Popup_ItemBuy) : nullptr;
+  if (auto* buy = popup ? popup->GetComponent<BuyItemPopup>() : nullptr) buy->ItemSetting(WhatItem);
 }
 
 void PopupManager::OnClickUseItem(int WhatItem) {
   const PlayerData* player = PlayerData::GetInstance();
   if (!player) return;
-  const int held = WhatItem == 0   ? player->ItemHammer()
-                   : WhatItem == 1 ? player->ItemCross()
-                   : WhatItem == 2 ? player->ItemBomb()
-                   : WhatItem == 3 ? player->ItemColor()
-                                   : 0;
-  if (held >= 1) {
-    if (const PopupList* list = List()) CreatePopup(list->Popup_ItemUse);
+  if (BoosterStock(*player, BoosterOfNumber(WhatItem)) >= 1) {
+    const PopupList* list = List();
+    engine::GameObject* popup = list ? CreatePopup(list->Popup_ItemUse) : nullptr;
+    if (auto* use = popup ? popup->GetComponent<UseItemPopup>() : nullptr) use->ItemSetting(WhatItem);
     return;
   }
   if (WhatItem < 4) OnClickBuyItem(WhatItem);
@@ -160,8 +181,9 @@ void PopupManager::OnClickTermsOfService() {
 void PopupManager::OnClickDailyBonus() {
   if (const PopupList* list = List()) CreatePopup(list->Popup_DailyBonus);
 }
-void PopupManager::OnClickRateUs() {
-  if (const PopupList* list = List()) CreatePopup(list->Popup_Rate_Us);
+engine::GameObject* PopupManager::OnClickRateUs() {
+  const PopupList* list = List();
+  return list ? CreatePopup(list->Popup_Rate_Us) : nullptr;
 }
 void PopupManager::OnClickStarChest() {
   if (const PopupList* list = List()) CreatePopup(list->Popup_StarChestOpen);
@@ -196,7 +218,7 @@ RewardWaitPopup* PopupManager::CallRewardLoadingPop(RewardAsker& asker) {
 }
 
 void PopupManager::RewardContinueStage() {
-  // No popup of the play scene takes a continue paid by an ad yet; the continue offer will.
+  ForEachFromTop<BuyToRemainMovePopup>([](BuyToRemainMovePopup& offer) { offer.RewardContinue(); });
 }
 
 void PopupManager::ExceptionPopup() {

@@ -8,7 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "foundation/play_state.h"
-#include "foundation/sprite_container.h"
+#include "screens/mission_icon.h"
 #include "screens/popup_manager.h"
 #include "services/ads/ad_manager.h"
 #include "turn/auto_play.h"
@@ -19,17 +19,6 @@ namespace {
 
 void SetTaps(bool on) {
   if (BlockManager* registry = BlockManager::GetInstance()) registry->IsSwapAble = on;
-}
-
-engine::SpritePtr MissionIcon(const MissionKind& mission) {
-  const engine::World* world = engine::World::CurrentOrNull();
-  engine::GameObject* holder = world ? world->FindObject(SpriteContainer::kObjectName) : nullptr;
-  const SpriteContainer* sprites = holder ? holder->GetComponent<SpriteContainer>() : nullptr;
-  if (!sprites) return nullptr;
-  if (mission.ID == static_cast<int>(EID::NORMAL)) {
-    return sprites->GetSpriteOrNull(mission.ID, static_cast<EColor>(mission.color), 1);
-  }
-  return sprites->GetMissionImage(mission.ID);
 }
 
 }  // namespace
@@ -47,20 +36,7 @@ void PopupMissionGuid::OnPopupSetting() {
     engine::Log::Warning("PopupMissionGuid: the stage has " + std::to_string(missions) + " missions and the popup " +
                          std::to_string(mImages.size()) + " places; only those are shown");
   }
-  for (std::size_t i = 0; i < mImages.size(); ++i) {
-    engine::Image* image = mImages[i].Get();
-    if (!image) continue;
-    if (i >= missions) {
-      image->gameObject().SetActive(false);
-      continue;
-    }
-    const MissionKind& mission = *stage->preMissions[i];
-    image->sprite = MissionIcon(mission);
-    image->gameObject().SetActive(true);
-    if (engine::Text* count = i < mTexts.size() ? mTexts[i].Get() : nullptr) {
-      count->text = "X " + std::to_string(mission.count);
-    }
-  }
+  ShowMissionGoals(stage ? stage->preMissions : std::vector<MissionKindPtr>{}, mImages, mTexts);
   SetTaps(false);
   // The automatic player has no one to read the goals.
   if (AutoPlay::Of(world()).tapsByItself) OffPopupSetting();

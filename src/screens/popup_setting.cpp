@@ -7,6 +7,7 @@
 #include "foundation/sound_manager.h"
 #include "screens/popup_manager.h"
 #include "screens/user_gold.h"
+#include "services/ads/ad_manager.h"
 
 namespace game {
 namespace {
@@ -35,13 +36,17 @@ void PopupSetting::OpenAsUsual(bool coversBoard) {
 }
 
 void PopupSetting::CloseAsUsual(bool coversBoard) {
+  ReleaseAsUsual(coversBoard);
+  FireOffOrDestroy();
+}
+
+void PopupSetting::ReleaseAsUsual(bool coversBoard) {
   if (PopupManager* host = ParentHostOrNull()) host->SetNotchHighlight(false);
   PlaySound("Popup");
   if (UserGold* label = Gold.Get()) {
     if (PopupManager* host = PopupManager::FindOrNull()) host->GoldRemove(label);
   }
   SetTaps(true, coversBoard);
-  FireOffOrDestroy();
 }
 
 void PopupSetting::OnAnimationEvent(const engine::AnimationEvent& event) {
@@ -55,6 +60,20 @@ void PopupSetting::FireOffOrDestroy() {
   } else {
     world().Destroy(&gameObject());
   }
+}
+
+void PopupSetting::LeaveStage(bool toMainScene) {
+  PopupManager* host = ParentHostOrNull();
+  if (!host) return;
+  if (toMainScene) {
+    host->CallLoadingTutorialPop("MainScene", 100);
+  } else {
+    host->CallLoadingTutorialPop("GameScene", 0);
+  }
+}
+
+void PopupSetting::CountPlayTime(bool on) {
+  if (ADManager* ads = ADManager::GetInstance()) ads->SetInterstitialTimer(on);
 }
 
 }  // namespace game

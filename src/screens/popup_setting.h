@@ -36,8 +36,16 @@ class PopupSetting : public engine::Component {
   // trigger "Off" on the popup's animator, whose closing animation removes the popup, or
   // without an animator the popup goes at once.
   void CloseAsUsual(bool coversBoard = false);
+  // The same steps but the removal: for a popup that goes at once or in its own way.
+  void ReleaseAsUsual(bool coversBoard = false);
   // The trigger "Off", or destruction at once without an animator.
   void FireOffOrDestroy();
+  // Out of the stage through the parent host's curtain: to the main scene (black), or the play
+  // scene again (a tip picture), for a replay or the next stage.
+  void LeaveStage(bool toMainScene);
+  // The ad facade's count of play time, which the results, the continue offer and the pause
+  // popup stop while they stand.
+  static void CountPlayTime(bool on);
 };
 
 }  // namespace game

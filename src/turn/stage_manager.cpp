@@ -12,6 +12,7 @@
 #include "foundation/data_container.h"
 #include "foundation/play_state.h"
 #include "foundation/player_data.h"
+#include "foundation/sound_manager.h"
 #include "services/gpgs_manager.h"
 #include "turn/auto_play.h"
 #include "turn/score_bar.h"
@@ -51,6 +52,7 @@ void StageManager::Init() {
   GameClear = false;
   IsAddMoveCount = false;
   MissionFailShow = false;
+  IsSkipAble = false;
   if (TutorialController* tutorial = tutorialController.Get()) tutorial->Init();
 }
 
@@ -287,6 +289,10 @@ void StageManager::ShowReward_PlayAdButton() {
 
 void StageManager::AddStartMoveCount() {
   if (PlayHud* hud = gameUI.Get()) hud->ShowAddMoveCountPopup(1);
+}
+
+void StageManager::GiveUpStage() {
+  if (SoundManager* sound = SoundManager::GetInstance(); sound && sound->BGMSource) sound->BGMSource->Pause();
 }
 
 void StageManager::ShowBonusBomb() {

@@ -50,6 +50,8 @@ class StageManager : public StageRules {
   bool GameClear = false;
   bool IsShowFiveCount = false;
   bool IsSkipOn = false;
+  // The end bonus may still be skipped: the ceremony allows it, the clear result ends it.
+  bool IsSkipAble = false;
   bool IsAddMoveCount = false;
   // The failure result has been opened (the continue offer declined, or no group after the
   // shuffles); the stage is over.
@@ -125,6 +127,8 @@ class StageManager : public StageRules {
   void AddStartMoveCount();
   void SetSkipText(bool visible);
   void ShowReward_PlayAdButton();
+  // A button of the scene: the music pauses.
+  void GiveUpStage();
 
   // Boosters of the HUD (item 1 HAMMER to 4 COLOR).
   void ClickItemButton(int item);

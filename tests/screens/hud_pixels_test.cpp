@@ -20,18 +20,6 @@
 namespace game::testing {
 namespace {
 
-// Pixels of `a` that differ from `b` (regions of one widget, so of one size).
-int Differing(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
-  if (a.size() != b.size()) return static_cast<int>(std::max(a.size(), b.size()));
-  int n = 0;
-  for (std::size_t i = 0; i < a.size(); ++i) n += a[i] != b[i] ? 1 : 0;
-  return n;
-}
-
-int Colours(const std::vector<std::uint32_t>& region) {
-  return static_cast<int>(std::set<std::uint32_t>(region.begin(), region.end()).size());
-}
-
 TEST(HudPixels, AMoveRedrawsTheMovesTheScoreAndTheMissionCount) {
   PlayScreensWorld w(TrioStage(), {.pixels = true});
   ASSERT_GE(w.StepUntilWaiting(), 0);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,19 @@ inline StageMapData TrioStage(int moves = 20) {
       {EncodeMission(0, static_cast<int>(EColor::RED), 12), EncodeMission(0, static_cast<int>(EColor::BLUE), 9)});
 }
 
+// Pixels of `a` that differ from `b` (regions of one widget, so of one size).
+inline int Differing(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
+  if (a.size() != b.size()) return static_cast<int>(std::max(a.size(), b.size()));
+  int n = 0;
+  for (std::size_t i = 0; i < a.size(); ++i) n += a[i] != b[i] ? 1 : 0;
+  return n;
+}
+
+// How many colours a region shows: more than two where something is drawn over a plain ground.
+inline int Colours(const std::vector<std::uint32_t>& region) {
+  return static_cast<int>(std::set<std::uint32_t>(region.begin(), region.end()).size());
+}
+
 struct PlayScreensOptions {
   std::uint64_t seed = 11;
   // Entered as from a stage button: the curtain opens with this picture (100: black).
@@ -54,7 +68,7 @@ class PlayScreensWorld {
     assets.Write("MapData/Base_Mapdata", stageJson);
     assets.Write("BlockData", ReadFile(source / "tests/fixtures/board/BlockData.json"));
     for (const char* settings : {"pool_GameScene", "sprite_container", "tablet_container", "popup_timings",
-                                 "play_layout", "links", "ad_units", "sounds", "sound_manager"}) {
+                                 "play_layout", "links", "ad_units", "sounds", "sound_manager", "rewards"}) {
       assets.Write(std::string("settings/") + settings,
                    ReadFile(source / "assets/settings" / (std::string(settings) + ".json")));
     }

@@ -2,7 +2,7 @@
 // launcher opens the stage, the curtain opens and the goal popup shows; a click closes it and
 // the tutorial starts, a click (xdotool) on the stage's fixed red trio (the group its first
 // chapters point at) pops it and the moves shown drop by one, read from the X display's pixels;
-// Escape reaches the game; closing the window ends it with status 0.
+// Escape ends the tutorial and then opens the pause popup; closing the window ends it with status 0.
 //
 // Where the cells, the goal popup and the moves counter are on screen, and what they look like,
 // comes from the same scene drawn offscreen in this process. Every wait is on a condition with a
@@ -29,6 +29,7 @@
 
 #include "engine/sdl/sdl_handles.h"
 #include "engine/sdl/sdl_window.h"
+#include "screens/game_pause_popup.h"
 #include "screens/play_screens_world.h"
 #include "screens/popup_mission_guid.h"
 
@@ -184,6 +185,9 @@ struct Reference {
   // top, left and right sides), and their colours.
   engine::Vector2 goalFrame[3];
   Rgb gold[3];
+  // The same three points of the pause popup's frame, and their colours.
+  engine::Vector2 pauseFrame[3];
+  Rgb pauseGold[3];
   Box moves;  // the moves counter, with the stage's 25 and with 24
   std::vector<Rgb> moves25, moves24;
 };
@@ -223,11 +227,21 @@ Reference DrawReference() {
   w.Step(60);
   const engine::GameObject& frame =
       popup->GetComponent<PopupMissionGuid>()->mImages[0]->transform().Parent()->gameObject();
-  const engine::Rect edge = frame.GetComponent<engine::RectTransform>()->ScreenRect();
-  ref.goalFrame[0] = {edge.x + edge.width * 0.5f, edge.y + edge.height - 2.f};
-  ref.goalFrame[1] = {edge.x + 2.f, edge.y + edge.height * 0.5f};
-  ref.goalFrame[2] = {edge.x + edge.width - 3.f, edge.y + edge.height * 0.5f};
-  for (int i = 0; i < 3; ++i) ref.gold[i] = At(w, ref.goalFrame[i]);
+  const auto framePoints = [&](const engine::GameObject& border, engine::Vector2* points, Rgb* colours) {
+    const engine::Rect edge = border.GetComponent<engine::RectTransform>()->ScreenRect();
+    points[0] = {edge.x + edge.width * 0.5f, edge.y + edge.height - 2.f};
+    points[1] = {edge.x + 2.f, edge.y + edge.height * 0.5f};
+    points[2] = {edge.x + edge.width - 3.f, edge.y + edge.height * 0.5f};
+    for (int i = 0; i < 3; ++i) colours[i] = At(w, points[i]);
+  };
+  framePoints(frame, ref.goalFrame, ref.gold);
+  w.world.Destroy(popup);
+  w.Step();
+  w.host->OnGamePause();
+  w.Step(60);
+  const GamePausePopup* paused = w.TopPopupOrNull<GamePausePopup>();
+  EXPECT_NE(paused, nullptr) << "the pause popup did not open";
+  if (paused) framePoints(paused->transform().Find("Frame")->gameObject(), ref.pauseFrame, ref.pauseGold);
   return ref;
 }
 
@@ -442,17 +456,26 @@ TEST_F(RealWindowTest, AClickPopsTheRedTrioTheMovesDropByOneAndClosingTheWindowE
   EXPECT_FALSE(WaitFor([&] { return !movesDropped(); }, 1, pace)) << "one move, not two";
 
   // Escape reaches the game: the first ends stage 1's tutorial, whose next chapter has started
-  // once the board settled; with no popup open and no pause popup yet, the next says so. The game
-  // takes the key at most every half second, so a press is given again until it is answered.
-  const auto escapeAnswers = [&](const char* line) {
+  // once the board settled; with no popup open the next pauses, and the pause popup's frame shows.
+  // The game takes the key at most every half second, so a press is given again until it is
+  // answered.
+  const auto escapeAnswers = [&](const std::function<bool()>& answered) {
     for (int attempt = 0; attempt < 10; ++attempt) {
       if (!Xdotool(displayName, {"key", "--clearmodifiers", "Escape"})) return false;
-      if (WaitFor([&] { return ReadText(root / "game.err").find(line) != std::string::npos; }, 1, pace)) return true;
+      if (WaitFor(answered, 1, pace)) return true;
     }
     return false;
   };
-  ASSERT_TRUE(escapeAnswers("the back key ends the tutorial")) << ReadText(root / "game.err");
-  ASSERT_TRUE(escapeAnswers("the back key found no popup open")) << ReadText(root / "game.err");
+  const auto logSays = [&](const char* line) {
+    return [this, line] { return ReadText(root / "game.err").find(line) != std::string::npos; };
+  };
+  ASSERT_TRUE(escapeAnswers(logSays("the back key ends the tutorial"))) << ReadText(root / "game.err");
+  ASSERT_TRUE(escapeAnswers([&] {
+    for (int i = 0; i < 3; ++i) {
+      if (!display.Grab(window, ref.pauseFrame[i]).Near(ref.pauseGold[i], 10)) return false;
+    }
+    return true;
+  })) << "the pause popup did not show";
 
   display.AskToClose(window);
   ASSERT_TRUE(WaitFor([&] { return game.Exited(); }, 10, pace)) << "the game did not end";

@@ -69,7 +69,7 @@ std::vector<Row> Rows() {
        {"WAITUSERINPUT"},
        [](TurnWorld& w) { EXPECT_TRUE(w.stageRules->GameClear); },
        30},
-      // No overlay opens without a HUD, so the victory state itself leads on to the bonus.
+      // The mission-complete overlay's ceremony, at the end of its lead-in, leads on to the bonus.
       {"every mission done: the victory, then the bonus",
        Plain(),
        [](TurnWorld& w) {
@@ -81,7 +81,7 @@ std::vector<Row> Rows() {
          EXPECT_TRUE(w.stageRules->VictoryLogicShow);
          EXPECT_FALSE(w.registry->IsSwapAble);
        },
-       30},
+       120},
       {"mission items still flying: the victory waits for the last one",
        Plain(),
        [](TurnWorld& w) {

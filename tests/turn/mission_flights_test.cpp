@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "turn/auto_play.h"
 #include "turn/turn_world.h"
 
 namespace game::testing {
@@ -51,6 +52,9 @@ TEST(MissionFlights, OutOfMovesTheFailureWaitsForTheItemsInFlight) {
   TurnWorld w(PlainStage(FourRedsAtTheBottom(), 1, {RedMission(10)}));
   ASSERT_GE(w.StepUntilWaiting(), 0);
   ASSERT_TRUE(w.Tap(4, 8));
+  // The continue offer that opens out of moves declines itself, as for the automatic player, so
+  // the failure result follows.
+  AutoPlay::Of(w.world).tapsByItself = true;
   ASSERT_GE(w.StepUntil([&] { return w.play().CollectAnimCount > 0; }), 0);
   bool failedInFlight = false;
   const int failed = w.StepUntil([&] {
