@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "effects/moving.h"
+#include "effects/particle_manager.h"
 #include "foundation/sound_manager.h"
 #include "screens/play_scene_reward.h"
 #include "screens/popup_manager.h"
@@ -22,6 +24,12 @@ void SetActive(engine::GameObject* object, bool active) {
 
 void SetActive(engine::Component* component, bool active) {
   if (component) component->gameObject().SetActive(active);
+}
+
+// The star burst over a HUD element, placed in the scene where the element shows on screen.
+void StarBurstAt(const engine::GameObject* element) {
+  ParticleManager* particles = ParticleManager::GetInstance();
+  if (element && particles) particles->CreateStarPartice(Moving::ScenePointOf(element->transform()));
 }
 
 void Trigger(engine::GameObject* object, std::string_view trigger) {
@@ -169,8 +177,7 @@ engine::Transform* GameUI::GetMissionTransform(int num) {
 }
 
 void GameUI::MoveStarOn() {
-  // The star effect at the moves counter is a board effect the effect manager draws; until it
-  // has one, the added move shows only in the number.
+  StarBurstAt(moveCount.Get());
 }
 
 engine::Transform* GameUI::GetMoveCountTransform() {
@@ -189,6 +196,7 @@ void GameUI::SetScoreBar(float ratio) {
 void GameUI::StarOn(int starNum) {
   engine::GameObject* marker = At(stars, starNum);
   if (!marker) return;
+  StarBurstAt(marker);
   marker->SetActive(false);
   PlaySound("GetStarInPlay");
 }

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/render/camera.h"
+#include "engine/ui/rect_transform.h"
 #include "foundation/play_state.h"
 #include "foundation/player_data.h"
 #include "screens/play_banners.h"
@@ -75,17 +78,42 @@ TEST(GameUI, BoosterCountsShowAPlusForNone) {
   EXPECT_EQ(shown, (std::vector<std::string>{"+", "2", "+", "5"}));
 }
 
-TEST(GameUI, StarsLightOnTheBarAndOneOutsideTheMarkersDoesNothing) {
+constexpr std::string_view kStarBurst = "Particle_ScoreStar";
+
+// Whether a star burst stands in the scene where the HUD element shows on screen.
+bool BurstOver(PlayScreensWorld& w, engine::GameObject& element) {
+  const engine::Rect area = engine::RectTransform::Require(element).ScreenRect();
+  std::vector<engine::GameObject*> stack;
+  engine::Scene& scene = w.world.ActiveScene();
+  for (int i = 0; i < scene.RootCount(); ++i) stack.push_back(scene.GetRoot(i));
+  while (!stack.empty()) {
+    engine::GameObject* o = stack.back();
+    stack.pop_back();
+    for (int i = 0; i < o->transform().ChildCount(); ++i) stack.push_back(&o->transform().GetChild(i)->gameObject());
+    if (o->Name() != kStarBurst || !o->ActiveInHierarchy()) continue;
+    const engine::Vector3 at = engine::Camera::Main()->WorldToScreenPoint(o->transform().Position());
+    if (at.x >= area.x && at.x <= area.x + area.width && at.y >= area.y && at.y <= area.y + area.height) return true;
+  }
+  return false;
+}
+
+TEST(GameUI, StarsLightOnTheBarWithABurstAndOneOutsideTheMarkersDoesNothing) {
   PlayScreensWorld w(TrioStage());
   GameUI& hud = *w.hud;
   hud.StarOn(3);
   hud.StarOn(-1);
   for (const auto& marker : hud.stars) EXPECT_TRUE(Shown(marker.Get()));
+  EXPECT_EQ(w.world.FindObject(kStarBurst), nullptr);
   // 200 x moves lights the first star; the bar shows 0.4 on both sides of that threshold.
   w.rules->AddScore(200 * 20);
   EXPECT_FALSE(Shown(hud.stars[0].Get()));
   EXPECT_TRUE(Shown(hud.stars[1].Get()));
   EXPECT_NEAR(hud.scoreBar->FillAmount(), 0.4f, 1e-5f);
+  EXPECT_TRUE(BurstOver(w, *hud.stars[0])) << "the lit star bursts over its marker";
+  // An added move bursts over the moves counter.
+  EXPECT_FALSE(BurstOver(w, *hud.moveCount));
+  hud.MoveStarOn();
+  EXPECT_TRUE(BurstOver(w, *hud.moveCount));
 }
 
 TEST(GameUI, FlightsGoToTheFirstIconForASlotPastTheIconsOrNoSlot) {
