@@ -89,6 +89,8 @@ class Component : public Trackable {
   virtual void FixedUpdate() { skipFixedUpdate_ = true; }
   virtual void LateUpdate() { skipLateUpdate_ = true; }
 
+  static constexpr std::uint32_t kNoClassId = 0xffffffffu;
+
   GameObject* owner_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;
@@ -100,7 +102,8 @@ class Component : public Trackable {
   bool skipLateUpdate_ = false;
   bool fixedAsleep_ = false;
   std::size_t registryIndex_ = 0;
-  std::uint64_t serial_ = 0;  // creation order, never reused; orders the world's type lists
+  std::uint64_t serial_ = 0;            // creation order, never reused; orders the world's type lists
+  std::uint32_t classId_ = kNoClassId;  // the concrete class, for GetComponent's remembered casts
   // Slots in the world's per-phase lists; npos once dropped from a list.
   std::size_t updateIndex_ = 0;
   std::size_t fixedUpdateIndex_ = 0;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/component_cast.h"
 #include "engine/core/handle.h"
 #include "engine/core/transform.h"
 
@@ -42,6 +43,7 @@ class GameObject final : public Trackable {
     static_assert(std::is_base_of_v<Component, T>, "components derive from Component");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *component;
+    static_cast<Component&>(ref).classId_ = component_cast::ClassId<T>();
     Attach(std::move(component));
     return ref;
   }
@@ -50,7 +52,7 @@ class GameObject final : public Trackable {
   T* GetComponent() const {
     for (const auto& c : components_) {
       if (c->destroyPending_) continue;
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (auto* t = As<T>(c.get())) return t;
     }
     return nullptr;
   }
@@ -60,7 +62,7 @@ class GameObject final : public Trackable {
     std::vector<T*> found;
     for (const auto& c : components_) {
       if (c->destroyPending_) continue;
-      if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+      if (auto* t = As<T>(c.get())) found.push_back(t);
     }
     return found;
   }
@@ -103,6 +105,20 @@ class GameObject final : public Trackable {
   friend class Component;
 
   void Attach(std::unique_ptr<Component> component);
+
+  // dynamic_cast<T*>(c), from the table of c's class once it has been learnt.
+  template <class T>
+  static T* As(Component* c) {
+    const std::uint32_t id = c->classId_;
+    if (id == Component::kNoClassId) return dynamic_cast<T*>(c);
+    const component_cast::Table& table = component_cast::TableOf<T>();
+    if (id < table.size()) {
+      const std::ptrdiff_t offset = table[id];
+      if (offset == component_cast::kNotA) return nullptr;
+      if (offset != component_cast::kUnknown) return component_cast::At<T>(c, offset);
+    }
+    return component_cast::Learn<T>(c, id);
+  }
   void RefreshActive(bool parentActive);
 
   template <class T>
