@@ -65,6 +65,7 @@ void GameObject::RefreshActive(bool parentActive) {
 
 void GameObject::Recycle() {
   BumpIncarnation();
+  Transform::NoteTreeChange();  // handles to this object, kept by its children's layout, go empty
   // What the world was asked to do before the recycle still happens: the requests held the old
   // handles.
   if (destroyPending_) world_->pendingDestroy_.emplace_back(this);

@@ -99,6 +99,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   from.erase(it);
 
   parent_ = parent;
+  NoteTreeChange();
   if (parent) {
     owner_->scene_ = nullptr;
     parent->children_.push_back(std::move(self));

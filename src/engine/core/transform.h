@@ -2,6 +2,7 @@
 // Position, rotation and scale of a game object relative to its parent, and the ordered
 // list of children, which the transform owns.
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -14,7 +15,7 @@ class GameObject;
 
 class Transform {
  public:
-  explicit Transform(GameObject& owner) : owner_(&owner) {}
+  explicit Transform(GameObject& owner) : owner_(&owner) { NoteTreeChange(); }
   Transform(const Transform&) = delete;
   Transform& operator=(const Transform&) = delete;
 
@@ -52,7 +53,15 @@ class Transform {
   bool IsChildOf(const Transform& other) const;
   Transform& Root();
 
+  // Counts changes to the shape of the object trees that a walk looking for moved branches must
+  // see (a new object, a move to another parent, a pooled object handed out again): such a walk
+  // that found nothing need not run again while the count stands still.
+  static std::uint64_t TreeChanges() { return treeChanges_; }
+  static void NoteTreeChange() { ++treeChanges_; }
+
  private:
+  static inline std::uint64_t treeChanges_ = 0;
+
   friend class GameObject;
   friend class World;
 

@@ -113,22 +113,30 @@ void Canvas::RefreshIfChanged() {
                     (camera ? camera->transform().Position() : Vector3{}) == placedCameraPosition_ &&
                     (camera ? camera->orthographicSize : 0.f) == placedOrthographicSize_;
   if (!same) {
+    settledTreeChanges_ = ~std::uint64_t{0};
     RectTransform::Require(gameObject()).ApplyLayout();
     return;
   }
-  LayOutMovedBranches(transform());
+  // A layout writes positions only, but a branch laid out may hold rect transforms below plain
+  // objects that only the next walk reaches: the tree is settled once a walk lays out nothing.
+  const std::uint64_t changes = Transform::TreeChanges();
+  if (changes == settledTreeChanges_) return;
+  if (!LayOutMovedBranches(transform()) && Transform::TreeChanges() == changes) settledTreeChanges_ = changes;
 }
 
-void Canvas::LayOutMovedBranches(Transform& transform) {
+bool Canvas::LayOutMovedBranches(Transform& transform) {
+  bool laidOut = false;
   for (int i = 0; i < transform.ChildCount(); ++i) {
     Transform& child = *transform.GetChild(i);
     RectTransform* rect = child.gameObject().GetComponent<RectTransform>();
     if (rect && rect->NeedsLayout()) {
       rect->ApplyLayout();  // lays out its whole branch
+      laidOut = true;
     } else {
-      LayOutMovedBranches(child);
+      laidOut = LayOutMovedBranches(child) || laidOut;
     }
   }
+  return laidOut;
 }
 
 void Canvas::ForceUpdateCanvases(World& world) {

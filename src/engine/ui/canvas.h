@@ -4,6 +4,8 @@
 // orders the canvases for drawing and for the pointer. A canvas below another canvas lays out
 // like any rectangle; with `overrideSorting` it keeps a sorting order of its own.
 
+#include <cstdint>
+
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
@@ -68,13 +70,16 @@ class Canvas : public Component {
   // World units per canvas unit of a root canvas.
   float WorldScale() const;
   void RefreshIfChanged();
-  static void LayOutMovedBranches(Transform& transform);
+  // True when it laid out any branch.
+  static bool LayOutMovedBranches(Transform& transform);
 
   Handle<Camera> worldCamera_;
   Rect placedPixelRect_{};
   float placedScale_ = 0.f;
   Vector3 placedCameraPosition_{};
   float placedOrthographicSize_ = 0.f;
+  // The tree count at the last walk that found no moved branch; the walk is skipped until it moves.
+  std::uint64_t settledTreeChanges_ = ~std::uint64_t{0};
 };
 
 }  // namespace engine

@@ -19,6 +19,9 @@ class RectTransform : public Component {
  public:
   enum class Axis { Horizontal, Vertical };
 
+  // A new rect transform needs its first layout: the canvases' walk must look again.
+  RectTransform() { Transform::NoteTreeChange(); }
+
   // The object's rect transform, added when it has none.
   static RectTransform& Require(GameObject& object);
 

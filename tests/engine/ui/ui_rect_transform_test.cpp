@@ -160,6 +160,35 @@ TEST(RectTransform, ABranchMovedUnderACanvasIsLaidOutAgain) {
   ExpectRectNear(close.ScreenRect(), {470.f, 890.f, 50.f, 50.f});
 }
 
+// Canvases stop walking their trees while nothing moves; a branch moved after that is still
+// laid out, also one moved below a rect that itself stays put.
+TEST(RectTransform, ABranchMovedUnderASettledCanvasIsLaidOut) {
+  World world;
+  Canvas& canvas = AddCanvas(world, "Canvas");  // 540 x 960
+  RectTransform& holder = AddRect(world, "Holder", &canvas.transform(),
+                                  {.anchorMin = {0.f, 0.f}, .anchorMax = {1.f, 1.f}, .sizeDelta = {-100.f, -100.f}});
+  RectTransform& popup =
+      AddRect(world, "Popup", nullptr, {.anchorMin = {0.f, 0.f}, .anchorMax = {1.f, 1.f}, .sizeDelta = {-40.f, -40.f}});
+  RectTransform& close =
+      AddRect(world, "Close", &popup.transform(),
+              {.anchorMin = {1.f, 1.f}, .anchorMax = {1.f, 1.f}, .pivot = {1.f, 1.f}, .sizeDelta = {50.f, 50.f}});
+  const auto settle = [&] {
+    for (int frame = 0; frame < 3; ++frame) world.Step(1.f / 60.f);
+  };
+  settle();
+
+  popup.transform().SetParent(&holder.transform(), false);
+  popup.transform().SetLocalPosition({});
+  world.Step(1.f / 60.f);
+  EXPECT_EQ(close.transform().Position(), (Vector3{470.f, 890.f, 0.f}));
+
+  settle();
+  popup.transform().SetParent(&canvas.transform(), false);
+  popup.transform().SetLocalPosition({});
+  world.Step(1.f / 60.f);
+  EXPECT_EQ(close.transform().Position(), (Vector3{520.f, 940.f, 0.f}));
+}
+
 TEST(RectTransform, MovingTheTransformMovesTheAnchoredPosition) {
   World world;
   Canvas& canvas = AddCanvas(world, "Canvas");
