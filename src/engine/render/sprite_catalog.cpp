@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
-#include <fstream>
 #include <mutex>
 #include <set>
-#include <sstream>
 #include <system_error>
 
 #include "engine/core/excerpt.h"
@@ -50,12 +48,16 @@ std::optional<float> Number(std::string_view text) {
   return value;
 }
 
-std::optional<std::string> ReadFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
+// Where a file found below `folder` lies inside it, as a log line names it: the path with the
+// folder cut off, as lexically_relative gives it for a path the folder's own listing made.
+std::string SourceName(const fs::path& path, const std::string& folder) {
+  const std::string& text = path.native();
+  std::string prefix = folder;
+  if (!prefix.empty() && prefix.back() != '/') prefix += '/';
+  if (!prefix.empty() && text.size() > prefix.size() && text.compare(0, prefix.size(), prefix) == 0) {
+    return text.substr(prefix.size());
+  }
+  return path.lexically_relative(folder).generic_string();
 }
 
 }  // namespace
@@ -106,14 +108,23 @@ SpriteCatalog SpriteCatalog::Scan(const std::string& folder) {
     Log::Error("sprites: the folder " + folder + " is missing; every sprite draws as the placeholder");
     return catalog;
   }
-  std::vector<fs::path> paths;
+  // In path order, element by element; the elements are split once, not on every comparison.
+  struct Found {
+    fs::path path;
+    std::vector<std::string> elements;
+  };
+  std::vector<Found> found;
   for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    if (it->is_regular_file(ec) && it->path().extension() == ".svg") paths.push_back(it->path());
+    if (!it->is_regular_file(ec) || it->path().extension() != ".svg") continue;
+    Found f{it->path(), {}};
+    for (const fs::path& element : f.path) f.elements.push_back(element.native());
+    found.push_back(std::move(f));
   }
-  std::sort(paths.begin(), paths.end());
-  for (const fs::path& path : paths) {
-    const std::string source = path.lexically_relative(folder).generic_string();
-    std::optional<std::string> text = ReadFile(path);
+  std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) { return a.elements < b.elements; });
+  for (const Found& f : found) {
+    const fs::path& path = f.path;
+    const std::string source = SourceName(path, folder);
+    std::optional<std::string> text = Resources::ReadBytes(path);
     if (!text) {
       Log::Error("sprites: " + Excerpt(source) + " cannot be read; the sprite draws as the placeholder");
       continue;

@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "engine/core/log.h"
@@ -45,19 +43,15 @@ std::optional<fs::path> InsideRoot(std::string_view path, std::string_view opera
 }
 
 std::optional<std::string> ReadFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  bool opened = false;
+  std::optional<std::string> text = Resources::ReadBytes(file, &opened);
+  if (!text && !opened) {
     Log::Error("Resources.LoadText: cannot open \"" + file.string() + "\" (" + std::strerror(errno) +
                "); treated as missing");
-    return std::nullopt;
-  }
-  std::ostringstream content;
-  content << in.rdbuf();
-  if (in.bad()) {
+  } else if (!text) {
     Log::Error("Resources.LoadText: read error in \"" + file.string() + "\"; treated as missing");
-    return std::nullopt;
   }
-  return std::move(content).str();
+  return text;
 }
 
 bool IsFile(const fs::path& file) {
@@ -78,6 +72,32 @@ bool WriteAll(int fd, std::string_view text) {
 }
 
 }  // namespace
+
+std::optional<std::string> Resources::ReadBytes(const fs::path& file, bool* opened) {
+  if (opened) *opened = false;
+  // Start-up reads hundreds of small files: plain reads, without a stream and its locale per file.
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  if (opened) *opened = true;
+  std::string text;
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && info.st_size > 0) text.reserve(static_cast<std::size_t>(info.st_size));
+  char buffer[16384];
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      const int problem = errno;
+      ::close(fd);
+      errno = problem;
+      return std::nullopt;
+    }
+    if (got == 0) break;
+    text.append(buffer, static_cast<std::size_t>(got));
+  }
+  ::close(fd);
+  return text;
+}
 
 void Resources::SetRoot(fs::path root) {
   RootPath() = std::move(root);

@@ -25,6 +25,9 @@ class Resources {
   // The same atomic write to a file the caller names itself (the editor's stage files in the
   // working folder); the path is not confined to the assets folder. False (logged) on failure.
   static bool WriteFile(const std::filesystem::path& file, std::string_view text);
+  // The whole of a file as bytes, read in one go; nullopt (errno says why) when it cannot be
+  // opened or read, and `opened` says which of the two failed.
+  static std::optional<std::string> ReadBytes(const std::filesystem::path& file, bool* opened = nullptr);
   // The resource paths (folder/name, no extension) of the files directly in a folder, sorted.
   static std::vector<std::string> List(std::string_view folder);
 };
