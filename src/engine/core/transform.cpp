@@ -33,16 +33,12 @@ Vector3 Transform::TransformPoint(Vector3 p) const {
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 p) const {
-  std::vector<const Transform*> chain;
-  for (const Transform* t = this; t; t = t->parent_) chain.push_back(t);
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-    const Transform* t = *it;
-    Vector2 moved{p.x - t->localPosition_.x, p.y - t->localPosition_.y};
-    Vector2 turned = Rotate(moved, -t->localEuler_.z);
-    p = Vector3{SafeDiv(turned.x, t->localScale_.x), SafeDiv(turned.y, t->localScale_.y),
-                SafeDiv(p.z - t->localPosition_.z, t->localScale_.z)};
-  }
-  return p;
+  // The root's step first, down to this one; by recursion, since this runs for every tweened move.
+  if (parent_) p = parent_->InverseTransformPoint(p);
+  const Vector2 moved{p.x - localPosition_.x, p.y - localPosition_.y};
+  const Vector2 turned = Rotate(moved, -localEuler_.z);
+  return Vector3{SafeDiv(turned.x, localScale_.x), SafeDiv(turned.y, localScale_.y),
+                 SafeDiv(p.z - localPosition_.z, localScale_.z)};
 }
 
 Vector3 Transform::Position() const {
