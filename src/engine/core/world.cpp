@@ -9,6 +9,11 @@ namespace engine {
 
 World* World::current_ = nullptr;
 
+std::size_t World::NextSystemTypeId() {
+  static std::size_t next = 0;
+  return next++;
+}
+
 World::World()
     : activeScene_(std::make_unique<Scene>("")), persistentScene_(std::make_unique<Scene>("DontDestroyOnLoad")) {
   previous_ = current_;

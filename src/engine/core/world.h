@@ -110,16 +110,21 @@ class World {
 
   template <class S>
   S& GetSystem() {
-    auto it = systemIndex_.find(std::type_index(typeid(S)));
-    if (it != systemIndex_.end()) return static_cast<S&>(*systems_[it->second]);
+    const std::size_t type = SystemTypeId<S>();
+    if (type < systemSlots_.size() && systemSlots_[type] != kNoSystem) {
+      return static_cast<S&>(*systems_[systemSlots_[type]]);
+    }
     systems_.push_back(std::make_unique<S>());
-    systemIndex_.emplace(std::type_index(typeid(S)), systems_.size() - 1);
+    if (type >= systemSlots_.size()) systemSlots_.resize(type + 1, kNoSystem);
+    systemSlots_[type] = systems_.size() - 1;
     return static_cast<S&>(*systems_.back());
   }
   template <class S>
   S* FindSystem() {
-    auto it = systemIndex_.find(std::type_index(typeid(S)));
-    return it == systemIndex_.end() ? nullptr : static_cast<S*>(systems_[it->second].get());
+    const std::size_t type = SystemTypeId<S>();
+    return type < systemSlots_.size() && systemSlots_[type] != kNoSystem
+               ? static_cast<S*>(systems_[systemSlots_[type]].get())
+               : nullptr;
   }
 
   std::size_t ObjectCount() const { return objectCount_; }
@@ -191,7 +196,16 @@ class World {
   std::vector<SceneListener> sceneListeners_;
   std::shared_ptr<AsyncOperation> pendingAsync_;
   std::vector<std::unique_ptr<WorldSystem>> systems_;
-  std::unordered_map<std::type_index, std::size_t> systemIndex_;
+  // Where each system type's system is in systems_, by a number given to the type on its first
+  // use (the frame loop asks for systems by type thousands of times a frame: no hashing).
+  static constexpr std::size_t kNoSystem = ~std::size_t{0};
+  static std::size_t NextSystemTypeId();
+  template <class S>
+  static std::size_t SystemTypeId() {
+    static const std::size_t id = NextSystemTypeId();
+    return id;
+  }
+  std::vector<std::size_t> systemSlots_;
   std::size_t objectCount_ = 0;
   bool quitRequested_ = false;
 };
