@@ -2,6 +2,7 @@
 
 #include "engine/sdl/font_library.h"
 #include "engine/sdl/frame_recorder.h"
+#include "engine/sdl/text_layout.h"
 
 namespace engine::sdl {
 
@@ -30,20 +31,46 @@ TextCache::Line TextCache::Get(std::string_view text, int pixelSize) {
   return Line{it->second.texture.get(), it->second.width, it->second.height};
 }
 
+const std::vector<std::string>& TextCache::Lines(std::string_view text, int pixelSize, int wrapWidth) {
+  std::string key = std::to_string(pixelSize);
+  key += ' ';
+  key += std::to_string(wrapWidth);
+  key += '\n';
+  key += text;
+  auto it = layouts_.find(key);
+  if (it == layouts_.end()) {
+    Layout layout{LayoutLines(fonts_->FontOrNull(pixelSize), text, wrapWidth)};
+    it = layouts_.emplace(std::move(key), std::move(layout)).first;
+  }
+  it->second.used = true;
+  return it->second.lines;
+}
+
 int TextCache::LineHeight(int pixelSize) {
   TTF_Font* font = fonts_->FontOrNull(pixelSize);
   return font ? TTF_FontLineSkip(font) : 0;
 }
 
-void TextCache::EndFrame() {
-  for (auto it = entries_.begin(); it != entries_.end();) {
+namespace {
+
+// Drops what was not used since the last call and marks the rest unused.
+template <class Map>
+void DropUnused(Map& map) {
+  for (auto it = map.begin(); it != map.end();) {
     if (!it->second.used) {
-      it = entries_.erase(it);
+      it = map.erase(it);
     } else {
       it->second.used = false;
       ++it;
     }
   }
+}
+
+}  // namespace
+
+void TextCache::EndFrame() {
+  DropUnused(entries_);
+  DropUnused(layouts_);
 }
 
 }  // namespace engine::sdl

@@ -1,6 +1,7 @@
 #pragma once
-// Rendered lines of text as white textures, tinted when drawn. A text is rendered once and kept
-// while it is drawn; what was not drawn for a few frames is dropped.
+// Rendered lines of text as white textures, tinted when drawn, and the line breaks of wrapped
+// texts. A text is rendered and laid out once and kept while it is drawn; what was not drawn in
+// the last frame is dropped.
 
 #include <cstdint>
 #include <string>
@@ -28,6 +29,9 @@ class TextCache {
   };
   // One line (no line breaks) at a pixel size.
   Line Get(std::string_view text, int pixelSize);
+  // `text` broken into lines at its line breaks and, with a `wrapWidth` above 0, wrapped at that
+  // many pixels at a pixel size; kept like the textures, as wrapping measures the text.
+  const std::vector<std::string>& Lines(std::string_view text, int pixelSize, int wrapWidth);
   // The line height of the font at a pixel size (0 without a font).
   int LineHeight(int pixelSize);
   // Drops the texts not asked for since the previous call; once a frame.
@@ -51,7 +55,12 @@ class TextCache {
   SDL_Renderer* renderer_;
   FrameRecorder* out_;
   FontLibrary* fonts_;
+  struct Layout {
+    std::vector<std::string> lines;
+    bool used = true;
+  };
   std::unordered_map<std::string, Entry> entries_;
+  std::unordered_map<std::string, Layout> layouts_;
   std::uint64_t texturesMade_ = 0;
 };
 

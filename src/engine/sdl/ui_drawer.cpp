@@ -12,7 +12,6 @@
 #include "engine/sdl/sdl_color.h"
 #include "engine/sdl/sprite_atlas.h"
 #include "engine/sdl/text_cache.h"
-#include "engine/sdl/text_layout.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/outline.h"
@@ -291,7 +290,7 @@ std::optional<UiDrawer::TextBlock> UiDrawer::LayOut(const Text& text, const Quad
   const float top = std::min(quad.upperLeft.y, quad.upperRight.y);
   block.box = SDL_FRect{left, top, std::fabs(quad.lowerRight.x - quad.lowerLeft.x),
                         std::fabs(quad.lowerLeft.y - quad.upperLeft.y)};
-  block.lines = LayoutLines(block.font, text.text, static_cast<int>(std::floor(block.box.w)));
+  block.lines = &texts_->Lines(text.text, block.pixelSize, static_cast<int>(std::floor(block.box.w)));
   block.column = static_cast<int>(text.alignment) % 3;
   block.row = static_cast<int>(text.alignment) / 3;
   block.lineSpacing = text.lineSpacing;
@@ -301,7 +300,7 @@ std::optional<UiDrawer::TextBlock> UiDrawer::LayOut(const Text& text, const Quad
 void UiDrawer::DrawText(const TextBlock& block, float dx, float dy, Color color, bool caret) {
   const SDL_FRect box{block.box.x + dx, block.box.y + dy, block.box.w, block.box.h};
   const SDL_FPoint end =
-      texts_->DrawBlock(block.lines, block.pixelSize, block.lineSpacing, box, block.column, block.row, ToSdl(color));
+      texts_->DrawBlock(*block.lines, block.pixelSize, block.lineSpacing, box, block.column, block.row, ToSdl(color));
   if (!caret) return;
   const SDL_Color c = ToSdl(color);
   out_->SetDrawColor(c);

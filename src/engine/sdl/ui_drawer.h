@@ -46,7 +46,7 @@ class UiDrawer {
     int pixelSize = 0;
     TTF_Font* font = nullptr;
     SDL_FRect box{};
-    std::vector<std::string> lines;
+    const std::vector<std::string>* lines = nullptr;  // kept by the text cache until the frame ends
     int column = 0;
     int row = 0;
     float lineSpacing = 1.f;

@@ -22,6 +22,7 @@ TEST(Text, BestFitTakesTheLargestSizeThatFitsTheRectangle) {
   label.resizeTextForBestFit = true;
   for (const Case& c : {
            Case{"1234", {200.f, 40.f}, 10, 60, 40},                  // one line, limited by the height
+           Case{"1234", {200.f, 20.f}, 10, 60, 20},                  // the same text in a lower rectangle
            Case{"12345678", {100.f, 100.f}, 10, 60, 50},             // two lines of four; 51 needs three
            Case{"A", {200.f, 200.f}, 10, 60, 60},                    // room to spare: the maximum
            Case{"Too long to fit at all", {10.f, 5.f}, 10, 60, 10},  // never fits: the minimum
