@@ -189,7 +189,10 @@ bool BlockManager::IsDropMoving() const {
 }
 
 void BlockManager::EndDrop() {
-  for (GameBlock* b : Blocks()) {
+  // Every drop step ends here, and the tests below only read: the list is walked in place.
+  for (const auto& handle : blockList) {
+    GameBlock* b = handle.Get();
+    if (!b) continue;
     const GameTile* cell = b->Tile();
     const GameTile* next = cell ? cell->GetConnectTileOrNull(cell->DropDirection()) : nullptr;
     b->IsDropped = next && next->TileKind() != ETileKind::START && next->IsDropAble(cell->DropDirection());

@@ -98,12 +98,17 @@ void TileManager::GameStart() {
 }
 
 void TileManager::TileBombEnd() {
-  for (GameTile* cell : Tiles()) cell->SetIsDamagedThisTurn(false);
+  // Every drop step ends here: the cells are walked in place instead of copying their list.
+  for (const auto& handle : tileDictionary) {
+    if (GameTile* cell = handle.Get()) cell->SetIsDamagedThisTurn(false);
+  }
   for (BigObject* big : BigObjects()) big->EndBomb();
 }
 
 void TileManager::ClearBombCondition() {
-  for (GameTile* cell : Tiles()) cell->SetIsBombActive(false);
+  for (const auto& handle : tileDictionary) {
+    if (GameTile* cell = handle.Get()) cell->SetIsBombActive(false);
+  }
 }
 
 bool TileManager::IsBombing() const {
