@@ -11,6 +11,7 @@
 #include "screens/mission_icon.h"
 #include "screens/popup_manager.h"
 #include "services/ads/ad_manager.h"
+#include "services/firebase_manager.h"
 #include "turn/auto_play.h"
 #include "turn/stage_manager.h"
 
@@ -38,8 +39,11 @@ void PopupMissionGuid::OnPopupSetting() {
   }
   ShowMissionGoals(stage ? stage->preMissions : std::vector<MissionKindPtr>{}, mImages, mTexts);
   SetTaps(false);
+  const bool automatic = AutoPlay::Of(world()).tapsByItself;
+  FirebaseManager::LogEventIfPresent(automatic ? "Auto_Stage_Start" : "Stage_Start",
+                                     {{"StageNumber", std::to_string(PlayState::Of(world()).StageNumber)}});
   // The automatic player has no one to read the goals.
-  if (AutoPlay::Of(world()).tapsByItself) OffPopupSetting();
+  if (automatic) OffPopupSetting();
 }
 
 void PopupMissionGuid::OffPopupSetting() {

@@ -15,6 +15,9 @@
 #include "screens/play_screens_world.h"
 #include "screens/popup_list.h"
 #include "screens/popup_mission_guid.h"
+#include "sdk/event_analytics.h"
+#include "services/firebase_manager.h"
+#include "turn/auto_play.h"
 
 namespace game::testing {
 namespace {
@@ -170,6 +173,23 @@ TEST(GameUI, TheGoalPopupShowsTheFirstGoalsOfAStageWithMoreThanItHasPlaces) {
   PopupMissionGuid& goal = *popup->GetComponent<PopupMissionGuid>();
   for (std::size_t i = 0; i < goal.mTexts.size(); ++i) EXPECT_EQ(goal.mTexts[i]->text, "X " + std::to_string(10 + i));
   EXPECT_TRUE(log.Contains("the stage has 5 missions and the popup 4 places"));
+}
+
+TEST(GameUI, TheGoalPopupReportsTheStageStartAndTheAutomaticPlayersUnderItsOwnName) {
+  for (const bool automatic : {false, true}) {
+    PlayScreensWorld w(TrioStage());
+    w.world.CreateObject("FirebaseManager").AddComponent<FirebaseManager>();
+    PlayState::Of(w.world).StageNumber = 7;
+    AutoPlay::Of(w.world).tapsByItself = automatic;
+    sdk::EventAnalytics::Instance().Reset();
+    ASSERT_NE(w.host->OnClickMissionGuid(), nullptr);
+    w.Step();
+    const auto& events = sdk::EventAnalytics::Instance().Events();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].name, automatic ? "Auto_Stage_Start" : "Stage_Start");
+    EXPECT_EQ(events[0].parameters, (sdk::EventAnalytics::Parameters{{"StageNumber", "7"}}));
+  }
+  sdk::EventAnalytics::Instance().Reset();
 }
 
 TEST(GameUI, BoosterButtonsSelectABoosterAndAPressAgainCancelsIt) {
