@@ -329,7 +329,7 @@ std::vector<nlohmann::json> ExpandEach(const nlohmann::json& entry, JsonFields& 
   return variants;
 }
 
-bool ReadObject(JsonFields& f, ObjectSpec& out, int depth) {
+bool ReadObject(JsonFields& f, ObjectRecipe& out, int depth) {
   if (depth > kDeepest) return f.Fail(f.EntryName("children"), "are nested deeper than 32");
   if (!f.OnlyKeys({"name", "each", "position", "rotation", "scale", "active", "sprite", "particles", "line", "text",
                    "animator", "components", "children"})) {
@@ -366,9 +366,9 @@ bool ReadObject(JsonFields& f, ObjectSpec& out, int depth) {
       const bool each = entry.Has("each");
       for (std::size_t v = 0; v < variants.size(); ++v) {
         JsonFields child(variants[v], each ? Element(entry, "each", v) : entry.Path());
-        ObjectSpec spec;
-        if (!ReadObject(child, spec, depth + 1)) return f.Adopt(child);
-        out.children.push_back(std::move(spec));
+        ObjectRecipe recipe;
+        if (!ReadObject(child, recipe, depth + 1)) return f.Adopt(child);
+        out.children.push_back(std::move(recipe));
       }
     }
   }
@@ -386,15 +386,15 @@ bool ReadObject(JsonFields& f, ObjectSpec& out, int depth) {
   return true;
 }
 
-void Build(const ObjectSpec& spec, engine::GameObject& obj) {
+void Build(const ObjectRecipe& recipe, engine::GameObject& obj) {
   engine::Transform& t = obj.transform();
-  t.SetLocalPosition(spec.position);
-  t.SetLocalEulerAngles({0.f, 0.f, spec.rotation});
-  t.SetLocalScale(spec.scale);
-  for (const Step& part : spec.parts) part(obj);
-  for (const ObjectSpec& child : spec.children) Build(child, obj.world().CreateObject(child.name, &t));
-  for (const Step& component : spec.components) component(obj);
-  if (!spec.active) obj.SetActive(false);
+  t.SetLocalPosition(recipe.position);
+  t.SetLocalEulerAngles({0.f, 0.f, recipe.rotation});
+  t.SetLocalScale(recipe.scale);
+  for (const Step& part : recipe.parts) part(obj);
+  for (const ObjectRecipe& child : recipe.children) Build(child, obj.world().CreateObject(child.name, &t));
+  for (const Step& component : recipe.components) component(obj);
+  if (!recipe.active) obj.SetActive(false);
 }
 
 }  // namespace game::effect_data

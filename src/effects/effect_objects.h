@@ -17,14 +17,14 @@ namespace game::effect_data {
 // One part of building an object: adds and sets up a renderer or a component.
 using Step = std::function<void(engine::GameObject&)>;
 
-struct ObjectSpec {
+struct ObjectRecipe {
   std::string name;
   engine::Vector3 position{};
   float rotation = 0.f;
   engine::Vector3 scale = engine::Vector3::One();
   bool active = true;
   std::vector<Step> parts;  // renderers and the animator, before the children
-  std::vector<ObjectSpec> children;
+  std::vector<ObjectRecipe> children;
   std::vector<Step> components;  // after the children
 };
 
@@ -33,8 +33,8 @@ struct ObjectSpec {
 // Nothing, with the problem in `f`, for a bad "each".
 std::vector<nlohmann::json> ExpandEach(const nlohmann::json& entry, JsonFields& f);
 // Reads an object (a template or one of its children); false with the problem in `f`.
-bool ReadObject(JsonFields& f, ObjectSpec& out, int depth = 0);
+bool ReadObject(JsonFields& f, ObjectRecipe& out, int depth = 0);
 // Builds the described object onto `obj`, which becomes its root.
-void Build(const ObjectSpec& spec, engine::GameObject& obj);
+void Build(const ObjectRecipe& recipe, engine::GameObject& obj);
 
 }  // namespace game::effect_data

@@ -86,12 +86,12 @@ struct FileReader {
       const bool each = entry.Has("each");
       for (std::size_t v = 0; v < variants.size(); ++v) {
         JsonFields f(variants[v], each ? effect_data::Element(entry, "each", v) : entry.Path());
-        effect_data::ObjectSpec spec;
-        if (!effect_data::ReadObject(f, spec)) return entry.Adopt(f);
-        if (world.HasTemplate(spec.name)) {
-          return entry.Fail(f.EntryName("name"), engine::QuotedExcerpt(spec.name) + " is a template the game builds");
+        effect_data::ObjectRecipe recipe;
+        if (!effect_data::ReadObject(f, recipe)) return entry.Adopt(f);
+        if (world.HasTemplate(recipe.name)) {
+          return entry.Fail(f.EntryName("name"), engine::QuotedExcerpt(recipe.name) + " is a template the game builds");
         }
-        world.RegisterTemplate(spec.name, [spec](engine::GameObject& obj) { effect_data::Build(spec, obj); });
+        world.RegisterTemplate(recipe.name, [recipe](engine::GameObject& obj) { effect_data::Build(recipe, obj); });
         ++registered;
       }
       return true;
