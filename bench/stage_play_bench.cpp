@@ -31,9 +31,9 @@ double ThreadSeconds() {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-// Stage state.range(0) played to its end, seeded 1. Counters: frames played, simulated seconds
-// per second, the longest frame (in CPU time) once the board stands (the first frame loads the scene, the
-// second builds the board), and how many such frames took longer than half a millisecond.
+// Stage state.range(0) played to its end, seeded 1. Counters: frames played and simulated seconds
+// per second. Nothing is timed per frame here: reading the thread's CPU clock is a system call that
+// would cost as much as a quiet frame; the frame times are measured below.
 void BM_AutoPlayStage(benchmark::State& state) {
   const int stage = static_cast<int>(state.range(0));
   engine::Resources::SetRoot(LUMORA_SOURCE_DIR "/assets");
@@ -47,6 +47,33 @@ void BM_AutoPlayStage(benchmark::State& state) {
   game::PlayStageAutomatically(world, game::kGameSceneName, stage, kFrameLimit);
   double simulated = 0.0;
   long long frames = 0;
+  for (auto _ : state) {
+    engine::Random::InitState(1);
+    const game::StageRunResult result = game::PlayStageAutomatically(world, game::kGameSceneName, stage, kFrameLimit);
+    if (!result.ended) state.SkipWithError("the stage did not end");
+    frames = result.frames;
+    simulated += static_cast<double>(result.frames) / 60.0;
+    quiet.Clear();
+  }
+  state.counters["frames"] = static_cast<double>(frames);
+  state.counters["sim_s_per_s"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
+}
+// Stage 1: a 9 x 9 board; stage 12: 3 x 3 sub-maps, 27 x 27 cells.
+BENCHMARK(BM_AutoPlayStage)->ArgName("stage")->Arg(1)->Arg(12)->Unit(benchmark::kMillisecond);
+
+// The same plays with every frame timed in this thread's CPU time. Counters: the longest frame once
+// the board stands (the first frame loads the scene, the second builds the board) and how many such
+// frames took longer than half a millisecond, per play.
+void BM_AutoPlayStageFrameTimes(benchmark::State& state) {
+  const int stage = static_cast<int>(state.range(0));
+  engine::Resources::SetRoot(LUMORA_SOURCE_DIR "/assets");
+  engine::LogCapture quiet;
+  engine::SettingsStore store;
+  engine::SettingsStore::CurrentScope scope(store);
+  engine::World world;
+  lumora::RegisterScenes(world);
+  engine::Random::InitState(1);
+  game::PlayStageAutomatically(world, game::kGameSceneName, stage, kFrameLimit);
   double worstFrame = 0.0;
   long long slowFrames = 0;
   for (auto _ : state) {
@@ -64,18 +91,13 @@ void BM_AutoPlayStage(benchmark::State& state) {
     const game::StageRunResult result =
         game::PlayStageAutomatically(world, game::kGameSceneName, stage, kFrameLimit, timeFrame);
     if (!result.ended) state.SkipWithError("the stage did not end");
-    frames = result.frames;
-    simulated += static_cast<double>(result.frames) / 60.0;
     quiet.Clear();
   }
-  state.counters["frames"] = static_cast<double>(frames);
-  state.counters["sim_s_per_s"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
   state.counters["worst_frame_us"] = worstFrame * 1e6;
   state.counters["frames_over_500us"] =
       static_cast<double>(slowFrames) / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
 }
-// Stage 1: a 9 x 9 board; stage 12: 3 x 3 sub-maps, 27 x 27 cells.
-BENCHMARK(BM_AutoPlayStage)->ArgName("stage")->Arg(1)->Arg(12)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AutoPlayStageFrameTimes)->ArgName("stage")->Arg(1)->Arg(12)->Unit(benchmark::kMillisecond);
 
 // Stage state.range(0) from its start (the board's build) through the camera's whole start tour
 // over its sub-maps to the first tap, and that one move played to the next wait, seeded 1.
