@@ -301,32 +301,33 @@ bool NestedDeeperThan(const nlohmann::json& value, int deepest) {
   return false;
 }
 
-std::vector<nlohmann::json> ExpandEach(const nlohmann::json& entry, JsonFields& f) {
-  if (NestedDeeperThan(entry, kDeepest)) {
-    f.Fail(f.Path(), "is nested deeper than 32");
-    return {};
-  }
+bool EachVariant(const nlohmann::json& entry, JsonFields& f, const std::function<bool(JsonFields& variant)>& read) {
+  if (NestedDeeperThan(entry, kDeepest)) return f.Fail(f.Path(), "is nested deeper than 32");
   const nlohmann::json* each = f.Find("each");
-  if (!each) return {entry};
-  if (!each->is_array() || each->empty()) {
-    f.Fail(f.EntryName("each"), "is not an array of replacements");
-    return {};
+  if (!each) {
+    if (!f.Ok()) return false;
+    // Read where it stands: only a variant needs a copy of its own.
+    JsonFields variant(entry, f.Path());
+    return read(variant);
   }
+  if (!each->is_array() || each->empty()) return f.Fail(f.EntryName("each"), "is not an array of replacements");
+  // Every variant is made before the first is read, so a bad one leaves out all of them.
   std::vector<nlohmann::json> variants;
   for (std::size_t i = 0; i < each->size(); ++i) {
-    if (!(*each)[i].is_object()) {
-      f.Fail(Element(f, "each", i), "is not an object of replacements");
-      return {};
+    if (!(*each)[i].is_object()) return f.Fail(Element(f, "each", i), "is not an object of replacements");
+    nlohmann::json& copy = variants.emplace_back(nlohmann::json::object());
+    for (const auto& [key, value] : entry.items()) {
+      if (key != "each") copy.emplace(key, value);
     }
-    nlohmann::json copy = entry;
-    copy.erase("each");
     if (!Substitute(copy, (*each)[i])) {
-      f.Fail(Element(f, "each", i), "makes texts longer than 4096 characters or objects nested deeper than 32");
-      return {};
+      return f.Fail(Element(f, "each", i), "makes texts longer than 4096 characters or objects nested deeper than 32");
     }
-    variants.push_back(std::move(copy));
   }
-  return variants;
+  for (std::size_t i = 0; i < variants.size(); ++i) {
+    JsonFields variant(variants[i], Element(f, "each", i));
+    if (!read(variant)) return false;
+  }
+  return true;
 }
 
 bool ReadObject(JsonFields& f, ObjectRecipe& out, int depth) {
@@ -361,15 +362,13 @@ bool ReadObject(JsonFields& f, ObjectRecipe& out, int depth) {
     if (!children->is_array()) return f.Fail(f.EntryName("children"), "is not an array of objects");
     for (std::size_t i = 0; i < children->size(); ++i) {
       JsonFields entry((*children)[i], Element(f, "children", i));
-      const std::vector<nlohmann::json> variants = ExpandEach((*children)[i], entry);
-      if (!entry.Ok()) return f.Adopt(entry);
-      const bool each = entry.Has("each");
-      for (std::size_t v = 0; v < variants.size(); ++v) {
-        JsonFields child(variants[v], each ? Element(entry, "each", v) : entry.Path());
+      const bool read = EachVariant((*children)[i], entry, [&](JsonFields& child) {
         ObjectRecipe recipe;
-        if (!ReadObject(child, recipe, depth + 1)) return f.Adopt(child);
+        if (!ReadObject(child, recipe, depth + 1)) return entry.Adopt(child);
         out.children.push_back(std::move(recipe));
-      }
+        return true;
+      });
+      if (!read) return f.Adopt(entry);
     }
   }
   if (const nlohmann::json* components = f.Find("components")) {

@@ -28,10 +28,10 @@ struct ObjectRecipe {
   std::vector<Step> components;  // after the children
 };
 
-// The objects an entry stands for: itself, or one per entry of its "each", every "{key}" of its
-// texts replaced by that entry's value (a text that is just "{key}" takes the value itself).
-// Nothing, with the problem in `f`, for a bad "each".
-std::vector<nlohmann::json> ExpandEach(const nlohmann::json& entry, JsonFields& f);
+// Calls `read` on each object an entry stands for: itself, or one per entry of its "each", every
+// "{key}" of its texts replaced by that entry's value (a text that is just "{key}" takes the value
+// itself). False, with the problem in `f`, for a bad "each" or when `read` returns false.
+bool EachVariant(const nlohmann::json& entry, JsonFields& f, const std::function<bool(JsonFields& variant)>& read);
 // Reads an object (a template or one of its children); false with the problem in `f`.
 bool ReadObject(JsonFields& f, ObjectRecipe& out, int depth = 0);
 // Builds the described object onto `obj`, which becomes its root.

@@ -81,11 +81,7 @@ struct FileReader {
   int Templates(const json& top) {
     int registered = 0;
     Each(top, "templates", [&](const json& value, JsonFields& entry) {
-      const std::vector<json> variants = effect_data::ExpandEach(value, entry);
-      if (!entry.Ok()) return false;
-      const bool each = entry.Has("each");
-      for (std::size_t v = 0; v < variants.size(); ++v) {
-        JsonFields f(variants[v], each ? effect_data::Element(entry, "each", v) : entry.Path());
+      return effect_data::EachVariant(value, entry, [&](JsonFields& f) {
         effect_data::ObjectRecipe recipe;
         if (!effect_data::ReadObject(f, recipe)) return entry.Adopt(f);
         if (world.HasTemplate(recipe.name)) {
@@ -93,8 +89,8 @@ struct FileReader {
         }
         world.RegisterTemplate(recipe.name, [recipe](engine::GameObject& obj) { effect_data::Build(recipe, obj); });
         ++registered;
-      }
-      return true;
+        return true;
+      });
     });
     return registered;
   }
