@@ -154,7 +154,7 @@ TEST_F(LauncherTest, AHeadlessRunLoadsNoWindowLibraries) {
   LaunchResult run = Launch("--headless --data-dir " + data.string() + " --stage 1 --auto --seed 1", "LD_DEBUG=files");
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_NE(run.output.find("stage 1: "), std::string::npos) << run.output;
-  EXPECT_NE(run.output.find("libsqlite3"), std::string::npos) << "the loader's list was not seen";
+  EXPECT_NE(run.output.find("libc.so"), std::string::npos) << "the loader's list was not seen";
   EXPECT_EQ(run.output.find("libSDL2"), std::string::npos) << "a headless run loaded SDL";
 }
 

@@ -6,8 +6,7 @@
 
 namespace engine {
 
-// The MD5 of the bytes as 32 lowercase hex digits; empty (logged) when the crypto library
-// refuses MD5, so a check against it fails instead of matching.
+// The MD5 of the bytes as 32 lowercase hex digits.
 std::string Md5Hex(std::string_view bytes);
 
 }  // namespace engine
