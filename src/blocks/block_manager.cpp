@@ -76,7 +76,11 @@ void BlockManager::Clear() {
   hasJamInCombine = false;
   combine = ECombine::NONE;
   swapCount = 0;
+  for (const auto& h : blockList) {
+    if (h) h->SetRegistered(false);
+  }
   blockList.clear();
+  dropMovingBlocks.clear();
   ResetBlastState();
 }
 
@@ -99,6 +103,7 @@ GameBlock* BlockManager::GetGameBlockOrNull(EID id) {
   if (!block) return nullptr;
   block->Init();
   blockList.emplace_back(block);
+  block->SetRegistered(true);
   if (const BlockKindRow* kind = FindBlockKind(id); kind && !kind->turnLabelTemplate.empty()) {
     if (engine::GameObject* label = pool->GetObjectForType(kind->turnLabelTemplate, false)) {
       if (auto* timer = label->GetComponent<BombTimer>()) {
@@ -208,6 +213,9 @@ void BlockManager::RemoveBlockFromList(GameBlock* block) {
   if (clearing) return;
   auto it = std::find_if(blockList.begin(), blockList.end(), [block](const auto& h) { return h == block; });
   if (it != blockList.end()) blockList.erase(it);
+  if (block && std::none_of(blockList.begin(), blockList.end(), [block](const auto& h) { return h == block; })) {
+    block->SetRegistered(false);
+  }
 }
 
 void BlockManager::SetBlockPosition() {

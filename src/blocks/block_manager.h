@@ -105,6 +105,8 @@ class BlockManager : public Singleton<BlockManager> {
   void SetNotMasterBlock();
   bool IsMovingEnd() const { return !IsDropMoving(); }
   bool IsDropMoving() const;
+  // `block` has started to fall: IsDropMoving asks only the blocks that did.
+  void NoteDropMoving(GameBlock* block);
   void EndDrop();
   void ClearSwapBlock();
   // Reads true when no merge flight runs; each flight writes true at its start, false at its end.
@@ -238,6 +240,9 @@ class BlockManager : public Singleton<BlockManager> {
   int combineMoveCount = 0;
   std::map<int, ECombine> combines;
   std::vector<engine::Handle<GameBlock>> blockList;
+  // The blocks that started a fall, some of which may have landed since: the loop asks every
+  // frame whether any block falls, and this list keeps that ask off the other blocks.
+  mutable std::vector<engine::Handle<GameBlock>> dropMovingBlocks;
   std::vector<std::vector<engine::Handle<GameBlock>>> popList;
   ECombine combine = ECombine::NONE;
   bool hasJamInCombine = false;

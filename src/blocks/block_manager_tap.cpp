@@ -185,7 +185,19 @@ void BlockManager::SetNotMasterBlock() {
 }
 
 bool BlockManager::IsDropMoving() const {
-  return std::any_of(blockList.begin(), blockList.end(), [](const auto& h) { return h && h->IsDropMoving(); });
+  std::erase_if(dropMovingBlocks, [](const engine::Handle<GameBlock>& h) {
+    const GameBlock* b = h.Get();
+    return !b || !b->IsDropMoving();
+  });
+  return std::any_of(dropMovingBlocks.begin(), dropMovingBlocks.end(),
+                     [](const engine::Handle<GameBlock>& h) { return h->IsRegistered(); });
+}
+
+void BlockManager::NoteDropMoving(GameBlock* block) {
+  // A block falls once at a time: it is listed again only after it has landed and left the list.
+  if (std::find(dropMovingBlocks.begin(), dropMovingBlocks.end(), block) == dropMovingBlocks.end()) {
+    dropMovingBlocks.emplace_back(block);
+  }
 }
 
 void BlockManager::EndDrop() {

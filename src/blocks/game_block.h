@@ -170,7 +170,10 @@ class GameBlock : public Block {
   bool IsMoving() const { return isMoving; }
   bool IsDropMoving() const { return isDropMoving; }
   // A rail's hop to the head of its chain starts a fall of its own.
-  void SetIsDropMoving(bool value) { isDropMoving = value; }
+  void SetIsDropMoving(bool value);
+  // The registry lists this block among its live blocks.
+  bool IsRegistered() const { return registered; }
+  void SetRegistered(bool value) { registered = value; }
   EID MasterItemKind() const { return masterID; }
   // The path points still to travel, the next first.
   const std::vector<engine::Vector3>& Destination() const { return destination; }
@@ -206,6 +209,7 @@ class GameBlock : public Block {
   bool isMoving = false;
   bool isRainbowActive = false;
   bool isDropMoving = false;
+  bool registered = false;
   EID masterID = EID::NORMAL;
 
   float speed = 0.f;

@@ -90,6 +90,13 @@ void GameBlock::FixedUpdate() {
   SleepFixedUpdate();
 }
 
+void GameBlock::SetIsDropMoving(bool value) {
+  const bool starts = value && !isDropMoving;
+  isDropMoving = value;
+  if (!starts) return;
+  if (BlockManager* registry = BlockManager::GetInstance()) registry->NoteDropMoving(this);
+}
+
 void GameBlock::TrackTween(engine::TweenHandle tween) {
   std::erase_if(valueTweens, [](const engine::TweenHandle& t) { return !t; });
   valueTweens.push_back(std::move(tween));
@@ -169,7 +176,7 @@ bool GameBlock::StartFall(GameTile* target, const std::vector<engine::Vector3>* 
   }
   WakeFixedUpdate();
   if (!isDropMoving) {
-    isDropMoving = true;
+    SetIsDropMoving(true);
     speed = CurrentDropTuning().dropStartSpeed;
   }
   return true;
@@ -187,7 +194,7 @@ void GameBlock::SetStartTile(GameTile* entry, int behind) {
   destination.insert(destination.end(), path.begin(), path.end());
   WakeFixedUpdate();
   if (!isDropMoving) {
-    isDropMoving = true;
+    SetIsDropMoving(true);
     speed = CurrentDropTuning().dropStartSpeed;
   }
 }
@@ -234,7 +241,7 @@ engine::Routine GameBlock::TunnelHop(engine::Handle<GameTile> exit, engine::Vect
   tile.Reset();
   SetTile(exit.Get());
   if (!isDropMoving) {
-    isDropMoving = true;
+    SetIsDropMoving(true);
     speed = CurrentDropTuning().dropStartSpeed;
   }
   if (exit) destination.push_back(exit->GetPosition());

@@ -96,6 +96,11 @@ void GameTile::LineSetting() {
   }
 }
 
+void GameTile::MarkRelicTarget() {
+  isRelicTarget = true;
+  if (TileManager* board = TileManager::GetInstance()) board->NoteRelicTarget();
+}
+
 void GameTile::ConnectTile(GameTile* cell, EDirection direction) {
   const int d = static_cast<int>(direction);
   if (d < 0 || d >= 8 || connectTiles[d]) return;

@@ -145,7 +145,9 @@ class GameTile : public engine::Component {
 
   bool IsSpecialTile = false;
   int SpecialTileValue = -1;
-  bool IsRelicTarget = false;
+  // A relic resting here uncovered is collected; the board lists these cells.
+  bool IsRelicTarget() const { return isRelicTarget; }
+  void MarkRelicTarget();
 
  private:
   void RelicFall(EDirection direction);
@@ -162,6 +164,7 @@ class GameTile : public engine::Component {
   bool isBombActive = false;
   bool isDoubleRainbow = false;
   bool isSwap = false;
+  bool isRelicTarget = false;
 
   std::vector<engine::Handle<GameBlock>> blocks;
   // Each registration fills the pending records; the routine it starts takes them over.

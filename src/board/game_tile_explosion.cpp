@@ -191,6 +191,7 @@ engine::Routine GameTile::WalkExplosion(bool ownCell, bool exceptionType) {
   // The records registered until now are this routine's; later registrations start their own.
   std::shared_ptr<Explosion> explosion(pendingExplosion ? std::move(pendingExplosion) : std::make_unique<Explosion>());
   runningExplosions.push_back(explosion);
+  if (TileManager* board = TileManager::GetInstance()) board->NoteBombing(this);
   ExplosionRun run(*this, [this, e = explosion.get()] {
     e->ClearFloodMarks();
     e->Clear();

@@ -112,11 +112,28 @@ void TileManager::ClearBombCondition() {
 }
 
 bool TileManager::IsBombing() const {
-  // Asked every frame by the loop's states: walks the cells in place instead of copying the list.
-  return std::any_of(tileDictionary.begin(), tileDictionary.end(), [](const engine::Handle<GameTile>& h) {
+  // Asked every frame by the loop's states: only cells that started a routine can answer yes,
+  // and those whose routines have all ended leave the list.
+  std::erase_if(bombingCells, [](const engine::Handle<GameTile>& h) {
     const GameTile* c = h.Get();
-    return c && c->IsBombing();
+    return !c || !c->IsBombing();
   });
+  return !bombingCells.empty();
+}
+
+void TileManager::NoteBombing(GameTile* cell) {
+  if (std::find(bombingCells.begin(), bombingCells.end(), cell) == bombingCells.end()) bombingCells.emplace_back(cell);
+}
+
+const std::vector<engine::Handle<GameTile>>& TileManager::RelicTargets() const {
+  if (relicTargetsStale) {
+    relicTargets.clear();
+    for (const auto& handle : tileDictionary) {
+      if (const GameTile* cell = handle.Get(); cell && cell->IsRelicTarget()) relicTargets.push_back(handle);
+    }
+    relicTargetsStale = false;
+  }
+  return relicTargets;
 }
 
 void TileManager::SwapReset() {

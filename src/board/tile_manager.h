@@ -72,6 +72,8 @@ class TileManager : public Singleton<TileManager> {
   void TileBombEnd();
   void ClearBombCondition();
   bool IsBombing() const;
+  // A cell of the board started an explosion routine: IsBombing asks only such cells.
+  void NoteBombing(GameTile* cell);
   void SwapReset();
 
   // --- Big objects ---
@@ -118,6 +120,8 @@ class TileManager : public Singleton<TileManager> {
   bool CheckRelicDrop() const;
   // Collects the relics resting on relic-target cells; true when one was collected.
   bool RelicRemove();
+  // A cell became a relic target: the relic passes list those cells again.
+  void NoteRelicTarget() { relicTargetsStale = true; }
 
   // --- Shuffle, the tap and the boosters ---
   // Starts rearranging the plain blocks of the window until a group exists.
@@ -291,6 +295,14 @@ class TileManager : public Singleton<TileManager> {
   std::vector<LanePlace> firstLaneByCell;
   // By grid index: the cells that drop into that cell, from every lane that holds it.
   std::vector<std::vector<engine::Handle<GameTile>>> upstreamByCell;
+  // The loop asks every frame whether a cell explodes and whether a relic lies on a relic
+  // target: these lists hold the cells that can answer yes, so the asks do not read every cell.
+  // The cells that started an explosion routine (some may have ended it since).
+  mutable std::vector<engine::Handle<GameTile>> bombingCells;
+  // The relic-target cells in build order, listed again after a cell became one.
+  const std::vector<engine::Handle<GameTile>>& RelicTargets() const;
+  mutable std::vector<engine::Handle<GameTile>> relicTargets;
+  mutable bool relicTargetsStale = true;
 };
 
 }  // namespace game

@@ -325,7 +325,7 @@ void TileManager::PlaceMarker(const StageObject& entry, std::size_t k) {
   const EDirection drop = cell->DropDirection();
   switch (static_cast<EID>(entry.id)) {
     case EID::TARGET_RELIC:
-      cell->IsRelicTarget = true;
+      cell->MarkRelicTarget();
       MarkerOrNull("Arrow", cell, MarkerOffset(drop, 0.4f, 0.45f), MarkerAngle(drop));
       break;
     case EID::BARRICADE: {
@@ -545,9 +545,9 @@ void TileManager::RelicException() {
                           stage->IsMissionBeing(EID::DROP_RELIC3) || stage->IsMissionBeing(EID::BIG_RELIC);
   if (!relicStage) return;
   const auto ends = EndTiles();
-  if (std::any_of(ends.begin(), ends.end(), [](const GameTile* c) { return c->IsRelicTarget; })) return;
+  if (std::any_of(ends.begin(), ends.end(), [](const GameTile* c) { return c->IsRelicTarget(); })) return;
   for (GameTile* end : ends) {
-    end->IsRelicTarget = true;
+    end->MarkRelicTarget();
     const EDirection drop = end->DropDirection();
     MarkerOrNull("Arrow", end, MarkerOffset(drop, 0.4f, 0.4f), MarkerAngle(drop));
   }
@@ -571,6 +571,9 @@ void TileManager::Clear() {
   }
   tileDictionary.clear();
   tileGrid.clear();
+  bombingCells.clear();
+  relicTargets.clear();
+  relicTargetsStale = true;
   gridWidth = gridHeight = 0;
   for (auto& lane : endToStartTiles) lane.clear();
   endToStartTiles.clear();

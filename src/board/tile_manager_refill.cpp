@@ -181,9 +181,9 @@ void TileManager::CreateBlock() {
 }
 
 bool TileManager::CheckRelicDrop() const {
-  for (const auto& handle : tileDictionary) {
+  for (const auto& handle : RelicTargets()) {
     const GameTile* cell = handle.Get();
-    if (!cell || !cell->IsRelicTarget) continue;
+    if (!cell) continue;
     const GameBlock* normal = cell->NormalBlock();
     if (normal && IsDropRelic(normal->ID()) && !normal->IsDropMoving() && IsUncovered(cell)) return true;
   }
@@ -192,9 +192,9 @@ bool TileManager::CheckRelicDrop() const {
 
 bool TileManager::RelicRemove() {
   bool result = false;
-  for (const auto& handle : tileDictionary) {
+  for (const auto& handle : RelicTargets()) {
     GameTile* cell = handle.Get();
-    if (!cell || !cell->IsRelicTarget) continue;
+    if (!cell) continue;
     GameBlock* normal = cell->NormalBlock();
     if (!normal || normal->IsDropMoving() || !IsUncovered(cell)) continue;
     if (IsDropRelic(normal->ID()) || normal->ID() == EID::DROP_RELIC3) {

@@ -163,7 +163,7 @@ TEST_F(ObjectStage, TunnelEndsKnowEachOtherAndShowTheirMarkers) {
 }
 
 TEST_F(ObjectStage, MarkersOfRelicTargetSpecialTileAndRail) {
-  EXPECT_TRUE(w.Cell(7, 7).IsRelicTarget);
+  EXPECT_TRUE(w.Cell(7, 7).IsRelicTarget());
   EXPECT_EQ(w.Cell(7, 7).NormalBlock()->ID(), EID::NORMAL) << "a relic target is a marker, not a block";
 
   EXPECT_TRUE(w.Cell(3, 0).IsSpecialTile);
@@ -373,7 +373,7 @@ TEST(MapBuilding, RelicTargetsOnEndCellsOnlyWhenTheStageHasNone) {
     BoardWorld w;
     w.Build(c.stage);
     std::size_t targets = 0;
-    for (GameTile* cell : w.board->Tiles()) targets += cell->IsRelicTarget ? 1 : 0;
+    for (GameTile* cell : w.board->Tiles()) targets += cell->IsRelicTarget() ? 1 : 0;
     EXPECT_EQ(targets, c.targets) << "stage " << c.stage;
   }
   BoardWorld w;

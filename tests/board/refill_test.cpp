@@ -300,7 +300,7 @@ TEST(Refill, OnlyTheBigRelicOnATargetCellReportsItsCollection) {
     stage.colorHp.push_back(601);
   }
   RefillWorld w(stage);
-  ASSERT_TRUE(w.scene->Cell(4, 8).IsRelicTarget);
+  ASSERT_TRUE(w.scene->Cell(4, 8).IsRelicTarget());
   ASSERT_EQ(w.scene->Cell(4, 8).NormalBlock()->ID(), EID::BIG_RELIC);
   BigObject* side = nullptr;
   BigObject* relic = nullptr;
