@@ -97,14 +97,33 @@ void DataContainer::LoadObstacleData() {
 
 void DataContainer::LoadMapData(int stageNumber) {
   if (_mapData.count(stageNumber)) return;
+  if (_listed && stageNumber >= 1 && stageNumber <= kTotalStage) {
+    ReadListedStage(stageNumber);
+    return;
+  }
+  CacheStageFile(stageNumber, _editMapdata, _baseMapdata->moveCount);
+}
+
+void DataContainer::CacheStageFile(int stageNumber, const std::shared_ptr<StageMapData>& fallback,
+                                   int baseMoveCount) const {
   const std::string path = StagePath(stageNumber);
   std::optional<StageMapData> record = ResourceLoader<StageMapData>::LoadResource(
       path, "stage " + std::to_string(stageNumber) + " plays the base stage instead");
   if (record) {
-    KeepPlayableMoveCount(*record, path, _baseMapdata->moveCount, "the base stage's");
+    KeepPlayableMoveCount(*record, path, baseMoveCount, "the base stage's");
     _mapData.emplace(stageNumber, std::make_shared<StageMapData>(std::move(*record)));
   } else {
-    _mapData.emplace(stageNumber, _editMapdata);
+    _mapData.emplace(stageNumber, fallback);
+  }
+}
+
+void DataContainer::ReadListedStage(int stageNumber) const {
+  if (!_listed || stageNumber < 1 || stageNumber > kTotalStage || _mapData.count(stageNumber)) return;
+  // A stage without a file is cached as a missing file would be, without asking for it.
+  if (_listed->present[static_cast<std::size_t>(stageNumber)]) {
+    CacheStageFile(stageNumber, _listed->workingRecord, _listed->baseMoveCount);
+  } else {
+    _mapData.emplace(stageNumber, _listed->workingRecord);
   }
 }
 
@@ -122,19 +141,20 @@ void DataContainer::LoadTutoData() {
 }
 
 void DataContainer::SaveMissionID() {
+  // Reading all 2,000 stage files at every start would cost far more than the few a run plays.
+  _listed = ListedStages{StageFilesPresent(), _editMapdata, _baseMapdata->moveCount};
+  missionID.clear();
+}
+
+const std::vector<int>& DataContainer::GetMissionID() const {
+  if (!_listed || !missionID.empty()) return missionID;
   missionID.assign(kTotalStage + 1, 0);
-  const std::vector<bool> present = StageFilesPresent();
   for (int s = 1; s <= kTotalStage; ++s) {
-    // A stage without a file is cached as LoadMapData caches a missing one, without asking for it.
-    if (present[static_cast<std::size_t>(s)]) {
-      LoadMapData(s);
-    } else {
-      _mapData.try_emplace(s, _editMapdata);
-    }
     const std::vector<int>& missions = GetMapDataOrNULL(s)->missions;
     missionID[static_cast<std::size_t>(s - 1)] =
         missions.empty() || missions.front() == kNoMission ? -1 : DecodeMission(missions.front()).id;
   }
+  return missionID;
 }
 
 void DataContainer::LoadObjectData() {
@@ -145,6 +165,7 @@ void DataContainer::LoadObjectData() {
 }
 
 std::shared_ptr<const StageMapData> DataContainer::GetMapDataOrNULL(int stageNum) const {
+  ReadListedStage(stageNum);
   if (const auto it = _mapData.find(stageNum); it != _mapData.end()) return it->second;
   if (stageNum == -1) return _editMapdata;
   return _baseMapdata;
@@ -186,6 +207,7 @@ void DataContainer::SetFirstMapData(const StageMapData& data) {
 
 void DataContainer::Clear() {
   _mapData.clear();
+  _listed.reset();
   _objectData.clear();
   _obstacleData.clear();
   _tutoData.clear();

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "foundation/block_property.h"
@@ -23,8 +24,8 @@ class DataContainer : public Singleton<DataContainer> {
  public:
   DataContainer();
 
-  // The whole load: base stage, rule table, the current stage, tutorials, then every stage
-  // with its first mission. `currentStageNumber` is the stage number the stage manager holds.
+  // The whole load: base stage, rule table, the current stage, tutorials, then the listing of
+  // every stage. `currentStageNumber` is the stage number the stage manager holds.
   void InitData(int currentStageNumber = 0);
   void LoadBaseMapData();
   void LoadObstacleData();
@@ -32,6 +33,9 @@ class DataContainer : public Singleton<DataContainer> {
   // unusable file caches the editor's working record in its place.
   void LoadMapData(int stageNumber);
   void LoadTutoData();
+  // Lists the stage folder once. From then on every stage number 1 to kTotalStage counts as
+  // cached: its file is read the first time it is asked for, and a number without a file gets
+  // the working record of this moment.
   void SaveMissionID();
   void LoadObjectData();
 
@@ -53,7 +57,8 @@ class DataContainer : public Singleton<DataContainer> {
   const StageMapData& GetFirstMapData() const { return *_firstMapdata; }
   std::shared_ptr<const StageMapData> GetBaseData() const { return _baseMapdata; }
   // Entry s - 1: the kind of stage s's first mission, or -1; one entry more than the stages.
-  const std::vector<int>& GetMissionID() const { return missionID; }
+  // Empty before the stages are listed; the first call reads every stage file.
+  const std::vector<int>& GetMissionID() const;
 
   // Empties the stage, object, rule and stage-to-tutorial caches.
   void Clear();
@@ -63,7 +68,20 @@ class DataContainer : public Singleton<DataContainer> {
   static StageMapData FallbackBaseMap();
 
  private:
-  std::map<int, std::shared_ptr<StageMapData>> _mapData;
+  // What the listing left to read: the stage files, and what a failed or missing one gets.
+  struct ListedStages {
+    std::vector<bool> present;
+    std::shared_ptr<StageMapData> workingRecord;
+    int baseMoveCount = 0;
+  };
+
+  // Caches stage `stageNumber` as the listing says, if it is listed and not cached yet.
+  void ReadListedStage(int stageNumber) const;
+  void CacheStageFile(int stageNumber, const std::shared_ptr<StageMapData>& fallback, int baseMoveCount) const;
+
+  // Filled on demand by const look-ups: a stage is read when first asked for.
+  mutable std::map<int, std::shared_ptr<StageMapData>> _mapData;
+  std::optional<ListedStages> _listed;
   std::map<int, ObjectData> _objectData;
   std::map<EID, BlockProperty> _obstacleData;
   std::map<int, TutoData> _tutoData;
@@ -71,7 +89,7 @@ class DataContainer : public Singleton<DataContainer> {
   std::shared_ptr<StageMapData> _editMapdata;
   std::shared_ptr<StageMapData> _baseMapdata;
   std::shared_ptr<StageMapData> _firstMapdata;
-  std::vector<int> missionID;
+  mutable std::vector<int> missionID;
 };
 
 }  // namespace game

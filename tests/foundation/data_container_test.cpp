@@ -209,6 +209,24 @@ TEST_F(DataContainerTest, StartUpFindsStageFilesOfEveryAcceptedNameAndOnlyThose)
   EXPECT_EQ(container.GetMapDataOrNULL(7), container.GetMapDataOrNULL(-1)) << "cached with the working record";
 }
 
+TEST_F(DataContainerTest, AListedStageIsReadWhenFirstAskedForAndAMissingOneKeepsTheRecordOfTheListing) {
+  assets.Write("MapData/0003", "{\"stageNum\": 3");  // cut short
+  assets.Write("MapData/0004", Stage(4, {100046}));
+  engine::LogCapture log;
+  container.InitData(4);
+  EXPECT_FALSE(log.Contains("MapData/0003")) << "no stage but the current one is read at start";
+  const auto listedWorking = container.GetMapDataOrNULL(-1);
+  StageMapData replacement = *listedWorking;
+  replacement.moveCount = 7;
+  container.LoadTestMapData(replacement);
+
+  EXPECT_EQ(container.GetMapDataOrNULL(3), listedWorking) << "a broken file gives the record of the listing";
+  EXPECT_TRUE(log.Contains("MapData/0003"));
+  EXPECT_EQ(container.GetMapDataOrNULL(9), listedWorking) << "as a stage without a file does";
+  EXPECT_EQ(container.GetMapDataOrNULL(4)->stageNum, 4);
+  EXPECT_EQ(container.GetMapDataOrNULL(-1)->moveCount, 7);
+}
+
 TEST_F(DataContainerTest, RuleTableKeepsTheFirstRowOfAKindAndSkipsBadRows) {
   assets.Write("BlockData", "{\"obstacleDatas\": [" + BlockRow("OAK", "NORMAL", false, true) + "," +
                                 BlockRow("OAK", "TOP", true, false) + "," + BlockRow("12", "TOP", false, false) + "," +
