@@ -18,12 +18,13 @@ constexpr std::size_t kPrivateKeyLength = 20;
 constexpr std::size_t kSaltLength = 8;
 constexpr std::size_t kKeyLength = kPrivateKeyLength + 5 * kSaltLength;
 constexpr std::string_view kCheckSuffix = "_encryption_check";
+constexpr std::string_view kUsedKeySuffix = "_used_key";
 
 std::string CheckKey(std::string_view key) {
   return std::string(key) + std::string(kCheckSuffix);
 }
 std::string UsedKey(std::string_view key) {
-  return std::string(key) + "_used_key";
+  return std::string(key) + std::string(kUsedKeySuffix);
 }
 
 // Salt index: a uniform draw that never reaches the count. It has its own generator so that
@@ -229,6 +230,15 @@ std::string EncryptedPlayerPrefs::GetString(std::string_view key, std::string_vi
 
 std::string EncryptedPlayerPrefs::FloatCheckText(float value) {
   return FloatText(std::floor(value * 1000.f));
+}
+
+std::string_view EncryptedPlayerPrefs::OwnerOf(std::string_view storedKey) {
+  for (const std::string_view suffix : {kCheckSuffix, kUsedKeySuffix}) {
+    if (storedKey.size() > suffix.size() && storedKey.ends_with(suffix)) {
+      return storedKey.substr(0, storedKey.size() - suffix.size());
+    }
+  }
+  return storedKey;
 }
 
 bool EncryptedPlayerPrefs::HasKey(std::string_view key) {

@@ -57,6 +57,9 @@ class EncryptedPlayerPrefs {
                     engine::BoundedLog& log);
   static bool HasKey(std::string_view key);
   static void DeleteKey(std::string_view key);
+  // The key a stored entry belongs to: the value's own key, or the key whose check or salt
+  // index it holds.
+  static std::string_view OwnerOf(std::string_view storedKey);
 
   static std::string Md5(std::string_view strToEncrypt);
   // The check value and salt index of `value` (as its check text) under `key`; joins the

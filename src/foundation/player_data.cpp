@@ -1,6 +1,9 @@
 #include "foundation/player_data.h"
 
 #include <algorithm>
+#include <charconv>
+#include <set>
+#include <string_view>
 
 #include "engine/core/log.h"
 #include "engine/settings/settings_store.h"
@@ -10,8 +13,26 @@
 namespace game {
 namespace {
 
+constexpr std::string_view kStarKeyPrefix = "Star_Level";
+
 std::string StarKey(int level) {
-  return "Star_Level" + std::to_string(level);
+  return std::string(kStarKeyPrefix) + std::to_string(level);
+}
+
+// The levels 1 to kTotalStage of which the store holds a stars value, its check or its salt.
+std::set<int> StoredStarLevels(const engine::SettingsSnapshot& stored) {
+  std::set<int> levels;
+  for (const auto& [storedKey, value] : stored.Values()) {
+    const std::string_view key = EncryptedPlayerPrefs::OwnerOf(storedKey);
+    if (!key.starts_with(kStarKeyPrefix)) continue;
+    const std::string_view digits = key.substr(kStarKeyPrefix.size());
+    int level = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), level);
+    // Only the key StarKey gives: "Star_Level07" or "Star_Level+7" is another key.
+    if (error != std::errc() || end != digits.data() + digits.size() || level < 1 || level > kTotalStage) continue;
+    if (StarKey(level) == key) levels.insert(level);
+  }
+  return levels;
 }
 
 constexpr std::array<PlayerField, 6> kWorldMapFields = {PlayerField::WorldMapYear,   PlayerField::WorldMapMonth,
@@ -57,7 +78,9 @@ void PlayerData::LoadData() {
         EncryptedPlayerPrefs::GetInt(stored, info.key, info.defaultValue, log);
   }
   _levelStarCount.clear();
-  for (int level = 1; level <= kTotalStage; ++level) {
+  // A level with nothing stored reads as no stars without a word, so only the levels the store
+  // holds an entry of are read, in the order of their numbers.
+  for (const int level : StoredStarLevels(stored)) {
     const int stars = EncryptedPlayerPrefs::GetInt(stored, StarKey(level), 0, log);
     if (stars != 0) _levelStarCount[level] = stars;
   }

@@ -191,6 +191,27 @@ TEST(PlayerData, AKeyFileThatCannotBeReadKeepsTheProgressForWhenItCanBeReadAgain
   EXPECT_EQ(player.Gold(), 300);
 }
 
+TEST(PlayerData, StarsAreReadOfEveryStoredLevelAndATamperedOneIsLogged) {
+  ProgressRig rig;
+  for (const int level : {7, 8, 1999}) rig.Load().SetLevelStartCount(level, 2);
+  rig.store->SetInt("Star_Level7", 3);  // edited
+  rig.store->DeleteKey("Star_Level8");  // its check left behind
+  // Keys of no level: another spelling of a number, and a level past the last stage.
+  rig.store->SetInt("Star_Level05", 3);
+  rig.store->SetInt("Star_Level2001", 3);
+  engine::LogCapture log;
+  rig.Restart();
+  PlayerData& player = rig.Load();
+  EXPECT_EQ(player.GetLevelStartCount(7), 0);
+  EXPECT_EQ(player.GetLevelStartCount(8), 0);
+  EXPECT_EQ(player.GetLevelStartCount(1999), 2);
+  EXPECT_EQ(player.GetLevelStartCount(5), 0);
+  EXPECT_EQ(player.GetTotalStarCount(), 2);
+  ASSERT_EQ(log.Lines().size(), 2u);
+  EXPECT_TRUE(log.Contains("the stored \"Star_Level7\" (3) fails its check"));
+  EXPECT_TRUE(log.Contains("\"Star_Level8\" has a check but no value"));
+}
+
 TEST(PlayerData, EveryResetToTheDefaultsIsLoggedOnce) {
   struct Case {
     const char* what;
