@@ -40,6 +40,8 @@ class Component : public Trackable {
   bool IsActiveAndEnabled() const;
   // True between World::Destroy of this component (or its teardown) and its end.
   bool IsDestroyPending() const { return destroyPending_; }
+  // Grows with every component added to the world: orders components by creation.
+  std::uint64_t CreationSerial() const { return serial_; }
 
   // Routines. Starting one on an inactive object logs an error and returns an empty handle.
   RoutineHandle StartCoroutine(Routine routine);
@@ -51,8 +53,8 @@ class Component : public Trackable {
   void CancelInvoke();
 
   // A component whose FixedUpdate has nothing to do until something changes leaves the fixed
-  // steps until it is woken: skipping it costs a byte in a dense list, not a call. Call Sleep
-  // only when FixedUpdate would do nothing, and Wake wherever it gets work again.
+  // steps until it is woken: the steps do not visit it at all. Call Sleep only when FixedUpdate
+  // would do nothing, and Wake wherever it gets work again.
   void SleepFixedUpdate();
   void WakeFixedUpdate();
 
@@ -104,10 +106,6 @@ class Component : public Trackable {
   std::size_t registryIndex_ = 0;
   std::uint64_t serial_ = 0;            // creation order, never reused; orders the world's type lists
   std::uint32_t classId_ = kNoClassId;  // the concrete class, for GetComponent's remembered casts
-  // Slots in the world's per-phase lists; npos once dropped from a list.
-  std::size_t updateIndex_ = 0;
-  std::size_t fixedUpdateIndex_ = 0;
-  std::size_t lateUpdateIndex_ = 0;
 };
 
 }  // namespace engine

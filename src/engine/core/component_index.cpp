@@ -50,19 +50,23 @@ void ComponentIndex::Remove(Component& c, std::uint64_t serial) {
     if (entry == list.entries.end() || entry->component != &c) continue;
     entry->component = nullptr;
     entry->as = nullptr;
-    list.hasHoles = true;
+    ++list.holes;
     hasHoles_ = true;
   }
 }
 
 void ComponentIndex::Compact() {
   if (!hasHoles_) return;
-  for (const auto& list : lists_) {
-    if (!list || !list->hasHoles) continue;
-    std::erase_if(list->entries, [](const Entry& e) { return e.component == nullptr; });
-    list->hasHoles = false;
-  }
   hasHoles_ = false;
+  for (const auto& list : lists_) {
+    if (!list || list->holes == 0) continue;
+    if (WorthCompacting(list->holes, list->entries.size())) {
+      std::erase_if(list->entries, [](const Entry& e) { return e.component == nullptr; });
+      list->holes = 0;
+    } else {
+      hasHoles_ = true;
+    }
+  }
 }
 
 }  // namespace engine

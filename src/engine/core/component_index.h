@@ -17,10 +17,17 @@ namespace engine {
 
 class Component;
 
+// Whether a list of `size` entries with `holes` of them empty is worth compacting: a compaction
+// costs a visit of every member, a hole only a skipped entry.
+inline bool WorthCompacting(std::size_t holes, std::size_t size) {
+  constexpr std::size_t kSlack = 64;
+  return holes > 0 && holes * 2 >= size + kSlack;
+}
+
 class ComponentIndex {
  public:
   // One member of a type's list; `as` is the component cast to the listed type. A removed
-  // component leaves its entry with a null `component` until the end of the frame.
+  // component leaves its entry with a null `component` until its list is compacted.
   struct Entry {
     Component* component = nullptr;
     void* as = nullptr;
@@ -39,7 +46,7 @@ class ComponentIndex {
   // `serial` orders components by creation; it is stored in every list the component joins.
   void Add(Component& c, std::uint64_t serial);
   void Remove(Component& c, std::uint64_t serial);
-  // Drops the entries of removed components.
+  // Drops the entries of removed components from the lists where they have become many.
   void Compact();
 
  private:
@@ -47,7 +54,7 @@ class ComponentIndex {
   struct List {
     Cast cast = nullptr;
     std::vector<Entry> entries;
-    bool hasHoles = false;
+    std::size_t holes = 0;
   };
   // What one concrete class is: the lists it belongs to among the first `checked` lists built.
   struct ClassLists {

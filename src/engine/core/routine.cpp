@@ -110,6 +110,7 @@ RoutineHandle Scheduler::Allocate(Routine::Handle h, Component* owner) {
   Slot& slot = slots_[index];
   if (++slot.generation == 0) slot.generation = 1;
   slot.task = std::make_unique<Task>();
+  slot.owner = owner;
   Task& task = *slot.task;
   task.handle = h;
   task.owner = owner;
@@ -185,6 +186,7 @@ void Scheduler::Finish(Task& task, bool wakeWaiters) {
   // Free the slot first so that nothing started from a destructor can see a half-ended task.
   Slot& slot = slots_[self.slot];
   std::unique_ptr<Task> owned = std::move(slot.task);
+  slot.owner = nullptr;
   freeSlots_.push_back(self.slot);
   --live_;
 
@@ -239,7 +241,11 @@ void Scheduler::Stop(RoutineHandle handle) {
 }
 
 void Scheduler::StopAll(const Component* owner) {
-  StopWhere([owner](const Task& task) { return task.owner == owner; });
+  // By index, as StopWhere: ending one routine may end or start others.
+  for (std::size_t i = 0; i < slots_.size() && live_ > 0; ++i) {
+    if (slots_[i].owner != owner) continue;
+    if (Task* task = slots_[i].task.get()) StopTask(*task);
+  }
 }
 
 void Scheduler::StopDelayedCalls(const Component* owner) {

@@ -198,6 +198,8 @@ class Scheduler {
   struct Slot {
     std::unique_ptr<Task> task;
     std::uint32_t generation = 0;
+    // The task's owner, kept here too: a component's end asks every slot for its routines.
+    const Component* owner = nullptr;
   };
 
   Task* Find(RoutineHandle handle) const;

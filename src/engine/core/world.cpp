@@ -134,53 +134,38 @@ GameObject* World::FindObject(std::string_view name) const {
 
 // --- Lifecycle ---------------------------------------------------------------------------
 
-namespace {
-constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
-
-void Enlist(std::vector<Component*>& list, std::size_t& slot, Component& c) {
-  slot = list.size();
-  list.push_back(&c);
-}
-
-bool Delist(std::vector<Component*>& list, std::size_t& slot, const Component& c) {
-  if (slot >= list.size() || list[slot] != &c) return false;
-  list[slot] = nullptr;
-  slot = kNoSlot;
-  return true;
-}
-
-// Drops the nulls of a phase list and tells each member its new slot.
-template <class SlotOf>
-void Compact(std::vector<Component*>& list, SlotOf slotOf) {
-  std::erase(list, nullptr);
-  for (std::size_t i = 0; i < list.size(); ++i) slotOf(*list[i]) = i;
-}
-}  // namespace
-
 void World::Register(Component& c) {
-  Enlist(components_, c.registryIndex_, c);
+  c.registryIndex_ = components_.size();
+  components_.push_back(&c);
   c.serial_ = nextSerial_++;
   index_.Add(c, c.serial_);
-  Enlist(updaters_, c.updateIndex_, c);
-  Enlist(fixedUpdaters_, c.fixedUpdateIndex_, c);
-  fixedAsleep_.push_back(c.fixedAsleep_);
-  Enlist(lateUpdaters_, c.lateUpdateIndex_, c);
 }
 
 void World::Unregister(Component& c) {
-  if (Delist(components_, c.registryIndex_, c)) {
-    registryHasHoles_ = true;
+  if (c.registryIndex_ < components_.size() && components_[c.registryIndex_] == &c) {
+    components_[c.registryIndex_] = nullptr;
+    c.registryIndex_ = kNoRegistrySlot;
+    ++registryHoles_;
     index_.Remove(c, c.serial_);
   }
-  phaseListsHaveHoles_ |= Delist(updaters_, c.updateIndex_, c);
-  phaseListsHaveHoles_ |= Delist(fixedUpdaters_, c.fixedUpdateIndex_, c);
-  phaseListsHaveHoles_ |= Delist(lateUpdaters_, c.lateUpdateIndex_, c);
+  updaters_.Leave(c.serial_);
+  fixedUpdaters_.Leave(c.serial_);
+  lateUpdaters_.Leave(c.serial_);
 }
 
 void World::SetFixedAsleep(Component& c, bool asleep) {
   c.fixedAsleep_ = asleep;
-  const std::size_t slot = c.fixedUpdateIndex_;
-  if (slot < fixedUpdaters_.size() && fixedUpdaters_[slot] == &c) fixedAsleep_[slot] = asleep;
+  if (asleep) {
+    fixedUpdaters_.Leave(c.serial_);
+  } else if (c.started_ && c.enableCalled_ && !c.destroyPending_ && !c.skipFixedUpdate_) {
+    fixedUpdaters_.Join(c, c.serial_);
+  }
+}
+
+void World::MarkRunnable(Component& c) {
+  if (!c.skipUpdate_) updaters_.Join(c, c.serial_);
+  if (!c.skipFixedUpdate_ && !c.fixedAsleep_) fixedUpdaters_.Join(c, c.serial_);
+  if (!c.skipLateUpdate_) lateUpdaters_.Join(c, c.serial_);
 }
 
 void World::ComponentActivated(Component& c) {
@@ -195,7 +180,11 @@ void World::ComponentActivated(Component& c) {
   }
   if (c.enabled_ && !c.enableCalled_ && !c.destroyPending_ && c.gameObject().ActiveInHierarchy()) {
     c.enableCalled_ = true;
-    if (!c.started_) startQueue_.emplace_back(&c);
+    if (c.started_) {
+      MarkRunnable(c);
+    } else {
+      startQueue_.emplace_back(&c);
+    }
     c.OnEnable();
   }
 }
@@ -348,14 +337,11 @@ void World::RunFixedSteps() {
     scheduler_.fixedStep += 1;
     time_.inFixedStep = true;
     time_.deltaTime = time_.fixedDeltaTime;
-    const std::size_t count = fixedUpdaters_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-      if (fixedAsleep_[i]) continue;
-      Component* c = fixedUpdaters_[i];
-      if (!c || !c->started_ || c->destroyPending_ || !c->enableCalled_) continue;
-      c->FixedUpdate();
-      if (c->skipFixedUpdate_) phaseListsHaveHoles_ |= Delist(fixedUpdaters_, c->fixedUpdateIndex_, *c);
-    }
+    fixedUpdaters_.Walk([](Component& c) {
+      if (!Runnable(c)) return false;
+      c.FixedUpdate();
+      return !c.skipFixedUpdate_;
+    });
     scheduler_.ResumeFixedStep();
     time_.inFixedStep = false;
     time_.deltaTime = frameDelta;
@@ -377,26 +363,23 @@ void World::RunUpdate() {
     for (Component* c : starting) {
       if (c->started_ || c->destroyPending_ || !c->enableCalled_) continue;  // a Start before it may have changed it
       c->started_ = true;
+      MarkRunnable(*c);
       c->Start();
     }
   }
-  const std::size_t count = updaters_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Component* c = updaters_[i];
-    if (!c || !c->started_ || c->destroyPending_ || !c->enableCalled_) continue;
-    c->Update();
-    if (c->skipUpdate_) phaseListsHaveHoles_ |= Delist(updaters_, c->updateIndex_, *c);
-  }
+  updaters_.Walk([](Component& c) {
+    if (!Runnable(c)) return false;
+    c.Update();
+    return !c.skipUpdate_;
+  });
 }
 
 void World::RunLateUpdate() {
-  const std::size_t count = lateUpdaters_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Component* c = lateUpdaters_[i];
-    if (!c || !c->started_ || c->destroyPending_ || !c->enableCalled_) continue;
-    c->LateUpdate();
-    if (c->skipLateUpdate_) phaseListsHaveHoles_ |= Delist(lateUpdaters_, c->lateUpdateIndex_, *c);
-  }
+  lateUpdaters_.Walk([](Component& c) {
+    if (!Runnable(c)) return false;
+    c.LateUpdate();
+    return !c.skipLateUpdate_;
+  });
 }
 
 void World::DestroyNow(GameObject& object) {
@@ -468,19 +451,12 @@ void World::FlushDestroyed() {
       if (GameObject* o = handle.Get()) DestroyNow(*o);
     }
   }
+  // Something is destroyed almost every frame: the lists keep their holes until there are many.
   index_.Compact();
-  if (registryHasHoles_) {
-    Compact(components_, [](Component& c) -> std::size_t& { return c.registryIndex_; });
-    registryHasHoles_ = false;
-  }
-  // Phase lists also lose members as components turn out to have nothing to do there.
-  if (phaseListsHaveHoles_) {
-    Compact(updaters_, [](Component& c) -> std::size_t& { return c.updateIndex_; });
-    Compact(fixedUpdaters_, [](Component& c) -> std::size_t& { return c.fixedUpdateIndex_; });
-    fixedAsleep_.resize(fixedUpdaters_.size());
-    for (std::size_t i = 0; i < fixedUpdaters_.size(); ++i) fixedAsleep_[i] = fixedUpdaters_[i]->fixedAsleep_;
-    Compact(lateUpdaters_, [](Component& c) -> std::size_t& { return c.lateUpdateIndex_; });
-    phaseListsHaveHoles_ = false;
+  if (WorthCompacting(registryHoles_, components_.size())) {
+    std::erase(components_, nullptr);
+    for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->registryIndex_ = i;
+    registryHoles_ = 0;
   }
 }
 

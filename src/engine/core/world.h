@@ -16,6 +16,7 @@
 
 #include "engine/core/component_index.h"
 #include "engine/core/game_object.h"
+#include "engine/core/phase_list.h"
 #include "engine/core/routine.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
@@ -148,6 +149,10 @@ class World {
     return includeInactive || c->gameObject().ActiveInHierarchy();
   }
 
+  // A started, enabled component joins the phases it has work in.
+  void MarkRunnable(Component& c);
+  static bool Runnable(const Component& c) { return c.started_ && c.enableCalled_ && !c.destroyPending_; }
+  static constexpr std::size_t kNoRegistrySlot = ~std::size_t{0};
   void RunFixedSteps();
   void RunUpdate();
   void RunLateUpdate();
@@ -170,20 +175,18 @@ class World {
   std::unique_ptr<Scene> persistentScene_;
   std::unordered_map<std::string, TemplateFactory> templates_;
   std::unordered_map<std::string, SceneBuilder> sceneBuilders_;
-  // The registry of every component, and the ones still to be called in each phase, all in
-  // creation order; nulls are compacted at the end of the frame.
+  // The registry of every component in creation order; its nulls are compacted at the end of a
+  // frame once they are many. Beside it the components each phase may have to call.
   std::vector<Component*> components_;
+  std::size_t registryHoles_ = 0;
   std::uint64_t nextSerial_ = 1;
   // Filled as types are asked for, hence mutable behind the const finds.
   mutable ComponentIndex index_;
-  std::vector<Component*> updaters_;
-  std::vector<Component*> fixedUpdaters_;
-  std::vector<std::uint8_t> fixedAsleep_;  // beside fixedUpdaters_: 1 where that one sleeps
-  std::vector<Component*> lateUpdaters_;
-  bool phaseListsHaveHoles_ = false;
+  PhaseList updaters_;
+  PhaseList fixedUpdaters_;
+  PhaseList lateUpdaters_;
   // Components enabled but not yet started; started in creation order before the next Update.
   std::vector<Handle<Component>> startQueue_;
-  bool registryHasHoles_ = false;
   std::vector<Handle<GameObject>> pendingDestroy_;
   std::vector<Handle<Component>> pendingComponentDestroy_;
   std::vector<Handle<Component>> pendingAwake_;

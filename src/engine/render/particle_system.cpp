@@ -16,24 +16,57 @@ constexpr float kGoldenAngle = 2.39996323f;
 // Successive speeds step by the golden ratio's fraction through the spread.
 constexpr float kGoldenFraction = 0.61803399f;
 
-struct ParticleSimulation : WorldSystem {
-  void OnAnimate() override {
-    World& world = World::Current();
-    const float dt = world.time().deltaTime;
-    std::vector<Handle<ParticleSystem>> systems;
-    for (ParticleSystem* s : world.FindObjectsOfType<ParticleSystem>()) systems.emplace_back(s);
-    // A stop action may hide or destroy objects that hold systems later in the list.
-    for (const auto& handle : systems) {
-      ParticleSystem* s = handle.Get();
-      if (s && s->gameObject().ActiveInHierarchy() && !s->gameObject().IsDestroyPending()) s->Simulate(dt);
-    }
-  }
-};
+bool OnShownObject(const ParticleSystem& s) {
+  return s.gameObject().ActiveInHierarchy() && !s.gameObject().IsDestroyPending();
+}
 
 }  // namespace
 
+// Steps the systems that have been played and are not yet done, in creation order: most systems
+// of a scene wait in pools, and a frame need not look at them.
+class ParticleSimulation : public WorldSystem {
+ public:
+  void OnAnimate() override {
+    const float dt = World::Current().time().deltaTime;
+    // A stop action may hide or destroy objects that hold systems later in the list, or play
+    // others; those wait for the next frame.
+    stepping_.clear();
+    for (ParticleSystem* s : running_) {
+      if (OnShownObject(*s)) stepping_.emplace_back(s);
+    }
+    for (const auto& handle : stepping_) {
+      ParticleSystem* s = handle.Get();
+      if (s && OnShownObject(*s)) s->Simulate(dt);
+    }
+    std::erase_if(running_, [](ParticleSystem* s) {
+      if (s->runOpen_ || !s->particles_.empty()) return false;
+      s->listed_ = false;
+      return true;
+    });
+  }
+
+  void Add(ParticleSystem& s) {
+    if (s.listed_) return;
+    s.listed_ = true;
+    const auto at = std::upper_bound(
+        running_.begin(), running_.end(), s.CreationSerial(),
+        [](std::uint64_t serial, const ParticleSystem* other) { return serial < other->CreationSerial(); });
+    running_.insert(at, &s);
+  }
+  void Remove(const ParticleSystem& s) { std::erase(running_, &s); }
+
+ private:
+  std::vector<ParticleSystem*> running_;
+  std::vector<Handle<ParticleSystem>> stepping_;
+};
+
+ParticleSystem::~ParticleSystem() {
+  if (listed_ && simulation_) simulation_->Remove(*this);
+}
+
 void ParticleSystem::Awake() {
-  world().GetSystem<ParticleSimulation>();
+  simulation_ = &world().GetSystem<ParticleSimulation>();
+  if (runOpen_ || !particles_.empty()) simulation_->Add(*this);
 }
 
 void ParticleSystem::OnEnable() {
@@ -58,6 +91,7 @@ void ParticleSystem::Play() {
   cycle_ = 0;
   emittedInCycle_ = 0;
   burstFired_.assign(bursts.size(), false);
+  if (simulation_) simulation_->Add(*this);
   // Whatever is due at the very start (a burst at 0) is out before the first frame's step.
   Emit();
 }
@@ -75,15 +109,18 @@ void ParticleSystem::Simulate(float deltaSeconds) {
   if (!runOpen_ && particles_.empty()) return;
   if (deltaSeconds > 0.f) {
     const float pull = -kGravity * gravityModifier * deltaSeconds;
+    const bool ages = endSize != 1.f || endAlpha != 1.f;
+    // One pass: move, drop the ones whose life is over, age the rest.
+    std::size_t kept = 0;
     for (Particle& p : particles_) {
       p.age += deltaSeconds;
+      if (p.age + kTimeSlack >= p.lifetime) continue;
       p.velocity.y += pull;
       p.position += p.velocity * deltaSeconds;
+      if (ages) Age(p);
+      particles_[kept++] = p;
     }
-    std::erase_if(particles_, [](const Particle& p) { return p.age + kTimeSlack >= p.lifetime; });
-    if (endSize != 1.f || endAlpha != 1.f) {
-      for (Particle& p : particles_) Age(p);
-    }
+    particles_.resize(kept);
     time_ += deltaSeconds;
     Emit();
   }

@@ -18,6 +18,8 @@
 
 namespace engine {
 
+class ParticleSimulation;
+
 enum class ParticleSystemStopAction { None, Disable, Destroy };
 enum class ParticleSimulationSpace { Local, World };
 
@@ -79,6 +81,7 @@ class ParticleSystem : public Renderer {
   // One step of the simulation; the world calls it every frame.
   void Simulate(float deltaSeconds);
 
+  ~ParticleSystem() override;
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
@@ -92,6 +95,10 @@ class ParticleSystem : public Renderer {
   // Size and colour for the particle's age.
   void Age(Particle& p) const;
   void Finish();
+
+  friend class ParticleSimulation;
+  ParticleSimulation* simulation_ = nullptr;  // known from Awake on
+  bool listed_ = false;                       // among the simulation's running systems
 
   std::vector<Particle> particles_;
   std::vector<bool> burstFired_;

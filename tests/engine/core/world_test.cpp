@@ -318,6 +318,45 @@ TEST_F(WorldTest, ASleepingComponentMissesFixedStepsUntilWokenAndThenKeepsItsPla
   EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "c"})) << "creation order";
 }
 
+// Notes its Update and shows or hides other objects from it.
+class Toggler : public Component {
+ public:
+  void Update() override {
+    if (order) order->push_back(gameObject().Name());
+    for (GameObject* o : show) o->SetActive(true);
+    for (GameObject* o : hide) o->SetActive(false);
+    show.clear();
+    hide.clear();
+  }
+  std::vector<std::string>* order = nullptr;
+  std::vector<GameObject*> show;
+  std::vector<GameObject*> hide;
+};
+
+TEST_F(WorldTest, ObjectsShownOrHiddenDuringUpdateAreCalledByCreationOrderFromThen) {
+  World world;
+  std::vector<std::string> order;
+  std::vector<Toggler*> t;
+  for (const char* name : {"a", "b", "c", "d", "e"}) {
+    t.push_back(&world.CreateObject(name).AddComponent<Toggler>());
+    t.back()->order = &order;
+  }
+  world.Step(1.f / 60);
+  t[0]->gameObject().SetActive(false);
+  t[4]->gameObject().SetActive(false);
+  world.Step(1.f / 60);
+  order.clear();
+  // c shows a (created before it: from the next frame) and e (after it: this frame), and hides
+  // d before d's turn.
+  t[2]->show = {&t[0]->gameObject(), &t[4]->gameObject()};
+  t[2]->hide = {&t[3]->gameObject()};
+  world.Step(1.f / 60);
+  EXPECT_EQ(order, (std::vector<std::string>{"b", "c", "e"}));
+  order.clear();
+  world.Step(1.f / 60);
+  EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "c", "e"}));
+}
+
 TEST_F(WorldTest, FindObjectOfTypeSeesOnlyActiveObjects) {
   World world;
   GameObject& o = world.CreateObject("a");

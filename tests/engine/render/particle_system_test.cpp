@@ -127,6 +127,10 @@ TEST(ParticleSystem, ReactivationPlaysAgainFromTheStart) {
   EXPECT_TRUE(ps.IsPlaying());
   EXPECT_EQ(ps.Particles().size(), 4u);
   EXPECT_FLOAT_EQ(ps.Time(), 0.f);
+  world.RunFrames(2, kFrame);  // the second run is stepped like the first and ends the same way
+  EXPECT_TRUE(ps.gameObject().ActiveSelf());
+  world.Step(kFrame);
+  EXPECT_FALSE(ps.gameObject().ActiveSelf());
 }
 
 TEST(ParticleSystem, ParticlesFlyAtStartSpeedAndFallWithGravity) {
