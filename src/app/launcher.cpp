@@ -102,10 +102,16 @@ int RunLauncher(const LaunchOptions& options, WindowBackend window) {
 
   engine::Resources::SetRoot(assets);
   game::PlayLayout::Load();
-  // Sprites and clips by name exist headless too; the window paints and voices them.
-  const engine::SpriteCatalog sprites = engine::SpriteCatalog::Load();
-  sprites.AddToSpriteLibrary();
-  engine::SpriteCatalog::UsePlaceholderForUnknownNames();
+  // Sprites and clips by name exist headless too; the window paints and voices them. A run that
+  // draws nothing needs only the sizes of the sprites it uses.
+  engine::SpriteCatalog sprites;
+  if (window && RunDraws(options)) {
+    sprites = engine::SpriteCatalog::Load();
+    sprites.AddToSpriteLibrary();
+    engine::SpriteCatalog::UsePlaceholderForUnknownNames();
+  } else {
+    engine::SpriteCatalog::ServeSizesOnDemand();
+  }
   const engine::SoundTable sounds = engine::SoundTable::Load();
   sounds.AddToClipLibrary();
   engine::Random::InitState(options.seed ? *options.seed : std::random_device{}());

@@ -1,8 +1,12 @@
 #include "engine/render/sprite_catalog.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <system_error>
@@ -48,16 +52,111 @@ std::optional<float> Number(std::string_view text) {
   return value;
 }
 
-// Where a file found below `folder` lies inside it, as a log line names it: the path with the
-// folder cut off, as lexically_relative gives it for a path the folder's own listing made.
-std::string SourceName(const fs::path& path, const std::string& folder) {
-  const std::string& text = path.native();
-  std::string prefix = folder;
-  if (!prefix.empty() && prefix.back() != '/') prefix += '/';
-  if (!prefix.empty() && text.size() > prefix.size() && text.compare(0, prefix.size(), prefix) == 0) {
-    return text.substr(prefix.size());
+// A picture file below the sprite folder.
+struct PictureFile {
+  std::string name;    // the sprite's: the file name without ".svg"
+  std::string source;  // where it lies inside the folder, for log lines and for reading it
+};
+
+std::string PathOf(const std::string& folder, const PictureFile& file) {
+  return folder + "/" + file.source;
+}
+
+// Appends the .svg files below `inside` (a folder within `folder`; empty for itself). A link is
+// followed to a file but never into a folder.
+void AddPictureFiles(const std::string& folder, const std::string& inside, std::vector<PictureFile>& out) {
+  const std::string path = inside.empty() ? folder : folder + "/" + inside;
+  const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(path.c_str()), ::closedir);
+  if (!dir) return;
+  while (const dirent* entry = ::readdir(dir.get())) {
+    const std::string_view file = entry->d_name;
+    if (file == "." || file == "..") continue;
+    std::string source = inside.empty() ? std::string(file) : inside + "/" + std::string(file);
+    bool isFolder = entry->d_type == DT_DIR, isFile = entry->d_type == DT_REG;
+    if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+      const std::string full = folder + "/" + source;
+      struct stat info {};
+      isFolder = entry->d_type == DT_UNKNOWN && ::lstat(full.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+      isFile = !isFolder && ::stat(full.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    }
+    constexpr std::string_view kExtension = ".svg";
+    if (isFolder) {
+      AddPictureFiles(folder, source, out);
+    } else if (isFile && file.size() > kExtension.size() && file.ends_with(kExtension)) {
+      out.push_back({std::string(file.substr(0, file.size() - kExtension.size())), std::move(source)});
+    }
   }
-  return path.lexically_relative(folder).generic_string();
+}
+
+// Whether inner path `a` comes before `b` in path order: element by element, a folder's own
+// files and folders in name order.
+bool PathBefore(std::string_view a, std::string_view b) {
+  for (;;) {
+    const std::size_t aEnd = a.find('/'), bEnd = b.find('/');
+    if (const int order = a.substr(0, aEnd).compare(b.substr(0, bEnd)); order != 0) return order < 0;
+    if (aEnd == std::string_view::npos || bEnd == std::string_view::npos) {
+      return aEnd == std::string_view::npos && bEnd != std::string_view::npos;
+    }
+    a.remove_prefix(aEnd + 1);
+    b.remove_prefix(bEnd + 1);
+  }
+}
+
+// Every .svg below `folder` in path order, or nothing (logged) when the folder is missing.
+std::optional<std::vector<PictureFile>> ListPictureFiles(const std::string& folder) {
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec)) {
+    Log::Error("sprites: the folder " + folder + " is missing; every sprite draws as the placeholder");
+    return std::nullopt;
+  }
+  std::vector<PictureFile> files;
+  AddPictureFiles(folder, "", files);
+  std::sort(files.begin(), files.end(),
+            [](const PictureFile& a, const PictureFile& b) { return PathBefore(a.source, b.source); });
+  return files;
+}
+
+// Whether the size of an SVG whose text starts with `start` can be read from `start` alone: the
+// root tag ends in it.
+bool HoldsRootTag(std::string_view start) {
+  const std::size_t open = start.find("<svg");
+  return open != std::string_view::npos && start.find('>', open) != std::string_view::npos;
+}
+
+// The picture's size read from its file, or nothing with a log line saying why. Without `text`
+// the file is read only as far as its root tag, which nearly always lies in its first bytes.
+std::optional<Vector2> ReadPixelSize(const std::string& path, const std::string& source, std::string* text) {
+  constexpr std::size_t kStart = 1024;
+  std::optional<std::string> read = text ? std::nullopt : Resources::ReadStart(path, kStart);
+  if (!read || !HoldsRootTag(*read)) read = Resources::ReadBytes(path);
+  if (!read) {
+    Log::Error("sprites: " + Excerpt(source) + " cannot be read; the sprite draws as the placeholder");
+    return std::nullopt;
+  }
+  const std::optional<Vector2> pixels = SvgPixelSize(*read);
+  if (!pixels) {
+    Log::Error("sprites: " + Excerpt(source) +
+               " has no width and height from 1 to 4096 pixels; the sprite draws as the placeholder");
+    return std::nullopt;
+  }
+  if (text) *text = std::move(*read);
+  return pixels;
+}
+
+void LogSameName(const std::string& source, const std::string& first) {
+  Log::Error("sprites: " + Excerpt(source) + " has the same name as " + Excerpt(first) + "; the first one is used");
+}
+
+Sprite SpriteOfSize(std::string name, Vector2 pixels) {
+  Sprite sprite;
+  sprite.name = std::move(name);
+  sprite.size = pixels / sprite.pixelsPerUnit;
+  return sprite;
+}
+
+SpriteLibrary::Ptr Placeholder(std::string_view name) {
+  ReportMissingPicture(name);
+  return std::make_shared<const Sprite>(Sprite{.name = std::string(name), .size = kPlaceholderSpriteSize});
 }
 
 }  // namespace
@@ -93,8 +192,7 @@ std::optional<Vector2> SvgPixelSize(std::string_view svg) {
 bool SpriteCatalog::Add(SpriteFile file) {
   auto [it, fresh] = index_.emplace(file.name, files_.size());
   if (!fresh) {
-    Log::Error("sprites: " + Excerpt(file.source) + " has the same name as " + Excerpt(files_[it->second].source) +
-               "; the first one is used");
+    LogSameName(file.source, files_[it->second].source);
     return false;
   }
   files_.push_back(std::move(file));
@@ -103,41 +201,32 @@ bool SpriteCatalog::Add(SpriteFile file) {
 
 SpriteCatalog SpriteCatalog::Scan(const std::string& folder) {
   SpriteCatalog catalog;
-  std::error_code ec;
-  if (!fs::is_directory(folder, ec)) {
-    Log::Error("sprites: the folder " + folder + " is missing; every sprite draws as the placeholder");
-    return catalog;
-  }
-  // In path order, element by element; the elements are split once, not on every comparison.
-  struct Found {
-    fs::path path;
-    std::vector<std::string> elements;
-  };
-  std::vector<Found> found;
-  for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    if (!it->is_regular_file(ec) || it->path().extension() != ".svg") continue;
-    Found f{it->path(), {}};
-    for (const fs::path& element : f.path) f.elements.push_back(element.native());
-    found.push_back(std::move(f));
-  }
-  std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) { return a.elements < b.elements; });
-  for (const Found& f : found) {
-    const fs::path& path = f.path;
-    const std::string source = SourceName(path, folder);
-    std::optional<std::string> text = Resources::ReadBytes(path);
-    if (!text) {
-      Log::Error("sprites: " + Excerpt(source) + " cannot be read; the sprite draws as the placeholder");
-      continue;
-    }
-    const std::optional<Vector2> pixels = SvgPixelSize(*text);
-    if (!pixels) {
-      Log::Error("sprites: " + Excerpt(source) +
-                 " has no width and height from 1 to 4096 pixels; the sprite draws as the placeholder");
-      continue;
-    }
-    catalog.Add(SpriteFile{path.stem().string(), source, std::move(*text), *pixels});
+  const std::optional<std::vector<PictureFile>> files = ListPictureFiles(folder);
+  if (!files) return catalog;
+  for (const PictureFile& file : *files) {
+    std::string text;
+    const std::optional<Vector2> pixels = ReadPixelSize(PathOf(folder, file), file.source, &text);
+    if (pixels) catalog.Add(SpriteFile{file.name, file.source, std::move(text), *pixels});
   }
   return catalog;
+}
+
+void SpriteCatalog::ServeSizesOnDemand() {
+  const std::string folder = (Resources::Root() / "sprites").string();
+  // Each name's first file; a later file of the same name is logged now, as a scan would.
+  auto files = std::make_shared<std::unordered_map<std::string, std::string>>();
+  for (const PictureFile& file : ListPictureFiles(folder).value_or(std::vector<PictureFile>{})) {
+    const auto [it, fresh] = files->emplace(file.name, file.source);
+    if (!fresh) LogSameName(file.source, it->second);
+  }
+  SpriteLibrary::SetFallback([folder, files](std::string_view name) -> SpriteLibrary::Ptr {
+    if (name.empty()) return nullptr;
+    const auto it = files->find(std::string(name));
+    if (it == files->end()) return Placeholder(name);
+    const std::optional<Vector2> pixels = ReadPixelSize(folder + "/" + it->second, it->second, nullptr);
+    if (!pixels) return Placeholder(name);
+    return std::make_shared<const Sprite>(SpriteOfSize(std::string(name), *pixels));
+  });
 }
 
 SpriteCatalog SpriteCatalog::Load() {
@@ -158,19 +247,13 @@ SpriteCatalog SpriteCatalog::FromTexts(const std::vector<std::pair<std::string, 
 }
 
 void SpriteCatalog::AddToSpriteLibrary() const {
-  for (const SpriteFile& file : files_) {
-    Sprite sprite;
-    sprite.name = file.name;
-    sprite.size = file.pixels / sprite.pixelsPerUnit;
-    SpriteLibrary::Add(std::move(sprite));
-  }
+  for (const SpriteFile& file : files_) SpriteLibrary::Add(SpriteOfSize(file.name, file.pixels));
 }
 
 void SpriteCatalog::UsePlaceholderForUnknownNames() {
   SpriteLibrary::SetFallback([](std::string_view name) -> SpriteLibrary::Ptr {
     if (name.empty()) return nullptr;
-    ReportMissingPicture(name);
-    return std::make_shared<const Sprite>(Sprite{.name = std::string(name), .size = kPlaceholderSpriteSize});
+    return Placeholder(name);
   });
 }
 

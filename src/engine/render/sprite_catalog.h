@@ -37,6 +37,10 @@ class SpriteCatalog {
   // From now on the sprite library answers a name without a picture with a placeholder sprite
   // of one cell, logged once (the launcher's choice; without it such a name gives nothing).
   static void UsePlaceholderForUnknownNames();
+  // For a run that draws nothing: lists the pictures of Load's folder without reading them, and
+  // from now on the sprite library reads a picture's size when its name is first asked for. A
+  // bad file is logged then; names without a usable picture get the placeholder as above.
+  static void ServeSizesOnDemand();
 
   const SpriteFile* FindOrNull(std::string_view name) const;
   const std::vector<SpriteFile>& Files() const { return files_; }

@@ -99,6 +99,24 @@ std::optional<std::string> Resources::ReadBytes(const fs::path& file, bool* open
   return text;
 }
 
+std::optional<std::string> Resources::ReadStart(const fs::path& file, std::size_t size) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::string text(size, '\0');
+  ssize_t got = 0;
+  do {
+    got = ::read(fd, text.data(), size);
+  } while (got < 0 && errno == EINTR);
+  const int problem = errno;
+  ::close(fd);
+  if (got < 0) {
+    errno = problem;
+    return std::nullopt;
+  }
+  text.resize(static_cast<std::size_t>(got));
+  return text;
+}
+
 void Resources::SetRoot(fs::path root) {
   RootPath() = std::move(root);
 }

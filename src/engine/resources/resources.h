@@ -28,6 +28,9 @@ class Resources {
   // The whole of a file as bytes, read in one go; nullopt (errno says why) when it cannot be
   // opened or read, and `opened` says which of the two failed.
   static std::optional<std::string> ReadBytes(const std::filesystem::path& file, bool* opened = nullptr);
+  // The start of a file as one read gives it: at most `size` bytes, fewer where the file ends
+  // (or, rarely, where the system hands out less at once); nullopt as for ReadBytes.
+  static std::optional<std::string> ReadStart(const std::filesystem::path& file, std::size_t size);
   // The resource paths (folder/name, no extension) of the files directly in a folder, sorted.
   static std::vector<std::string> List(std::string_view folder);
 };

@@ -9,6 +9,8 @@
 
 #include "engine/core/log.h"
 #include "engine/render/sprite_library.h"
+#include "engine/resources/resources.h"
+#include "engine/temp_folder.h"
 
 namespace {
 
@@ -52,6 +54,34 @@ TEST(SpriteCatalog, ANameWithoutAPictureIsAPlaceholderLoggedOnce) {
   EXPECT_EQ(engine::SpriteLibrary::Get(""), nullptr) << "an empty name asks for no picture";
   engine::SpriteLibrary::SetFallback(nullptr);
   EXPECT_EQ(engine::SpriteLibrary::Get("CatalogTestOther"), nullptr);
+}
+
+TEST(SpriteCatalog, ARunThatDrawsNothingReadsAPicturesSizeWhenItsNameIsFirstAskedFor) {
+  engine::testing::TempFolder assets;
+  assets.Write("sprites/a/OnDemandBox.svg", R"(<svg width="8" height="8">)");
+  // The same name later in path order: "a" comes before "a-b", though '-' sorts before '/'.
+  assets.Write("sprites/a-b/OnDemandBox.svg", R"(<svg width="16" height="16">)");
+  assets.Write("sprites/OnDemandBad.svg", "<svg>");
+  // Root tags that begin or end past the first kilobyte, which is all a size usually needs.
+  assets.Write("sprites/OnDemandFar.svg", "<!--" + std::string(3000, 'x') + R"(--><svg width="40" height="20">)");
+  assets.Write("sprites/OnDemandAcross.svg", "<!--" + std::string(1000, 'x') + R"(--><svg width="20" height="40">)");
+  engine::Resources::SetRoot(assets.Path());
+  engine::LogCapture log;
+  engine::SpriteCatalog::ServeSizesOnDemand();
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_TRUE(log.Contains("a-b/OnDemandBox.svg has the same name as a/OnDemandBox.svg")) << log.Lines()[0];
+  // Read when asked for, not when listed.
+  assets.Write("sprites/a/OnDemandBox.svg", R"(<svg width="160" height="80">)");
+  EXPECT_EQ(engine::SpriteLibrary::Get("OnDemandBox")->size, (engine::Vector2{1.6f, 0.8f}));
+  EXPECT_EQ(engine::SpriteLibrary::Get("OnDemandFar")->size, (engine::Vector2{0.4f, 0.2f}));
+  EXPECT_EQ(engine::SpriteLibrary::Get("OnDemandAcross")->size, (engine::Vector2{0.2f, 0.4f}));
+  EXPECT_EQ(engine::SpriteLibrary::Get("OnDemandBad")->size, engine::kPlaceholderSpriteSize);
+  EXPECT_TRUE(log.Contains("OnDemandBad.svg has no width and height"));
+  EXPECT_EQ(engine::SpriteLibrary::Get("OnDemandMissing")->size, engine::kPlaceholderSpriteSize);
+  EXPECT_TRUE(log.Contains("no picture OnDemandMissing.svg"));
+  EXPECT_EQ(engine::SpriteLibrary::Get(""), nullptr);
+  engine::SpriteLibrary::SetFallback(nullptr);
+  engine::Resources::SetRoot("assets");
 }
 
 }  // namespace
