@@ -103,17 +103,20 @@ int RunLauncher(const LaunchOptions& options, WindowBackend window) {
   engine::Resources::SetRoot(assets);
   game::PlayLayout::Load();
   // Sprites and clips by name exist headless too; the window paints and voices them. A run that
-  // draws nothing needs only the sizes of the sprites it uses.
+  // draws nothing needs only the sizes of the sprites it uses and the lengths of its clips.
+  const bool draws = window && RunDraws(options);
   engine::SpriteCatalog sprites;
-  if (window && RunDraws(options)) {
+  engine::SoundTable sounds;
+  if (draws) {
     sprites = engine::SpriteCatalog::Load();
     sprites.AddToSpriteLibrary();
     engine::SpriteCatalog::UsePlaceholderForUnknownNames();
+    sounds = engine::SoundTable::Load();
+    sounds.AddToClipLibrary();
   } else {
     engine::SpriteCatalog::ServeSizesOnDemand();
+    engine::SoundTable::ServeLengthsOnDemand();
   }
-  const engine::SoundTable sounds = engine::SoundTable::Load();
-  sounds.AddToClipLibrary();
   engine::Random::InitState(options.seed ? *options.seed : std::random_device{}());
 
   engine::World world;
@@ -185,7 +188,7 @@ int RunLauncher(const LaunchOptions& options, WindowBackend window) {
     }
   }
   world.LoadScene(scene);
-  if (window && RunDraws(options)) {
+  if (draws) {
     const WindowRun run{options, sprites, sounds, frameLimit, headless || OffscreenDriverAsked()};
     if (const std::optional<int> status = window(world, run)) return *status;
   }

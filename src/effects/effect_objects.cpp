@@ -313,6 +313,7 @@ bool EachVariant(const nlohmann::json& entry, JsonFields& f, const std::function
   if (!each->is_array() || each->empty()) return f.Fail(f.EntryName("each"), "is not an array of replacements");
   // Every variant is made before the first is read, so a bad one leaves out all of them.
   std::vector<nlohmann::json> variants;
+  variants.reserve(each->size());
   for (std::size_t i = 0; i < each->size(); ++i) {
     if (!(*each)[i].is_object()) return f.Fail(Element(f, "each", i), "is not an object of replacements");
     nlohmann::json& copy = variants.emplace_back(nlohmann::json::object());

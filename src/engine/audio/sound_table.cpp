@@ -94,6 +94,16 @@ void SoundTable::AddToClipLibrary() const {
   for (const SoundRecipe& recipe : clips_) AudioClipLibrary::Add(AudioClip{recipe.name, recipe.Seconds()});
 }
 
+void SoundTable::ServeLengthsOnDemand() {
+  AudioClipLibrary::SetFallback([loaded = false](std::string_view name) mutable -> AudioClipPtr {
+    if (loaded) return nullptr;
+    loaded = true;
+    Load().AddToClipLibrary();
+    // Asked again with the table in: a name it lacks ends in the line above.
+    return AudioClipLibrary::Get(name);
+  });
+}
+
 const SoundRecipe* SoundTable::FindOrNull(std::string_view name) const {
   auto it = index_.find(std::string(name));
   return it == index_.end() ? nullptr : &clips_[it->second];

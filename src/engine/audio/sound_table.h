@@ -37,6 +37,9 @@ class SoundTable {
   const SoundRecipe* FindOrNull(std::string_view name) const;
   // Adds every clip to the audio clip library with its length.
   void AddToClipLibrary() const;
+  // For a run that plays no sound: the table is loaded, and its clips added, when the clip
+  // library is first asked for a clip it lacks.
+  static void ServeLengthsOnDemand();
   const std::vector<SoundRecipe>& Clips() const { return clips_; }
 
  private:

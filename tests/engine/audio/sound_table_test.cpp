@@ -9,6 +9,7 @@
 #include "engine/audio/audio_clip_library.h"
 #include "engine/core/log.h"
 #include "engine/resources/resources.h"
+#include "engine/temp_folder.h"
 
 namespace engine {
 namespace {
@@ -61,6 +62,22 @@ TEST(SoundTable, ClipsReachTheLibraryWithTheirLength) {
   AudioClipPtr clip = AudioClipLibrary::Get("TestChime");
   ASSERT_NE(clip, nullptr);
   EXPECT_FLOAT_EQ(clip->length, 0.3f);
+}
+
+TEST(SoundTable, ARunThatPlaysNoSoundReadsTheTableWhenAClipIsFirstAskedFor) {
+  testing::TempFolder assets;
+  Resources::SetRoot(assets.Path());
+  SoundTable::ServeLengthsOnDemand();
+  // Written after the start: nothing was read then.
+  assets.Write("settings/sounds.json", R"({"clips": {"OnDemandBeep": {"wave": "sine", "notes": [440, 660],
+                                                                      "noteSeconds": 0.25}}})");
+  ASSERT_NE(AudioClipLibrary::Get("OnDemandBeep"), nullptr);
+  EXPECT_FLOAT_EQ(AudioClipLibrary::Get("OnDemandBeep")->length, 0.5f);
+  EXPECT_EQ(AudioClipLibrary::Get("OnDemandMissing"), nullptr);
+  assets.Write("settings/sounds.json", R"({"clips": {"OnDemandLater": {"wave": "sine", "notes": [440]}}})");
+  EXPECT_EQ(AudioClipLibrary::Get("OnDemandLater"), nullptr) << "the table is read once";
+  AudioClipLibrary::SetFallback(nullptr);
+  Resources::SetRoot("assets");
 }
 
 }  // namespace
