@@ -9,6 +9,7 @@
 #include "foundation/eid.h"
 #include "foundation/json_fields.h"
 #include "foundation/resource_loader.h"
+#include "foundation/table_cache.h"
 
 namespace game {
 namespace {
@@ -51,7 +52,7 @@ struct MissionSpriteTable {
 }  // namespace
 
 bool MissionCollectContainer::LoadTable(std::string_view settingsPath) {
-  auto table = ResourceLoader<MissionSpriteTable>::LoadResource(settingsPath, "the mission items fly without a picture",
+  auto table = TableCache::Of(world()).Load<MissionSpriteTable>(settingsPath, "the mission items fly without a picture",
                                                                 IfMissing::Log);
   missionSprites = table ? std::move(table->rows) : std::vector<MissionSprite>{};
   return table.has_value();

@@ -9,6 +9,7 @@
 #include "foundation/dynamic_object_pool.h"
 #include "foundation/json_fields.h"
 #include "foundation/resource_loader.h"
+#include "foundation/table_cache.h"
 
 namespace game {
 namespace {
@@ -66,7 +67,7 @@ struct ParticleTable {
 
 bool ParticleManager::LoadTable(std::string_view settingsPath) {
   const auto table =
-      ResourceLoader<ParticleTable>::LoadResource(settingsPath, "only plain blocks show break effects", IfMissing::Log);
+      TableCache::Of(world()).Load<ParticleTable>(settingsPath, "only plain blocks show break effects", IfMissing::Log);
   particles = table ? table->rows : std::vector<ParticlePrefab>{};
   if (table) {
     for (const auto& [field, name] : table->singles) {

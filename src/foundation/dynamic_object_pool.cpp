@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "foundation/resource_loader.h"
+#include "foundation/table_cache.h"
 
 namespace game {
 
@@ -28,7 +29,7 @@ void DynamicObjectPool::SetTemplates(const PoolTemplateList& list) {
 
 bool DynamicObjectPool::LoadTemplates(std::string_view settingsPath) {
   const auto list =
-      ResourceLoader<PoolTemplateList>::LoadResource(settingsPath, "the pool knows no template", IfMissing::Log);
+      TableCache::Of(world()).Load<PoolTemplateList>(settingsPath, "the pool knows no template", IfMissing::Log);
   SetTemplates(list.value_or(PoolTemplateList{}));
   return list.has_value();
 }

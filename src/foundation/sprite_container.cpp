@@ -9,6 +9,7 @@
 #include "engine/render/sprite_library.h"
 #include "foundation/json_fields.h"
 #include "foundation/resource_loader.h"
+#include "foundation/table_cache.h"
 
 namespace game {
 namespace {
@@ -165,7 +166,7 @@ std::vector<HpColorMatrix> ColorRows(const std::vector<Row>& rows, Key Row::*key
 
 bool SpriteContainer::LoadTables(std::string_view settingsPath) {
   auto tables =
-      ResourceLoader<SpriteTables>::LoadResource(settingsPath, "the sprite registry stays empty", IfMissing::Log);
+      TableCache::Of(world()).Load<SpriteTables>(settingsPath, "the sprite registry stays empty", IfMissing::Log);
   list.clear();
   exceptions.clear();
   MissionImages.clear();
