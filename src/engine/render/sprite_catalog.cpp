@@ -88,18 +88,11 @@ void AddPictureFiles(const std::string& folder, const std::string& inside, std::
   }
 }
 
-// Whether inner path `a` comes before `b` in path order: element by element, a folder's own
-// files and folders in name order.
-bool PathBefore(std::string_view a, std::string_view b) {
-  for (;;) {
-    const std::size_t aEnd = a.find('/'), bEnd = b.find('/');
-    if (const int order = a.substr(0, aEnd).compare(b.substr(0, bEnd)); order != 0) return order < 0;
-    if (aEnd == std::string_view::npos || bEnd == std::string_view::npos) {
-      return aEnd == std::string_view::npos && bEnd != std::string_view::npos;
-    }
-    a.remove_prefix(aEnd + 1);
-    b.remove_prefix(bEnd + 1);
-  }
+// The key that sorts inner paths in path order, element by element, with a plain comparison: a
+// separator becomes the one byte no file name holds, so "a/x" still comes before "a-b/x".
+std::string PathOrderKey(std::string path) {
+  std::replace(path.begin(), path.end(), '/', '\0');
+  return path;
 }
 
 // Every .svg below `folder` in path order, or nothing (logged) when the folder is missing.
@@ -109,10 +102,15 @@ std::optional<std::vector<PictureFile>> ListPictureFiles(const std::string& fold
     Log::Error("sprites: the folder " + folder + " is missing; every sprite draws as the placeholder");
     return std::nullopt;
   }
+  std::vector<PictureFile> found;
+  AddPictureFiles(folder, "", found);
+  std::vector<std::pair<std::string, std::size_t>> order;
+  order.reserve(found.size());
+  for (std::size_t i = 0; i < found.size(); ++i) order.emplace_back(PathOrderKey(found[i].source), i);
+  std::sort(order.begin(), order.end());
   std::vector<PictureFile> files;
-  AddPictureFiles(folder, "", files);
-  std::sort(files.begin(), files.end(),
-            [](const PictureFile& a, const PictureFile& b) { return PathBefore(a.source, b.source); });
+  files.reserve(found.size());
+  for (const auto& [key, i] : order) files.push_back(std::move(found[i]));
   return files;
 }
 
