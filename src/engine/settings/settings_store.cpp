@@ -162,6 +162,12 @@ std::variant<ConnectionPtr, Failure> OpenDatabase(const std::string& name, bool&
                  "); writes are slower but just as safe");
   }
   if (auto failure = connection->Execute("PRAGMA synchronous=NORMAL")) return *failure;
+  // The log is emptied at close, after its last pages are written into the database and flushed,
+  // but kept as a file: made again and removed by every run, it cost each start a flush of the
+  // folder and two of new files, several milliseconds on a busy disk.
+  if (auto failure = connection->Query("PRAGMA journal_size_limit=0", answer)) return *failure;
+  int persist = 1;
+  sqlite3_file_control(raw, "main", SQLITE_FCNTL_PERSIST_WAL, &persist);
   return connection;
 }
 

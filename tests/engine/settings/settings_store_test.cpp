@@ -87,6 +87,18 @@ TEST(SettingsStore, ValuesSurviveClosingAndReopening) {
   EXPECT_EQ(store.GetInt("PresentLevel"), 42);
 }
 
+TEST(SettingsStore, OnceClosedTheDatabaseFileAloneHoldsEveryValue) {
+  testing::TempFolder data, copy;
+  for (int run = 1; run <= 2; ++run) {
+    SettingsStore store(data.Path());
+    store.SetInt("Run", run);
+  }
+  // A backup of the one file, without the log beside it.
+  fs::copy_file(data.Path() / "settings.db", copy.Path() / "settings.db");
+  SettingsStore store(copy.Path());
+  EXPECT_EQ(store.GetInt("Run"), 2);
+}
+
 // Builds "<prefix><n>" (appending keeps GCC 12's -Wrestrict false alarm on "literal" + string away).
 std::string Key(std::string_view prefix, int n) {
   std::string key(prefix);
