@@ -80,6 +80,9 @@ void BlockManager::Clear() {
     if (h) h->SetRegistered(false);
   }
   blockList.clear();
+  for (const auto& h : dropMovingBlocks) {
+    if (h) h->dropMovingListed = false;
+  }
   dropMovingBlocks.clear();
   ResetBlastState();
 }
@@ -104,6 +107,8 @@ GameBlock* BlockManager::GetGameBlockOrNull(EID id) {
   block->Init();
   blockList.emplace_back(block);
   block->SetRegistered(true);
+  // A block handed out again is a new one: the falling list holds no live entry for it.
+  block->dropMovingListed = false;
   if (const BlockKindRow* kind = FindBlockKind(id); kind && !kind->turnLabelTemplate.empty()) {
     if (engine::GameObject* label = pool->GetObjectForType(kind->turnLabelTemplate, false)) {
       if (auto* timer = label->GetComponent<BombTimer>()) {

@@ -140,7 +140,10 @@ GameBlock* BlockManager::BlastHintCheck() {
 }
 
 void BlockManager::ClearPopCondition() {
-  for (GameBlock* b : Blocks()) {
+  // Runs several times a move and only writes flags: the list is walked in place.
+  for (const auto& h : blockList) {
+    GameBlock* b = h.Get();
+    if (!b) continue;
     b->IsMatchMark = false;
     b->IsPopConditionClear = false;
     b->isInvicibility = false;

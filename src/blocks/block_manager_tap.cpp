@@ -175,29 +175,35 @@ bool BlockManager::PopListCheck(CellPosition TutoMatarix, CellPosition TempMatar
 }
 
 void BlockManager::BombEnd() {
-  for (GameBlock* b : Blocks()) b->IsBombed = false;
+  for (const auto& h : blockList) {
+    if (GameBlock* b = h.Get()) b->IsBombed = false;
+  }
   // A booster's jam reaches the explosions of its own blast, not every later one of the stage.
   hasJamInCombine = false;
 }
 
 void BlockManager::SetNotMasterBlock() {
-  for (GameBlock* b : Blocks()) b->IsMasterBlock = false;
+  for (const auto& h : blockList) {
+    if (GameBlock* b = h.Get()) b->IsMasterBlock = false;
+  }
 }
 
 bool BlockManager::IsDropMoving() const {
   std::erase_if(dropMovingBlocks, [](const engine::Handle<GameBlock>& h) {
-    const GameBlock* b = h.Get();
-    return !b || !b->IsDropMoving();
+    GameBlock* b = h.Get();
+    if (b && b->IsDropMoving()) return false;
+    if (b) b->dropMovingListed = false;
+    return true;
   });
   return std::any_of(dropMovingBlocks.begin(), dropMovingBlocks.end(),
                      [](const engine::Handle<GameBlock>& h) { return h->IsRegistered(); });
 }
 
 void BlockManager::NoteDropMoving(GameBlock* block) {
-  // A block falls once at a time: it is listed again only after it has landed and left the list.
-  if (std::find(dropMovingBlocks.begin(), dropMovingBlocks.end(), block) == dropMovingBlocks.end()) {
-    dropMovingBlocks.emplace_back(block);
-  }
+  // A block that fell again before the list was last pruned is listed already.
+  if (block->dropMovingListed) return;
+  block->dropMovingListed = true;
+  dropMovingBlocks.emplace_back(block);
 }
 
 void BlockManager::EndDrop() {

@@ -174,6 +174,8 @@ class GameBlock : public Block {
   // The registry lists this block among its live blocks.
   bool IsRegistered() const { return registered; }
   void SetRegistered(bool value) { registered = value; }
+  // The registry's list of falling blocks holds this block.
+  bool dropMovingListed = false;
   EID MasterItemKind() const { return masterID; }
   // The path points still to travel, the next first.
   const std::vector<engine::Vector3>& Destination() const { return destination; }

@@ -96,6 +96,13 @@ void GameTile::LineSetting() {
   }
 }
 
+void GameTile::SetIsDamagedThisTurn(bool v) {
+  if (v && !isDamagedThisTurn) {
+    if (TileManager* board = TileManager::GetInstance()) board->NoteDamaged(this);
+  }
+  isDamagedThisTurn = v;
+}
+
 void GameTile::MarkRelicTarget() {
   isRelicTarget = true;
   if (TileManager* board = TileManager::GetInstance()) board->NoteRelicTarget();
@@ -234,38 +241,46 @@ void GameTile::RegisterFloorPop() {
 bool GameTile::IsDroppedAble() const {
   const ETileKind kind = TileKind();
   if (kind == ETileKind::LADDER || kind == ETileKind::START || kind == ETileKind::VOID) return false;
-  // Runs for every cell of every gravity pass: the handles are read in place.
+  // Runs for every cell of every gravity pass: one walk over the handles, in place.
   for (const auto& h : blocks) {
-    if (h && !h->Property().moveProperty.AnotherDrop) return false;
-  }
-  for (const auto& h : blocks) {
-    if (h && h->Property().depth == EDepth::NORMAL && !h->IsDropped) return false;
+    const GameBlock* b = h.Get();
+    if (!b) continue;
+    const BlockProperty& p = b->Property();
+    if (!p.moveProperty.AnotherDrop || (p.depth == EDepth::NORMAL && !b->IsDropped)) return false;
   }
   return true;
 }
 
-bool GameTile::IsDropAbleBigRelicSupport(EDirection direction) const {
-  GameBlock* normal = NormalBlock();
-  if (!normal) return false;
+GameBlock* GameTile::SupportingNormalOrNull(EDirection direction) const {
+  // One walk finds the plain block and checks that every block lets it go.
+  GameBlock* normal = nullptr;
   for (const auto& h : blocks) {
-    if (h && !h->Property().moveProperty.AnotherDrop) return false;
+    GameBlock* b = h.Get();
+    if (!b) continue;
+    if (!b->Property().moveProperty.AnotherDrop) return nullptr;
+    if (!normal && b->Property().depth == EDepth::NORMAL) normal = b;
   }
-  if (!normal->Property().moveProperty.Drop) return false;
+  if (!normal || !normal->Property().moveProperty.Drop) return nullptr;
   GameTile* exit = ExitTile();
   if (direction != EDirection::NONE && !exit) {
     TileManager* board = TileManager::GetInstance();
-    if (board && board->CheckBarricade(Matrix().x, Matrix().y, direction)) return false;
+    if (board && board->CheckBarricade(Matrix().x, Matrix().y, direction)) return nullptr;
     GameTile* next = LandingTileOrNull(direction);
-    if (!next || !next->IsDroppedAble()) return false;
+    if (!next || !next->IsDroppedAble()) return nullptr;
   }
-  if (exit && !exit->IsDroppedAble()) return false;
-  return true;
+  if (exit && !exit->IsDroppedAble()) return nullptr;
+  return normal;
+}
+
+bool GameTile::IsDropAbleBigRelicSupport(EDirection direction) const {
+  return SupportingNormalOrNull(direction) != nullptr;
 }
 
 bool GameTile::IsDropAble(EDirection direction) const {
   // The support test holds every test of a plain block but the END cell's.
-  if (TileKind() == ETileKind::END || !IsDropAbleBigRelicSupport(direction)) return false;
-  GameBlock* normal = NormalBlock();
+  if (TileKind() == ETileKind::END) return false;
+  GameBlock* normal = SupportingNormalOrNull(direction);
+  if (!normal) return false;
   if (normal->ID() == EID::BIG_RELIC) {
     TileManager* board = TileManager::GetInstance();
     auto parts = board ? board->GetBigObjectPartOrNull(normal) : std::nullopt;

@@ -129,7 +129,7 @@ class GameTile : public engine::Component {
   EDirection SideDropDirection() const { return sideDropDirection; }
   void SetSideDropDirection(EDirection d) { sideDropDirection = d; }
   bool IsDamagedThisTurn() const { return isDamagedThisTurn; }
-  void SetIsDamagedThisTurn(bool v) { isDamagedThisTurn = v; }
+  void SetIsDamagedThisTurn(bool v);
   bool IsSideDrop() const { return isSideDrop; }
   void SetIsSideDrop(bool v) { isSideDrop = v; }
   bool IsDroppedBlock() const { return isDroppedBlock; }
@@ -151,6 +151,8 @@ class GameTile : public engine::Component {
 
  private:
   void RelicFall(EDirection direction);
+  // The plain block when the support test toward `direction` holds, else nothing.
+  GameBlock* SupportingNormalOrNull(EDirection direction) const;
   Explosion& PendingExplosion();
   // The one walk behind both explosion routines.
   engine::Routine WalkExplosion(bool ownCell, bool exceptionType);

@@ -98,11 +98,16 @@ void TileManager::GameStart() {
 }
 
 void TileManager::TileBombEnd() {
-  // Every drop step ends here: the cells are walked in place instead of copying their list.
-  for (const auto& handle : tileDictionary) {
+  // Every drop step ends here: only the cells hit since the last clear carry the mark.
+  for (const auto& handle : damagedCells) {
     if (GameTile* cell = handle.Get()) cell->SetIsDamagedThisTurn(false);
   }
+  damagedCells.clear();
   for (BigObject* big : BigObjects()) big->EndBomb();
+}
+
+void TileManager::NoteDamaged(GameTile* cell) {
+  damagedCells.emplace_back(cell);
 }
 
 void TileManager::ClearBombCondition() {

@@ -74,6 +74,8 @@ class TileManager : public Singleton<TileManager> {
   bool IsBombing() const;
   // A cell of the board started an explosion routine: IsBombing asks only such cells.
   void NoteBombing(GameTile* cell);
+  // A cell was hit this turn: the end of a drop step clears the mark on such cells only.
+  void NoteDamaged(GameTile* cell);
   void SwapReset();
 
   // --- Big objects ---
@@ -299,6 +301,8 @@ class TileManager : public Singleton<TileManager> {
   // target: these lists hold the cells that can answer yes, so the asks do not read every cell.
   // The cells that started an explosion routine (some may have ended it since).
   mutable std::vector<engine::Handle<GameTile>> bombingCells;
+  // The cells marked as hit this turn since the marks were last cleared.
+  std::vector<engine::Handle<GameTile>> damagedCells;
   // The relic-target cells in build order, listed again after a cell became one.
   const std::vector<engine::Handle<GameTile>>& RelicTargets() const;
   mutable std::vector<engine::Handle<GameTile>> relicTargets;

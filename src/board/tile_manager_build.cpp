@@ -572,6 +572,7 @@ void TileManager::Clear() {
   tileDictionary.clear();
   tileGrid.clear();
   bombingCells.clear();
+  damagedCells.clear();
   relicTargets.clear();
   relicTargetsStale = true;
   gridWidth = gridHeight = 0;
