@@ -85,7 +85,7 @@ GameBlock* BlockManager::BlastHintCheck() {
   // Only the window plays: a group in a sub-map the camera does not show is no group, and no
   // group reaches out of the window either.
   const TileManager* board = TileManager::GetInstance();
-  auto inWindow = [board](const GameTile* cell) { return !board || board->IsPreViewTile(cell); };
+  auto inWindow = [board](const GameTile* cell) { return !board || board->IsInPreView(cell->Matrix()); };
 
   for (GameBlock* start : blocks) {
     GameTile* startCell = start->Tile();

@@ -137,6 +137,11 @@ class TileManager : public Singleton<TileManager> {
 
   // --- Visible window ---
   bool IsPreViewTile(const GameTile* cell) const;
+  // The cell (x, y) lies in the window; asked for every block by the group search.
+  bool IsInPreView(CellPosition p) const {
+    const CellPosition w = preViewMap_leftTopTile_matrix;
+    return p.x >= w.x && p.x <= w.x + 8 && p.y >= w.y && p.y <= w.y + 8;
+  }
   // The window's cells of that kind; whether a tablet, or a big object of that kind, has its
   // top-left cell in the window.
   int GetPreViewTile(ETileKind kind) const;
@@ -251,7 +256,6 @@ class TileManager : public Singleton<TileManager> {
   // to the drop state (tile_manager_booster.cpp).
   engine::Routine ItemCoroutine(engine::Handle<GameBlock> block, EUseItem useItem);
   void UseItemOn(GameBlock& block, GameTile& cell, EUseItem useItem);
-  bool IsInPreView(CellPosition p) const;
   // The refill's relic entry and the block of a special tile (tile_manager_refill.cpp).
   void EnterRelic(StageRules& stage, BlockManager& registry);
   GameBlock* SpecialTileBlock(StageRules& stage, BlockManager& registry, GameTile& start, int n);
@@ -297,6 +301,10 @@ class TileManager : public Singleton<TileManager> {
   std::vector<LanePlace> firstLaneByCell;
   // By grid index: the cells that drop into that cell, from every lane that holds it.
   std::vector<std::vector<engine::Handle<GameTile>>> upstreamByCell;
+  // Every cell in the order of a gravity pass: the END cells, then one cell further upstream per
+  // lane per cycle, all lanes in step; worked out at the first pass over the lanes in place.
+  std::vector<engine::Handle<GameTile>> gravityOrder;
+  const std::vector<engine::Handle<GameTile>>& GravityOrder();
   // The loop asks every frame whether a cell explodes and whether a relic lies on a relic
   // target: these lists hold the cells that can answer yes, so the asks do not read every cell.
   // The cells that started an explosion routine (some may have ended it since).

@@ -579,6 +579,7 @@ void TileManager::Clear() {
   for (auto& lane : endToStartTiles) lane.clear();
   endToStartTiles.clear();
   firstLaneByCell.clear();
+  gravityOrder.clear();
   for (auto& [at, marker] : barricadesVerticalObjs) {
     if (marker) world().Destroy(marker.Get());
   }

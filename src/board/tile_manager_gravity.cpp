@@ -10,7 +10,9 @@
 
 namespace game {
 
-void TileManager::Drop() {
+const std::vector<engine::Handle<GameTile>>& TileManager::GravityOrder() {
+  // The visit order hangs on the lanes alone, so it is worked out once per board.
+  if (!gravityOrder.empty()) return gravityOrder;
   std::vector<GameTile*> frontier = EndTiles();
   std::vector<bool> seen(tileGrid.size(), false);
   auto firstVisit = [&](const GameTile* cell) {
@@ -24,7 +26,7 @@ void TileManager::Drop() {
   while (!frontier.empty()) {
     next.clear();
     for (GameTile* cell : frontier) {
-      cell->Drop();
+      gravityOrder.emplace_back(cell);
       const std::size_t i = GridIndex(cell->Matrix());
       if (i >= upstreamByCell.size()) continue;
       for (const auto& handle : upstreamByCell[i]) {
@@ -33,6 +35,13 @@ void TileManager::Drop() {
       }
     }
     std::swap(frontier, next);
+  }
+  return gravityOrder;
+}
+
+void TileManager::Drop() {
+  for (const auto& handle : GravityOrder()) {
+    if (GameTile* cell = handle.Get()) cell->Drop();
   }
 }
 

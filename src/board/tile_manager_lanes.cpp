@@ -129,6 +129,7 @@ void TileManager::ConnectEndToStartTile() {
 void TileManager::IndexLanes() {
   firstLaneByCell.assign(tileGrid.size(), LanePlace{});
   upstreamByCell.assign(tileGrid.size(), {});
+  gravityOrder.clear();
   for (std::size_t l = 0; l < endToStartTiles.size(); ++l) {
     const auto& lane = endToStartTiles[l];
     for (std::size_t i = 0; i < lane.size(); ++i) {

@@ -34,11 +34,6 @@ engine::Vector2 TileManager::CameraPositionOf(CellPosition corner) const {
           tileStartPosition.y - tileSize.y * static_cast<float>(corner.y + 4) + below};
 }
 
-bool TileManager::IsInPreView(CellPosition p) const {
-  const CellPosition w = preViewMap_leftTopTile_matrix;
-  return p.x >= w.x && p.x <= w.x + 8 && p.y >= w.y && p.y <= w.y + 8;
-}
-
 int TileManager::GetPreViewTile(ETileKind kind) const {
   const auto cells = Tiles();
   return static_cast<int>(std::count_if(cells.begin(), cells.end(),
