@@ -7,6 +7,10 @@
 //
 // A walk visits members in creation order as the list stands at each step: one that joins behind
 // the member being called is visited in the same walk, one that joins before it is not.
+//
+// Blocks fall asleep and wake every few frames on a large board, so a member that leaves keeps its
+// place as a hole that its next join fills again; holes are swept out between walks once they are a
+// quarter of the list. Only a join of a component with no place yet can shift the members.
 
 #include <algorithm>
 #include <cstddef>
@@ -21,28 +25,42 @@ class PhaseList {
  public:
   // `serial` orders components by creation.
   void Join(Component& c, std::uint64_t serial) {
+    if (members_.empty() || members_.back().serial < serial) {
+      members_.push_back(Member{&c, serial});
+      return;
+    }
     const auto at = Find(serial);
-    if (at != members_.end() && at->serial == serial) return;
+    if (at != members_.end() && at->serial == serial) {
+      if (!at->component) --holes_;
+      at->component = &c;
+      return;
+    }
     members_.insert(at, Member{&c, serial});
-    ++changes_;
+    ++shifts_;
   }
   void Leave(std::uint64_t serial) {
     const auto at = Find(serial);
-    if (at == members_.end() || at->serial != serial) return;
-    members_.erase(at);
-    ++changes_;
+    if (at == members_.end() || at->serial != serial || !at->component) return;
+    at->component = nullptr;
+    ++holes_;
   }
-  std::size_t Size() const { return members_.size(); }
+  std::size_t Size() const { return members_.size() - holes_; }
 
   // Calls visit(c) for each member; a member for which it returns false leaves the list.
   template <class Visit>
   void Walk(Visit visit) {
+    if (walks_ == 0 && holes_ * 4 > members_.size()) Sweep();
+    const WalkScope scope(walks_);
     std::size_t i = 0;
     while (i < members_.size()) {
       const Member member = members_[i];
-      const std::uint64_t changes = changes_;
+      if (!member.component) {
+        ++i;
+        continue;
+      }
+      const std::uint64_t shifts = shifts_;
       if (!visit(*member.component)) Leave(member.serial);
-      if (changes == changes_) {
+      if (shifts == shifts_) {
         ++i;
       } else {
         i = static_cast<std::size_t>(std::upper_bound(members_.begin(), members_.end(), member.serial,
@@ -54,16 +72,31 @@ class PhaseList {
 
  private:
   struct Member {
-    Component* component;
+    Component* component;  // null: a hole kept for the component's next join
     std::uint64_t serial;
   };
+  // Counts the walks under way, so that no sweep moves the members under one.
+  struct WalkScope {
+    explicit WalkScope(int& walks) : walks(walks) { ++walks; }
+    ~WalkScope() { --walks; }
+    WalkScope(const WalkScope&) = delete;
+    WalkScope& operator=(const WalkScope&) = delete;
+    int& walks;
+  };
+
   std::vector<Member>::iterator Find(std::uint64_t serial) {
     return std::lower_bound(members_.begin(), members_.end(), serial,
                             [](const Member& m, std::uint64_t s) { return m.serial < s; });
   }
+  void Sweep() {
+    std::erase_if(members_, [](const Member& m) { return m.component == nullptr; });
+    holes_ = 0;
+  }
 
   std::vector<Member> members_;
-  std::uint64_t changes_ = 0;  // joins and leaves, so that a walk notices its list moved
+  std::size_t holes_ = 0;
+  std::uint64_t shifts_ = 0;  // joins that moved members, so that a walk finds its place again
+  int walks_ = 0;
 };
 
 }  // namespace engine
