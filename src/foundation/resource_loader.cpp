@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "engine/resources/json_text.h"
+
 namespace game {
 
 std::string FourDigits(int number) {
@@ -13,7 +15,7 @@ std::string FourDigits(int number) {
 
 std::optional<nlohmann::json> ParseResourceJson(std::string_view file, std::string_view text,
                                                 std::string_view fallback) {
-  nlohmann::json json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+  nlohmann::json json = engine::ParseJsonText(text);
   if (json.is_discarded()) {
     engine::Log::Error(std::string(file) + ": not valid JSON; " + std::string(fallback));
     return std::nullopt;

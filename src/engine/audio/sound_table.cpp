@@ -6,6 +6,7 @@
 #include "engine/audio/audio_clip_library.h"
 #include "engine/core/excerpt.h"
 #include "engine/core/log.h"
+#include "engine/resources/json_text.h"
 #include "engine/resources/resources.h"
 
 namespace engine {
@@ -65,7 +66,7 @@ std::optional<SoundRecipe> ReadClip(const std::string& name, const nlohmann::jso
 
 SoundTable SoundTable::Parse(std::string_view json, std::string_view sourceName) {
   SoundTable table;
-  nlohmann::json root = nlohmann::json::parse(json, nullptr, false);
+  nlohmann::json root = ParseJsonText(json);
   if (root.is_discarded() || !root.is_object() || !root.contains("clips") || !root["clips"].is_object()) {
     Log::Error("sound: " + std::string(sourceName) + " is not an object with \"clips\"; no clip plays");
     return table;

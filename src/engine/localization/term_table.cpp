@@ -4,6 +4,7 @@
 
 #include "engine/core/excerpt.h"
 #include "engine/core/log.h"
+#include "engine/resources/json_text.h"
 
 namespace engine {
 
@@ -11,7 +12,7 @@ std::optional<TermTable> TermTable::FromJson(std::string_view text, std::string_
   const auto warn = [&](const std::string& what) {
     Log::Warning("Localization: " + std::string(source) + ": " + what);
   };
-  const nlohmann::json root = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+  const nlohmann::json root = ParseJsonText(text);
   if (!root.is_object()) {
     warn("not a JSON object; no terms loaded");
     return std::nullopt;
