@@ -259,7 +259,6 @@ class BlockManager : public Singleton<BlockManager> {
   engine::Handle<GameBlock> firstBlock;
   engine::Handle<GameBlock> secondBlock;
   // The group search runs on every drop step: these keep their capacity from one run to the next.
-  std::vector<GameBlock*> hintBlocks;
   std::vector<GameBlock*> hintGroup;
   std::vector<std::vector<engine::Handle<GameBlock>>> spareGroups;
 

@@ -79,18 +79,21 @@ GameBlock* BlockManager::BlastHintCheck() {
   popList.clear();
   popBlocks.clear();
   touchBlock.Reset();
-  std::vector<GameBlock*>& blocks = hintBlocks;
-  BlocksInto(blocks);
-  for (GameBlock* b : blocks) b->IsMatchMark = false;
+  // Runs at every drop step and nothing here adds or removes a block: the list is walked in place.
+  for (const auto& h : blockList) {
+    if (GameBlock* b = h.Get()) b->IsMatchMark = false;
+  }
   // Only the window plays: a group in a sub-map the camera does not show is no group, and no
   // group reaches out of the window either.
   const TileManager* board = TileManager::GetInstance();
   auto inWindow = [board](const GameTile* cell) { return !board || board->IsInPreView(cell->Matrix()); };
 
-  for (GameBlock* start : blocks) {
-    GameTile* startCell = start->Tile();
-    if (!startCell || start->IsMatchMark || start->IsCombine || NeverStartsGroup(start->ID())) continue;
-    if (!inWindow(startCell)) continue;
+  for (const auto& handle : blockList) {
+    GameBlock* start = handle.Get();
+    GameTile* startCell = start ? start->Tile() : nullptr;
+    // On a board of many sub-maps most blocks lie outside the window, so that test comes first.
+    if (!startCell || !inWindow(startCell)) continue;
+    if (start->IsMatchMark || start->IsCombine || NeverStartsGroup(start->ID())) continue;
     if (IsLockedByCover(startCell)) {
       start->ApplySprite(0);
       continue;
