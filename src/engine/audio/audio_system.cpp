@@ -20,11 +20,9 @@ void AudioSystem::SetListenerPaused(bool paused) {
 void AudioSystem::OnAnimate() {
   World& world = World::Current();
   const float dt = listenerPaused_ ? 0.f : world.time().unscaledDeltaTime;
-  std::vector<Handle<AudioSource>> sources;
-  for (AudioSource* s : world.FindObjectsOfType<AudioSource>()) sources.emplace_back(s);
-  for (const auto& handle : sources) {
-    if (AudioSource* s = handle.Get()) s->Advance(dt);
-  }
+  // A step only moves timelines and sends volumes: nothing comes or goes while the list is walked.
+  world.FindObjectsOfType(sources_);
+  for (AudioSource* s : sources_) s->Advance(dt);
 }
 
 }  // namespace engine

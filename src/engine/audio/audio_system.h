@@ -5,11 +5,14 @@
 // does), and a changed volume reaches the backend in the same step.
 
 #include <memory>
+#include <vector>
 
 #include "engine/audio/audio_backend.h"
 #include "engine/core/world.h"
 
 namespace engine {
+
+class AudioSource;
 
 class AudioSystem : public WorldSystem {  // world.GetSystem<AudioSystem>()
  public:
@@ -28,6 +31,7 @@ class AudioSystem : public WorldSystem {  // world.GetSystem<AudioSystem>()
   std::unique_ptr<AudioBackend> backend_;
   float listenerVolume_ = 1.f;
   bool listenerPaused_ = false;
+  std::vector<AudioSource*> sources_;  // this frame's, kept to spare an allocation a frame
 };
 
 }  // namespace engine

@@ -74,10 +74,16 @@ class World {
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> found;
+    FindObjectsOfType(found, includeInactive);
+    return found;
+  }
+  // The same into `found` (emptied first), for a caller that asks every frame and keeps its list.
+  template <class T>
+  void FindObjectsOfType(std::vector<T*>& found, bool includeInactive = false) const {
+    found.clear();
     for (const ComponentIndex::Entry& e : index_.Of<T>(components_)) {
       if (IsFindable(e.component, includeInactive)) found.push_back(static_cast<T*>(e.as));
     }
-    return found;
   }
   // An active object by name, searching every loaded scene depth first.
   GameObject* FindObject(std::string_view name) const;

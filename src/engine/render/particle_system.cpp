@@ -103,24 +103,50 @@ void ParticleSystem::Stop() {
 
 void ParticleSystem::Clear() {
   particles_.clear();
+  unplayedSteps_.clear();
+}
+
+const std::vector<Particle>& ParticleSystem::Particles() const {
+  PlayNotedSteps();
+  return particles_;
+}
+
+void ParticleSystem::PlayNotedSteps() const {
+  if (unplayedSteps_.empty()) return;
+  const std::uint32_t steps = static_cast<std::uint32_t>(unplayedSteps_.size());
+  const bool ages = endSize != 1.f || endAlpha != 1.f;
+  for (Particle& p : particles_) {
+    for (std::uint32_t k = p.playedSteps; k < steps; ++k) {
+      p.velocity.y += unplayedSteps_[k].pull;
+      p.position += p.velocity * unplayedSteps_[k].seconds;
+    }
+    p.playedSteps = 0;
+    if (ages) Age(p);
+  }
+  unplayedSteps_.clear();
 }
 
 void ParticleSystem::Simulate(float deltaSeconds) {
   if (!runOpen_ && particles_.empty()) return;
   if (deltaSeconds > 0.f) {
-    const float pull = -kGravity * gravityModifier * deltaSeconds;
-    const bool ages = endSize != 1.f || endAlpha != 1.f;
-    // One pass: move, drop the ones whose life is over, age the rest.
+    // Ages decide when the system ends and are kept every step; the motion, size and colour only
+    // matter to whoever reads the particles, so the steps are noted and played over them then.
     std::size_t kept = 0;
-    for (Particle& p : particles_) {
+    for (std::size_t i = 0; i < particles_.size(); ++i) {
+      Particle& p = particles_[i];
       p.age += deltaSeconds;
       if (p.age + kTimeSlack >= p.lifetime) continue;
-      p.velocity.y += pull;
-      p.position += p.velocity * deltaSeconds;
-      if (ages) Age(p);
-      particles_[kept++] = p;
+      if (kept != i) particles_[kept] = p;
+      ++kept;
     }
     particles_.resize(kept);
+    if (particles_.empty()) {
+      unplayedSteps_.clear();
+    } else {
+      unplayedSteps_.push_back({deltaSeconds, -kGravity * gravityModifier * deltaSeconds});
+      // A system nobody reads does not keep an ever longer list.
+      if (unplayedSteps_.size() >= kMostUnplayedSteps) PlayNotedSteps();
+    }
     time_ += deltaSeconds;
     Emit();
   }
@@ -183,6 +209,7 @@ void ParticleSystem::Spawn(double bornAt) {
   p.velocity.y += fall * age;
   p.age = age;
   p.lifetime = startLifetime;
+  p.playedSteps = static_cast<std::uint32_t>(unplayedSteps_.size());
   Age(p);
   particles_.push_back(p);
 }

@@ -11,6 +11,7 @@
 // the golden ratio. In local space they move with their object (a burst that follows a block);
 // in world space they stay where they were born (a trail behind a flying object).
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/render/renderer.h"
@@ -35,6 +36,8 @@ struct Particle {
   float lifetime = 0.f;
   float size = 1.f;
   Color color = Color::White();
+  // The system's bookkeeping: how many of its noted steps this particle has moved by.
+  std::uint32_t playedSteps = 0;
 };
 
 class ParticleSystem : public Renderer {
@@ -76,7 +79,7 @@ class ParticleSystem : public Renderer {
   bool IsAlive() const { return emitting_ || !particles_.empty(); }
   // Seconds since Play, the start delay included.
   float Time() const { return static_cast<float>(time_); }
-  const std::vector<Particle>& Particles() const { return particles_; }
+  const std::vector<Particle>& Particles() const;
 
   // One step of the simulation; the world calls it every frame.
   void Simulate(float deltaSeconds);
@@ -95,12 +98,21 @@ class ParticleSystem : public Renderer {
   // Size and colour for the particle's age.
   void Age(Particle& p) const;
   void Finish();
+  // Moves, sizes and tints the particles by the steps run since they were last read.
+  void PlayNotedSteps() const;
 
   friend class ParticleSimulation;
   ParticleSimulation* simulation_ = nullptr;  // known from Awake on
   bool listed_ = false;                       // among the simulation's running systems
 
-  std::vector<Particle> particles_;
+  struct Step {
+    float seconds;
+    float pull;  // the change of the vertical speed
+  };
+  static constexpr std::size_t kMostUnplayedSteps = 240;
+  // Mutable: reading the particles brings them up to date.
+  mutable std::vector<Particle> particles_;
+  mutable std::vector<Step> unplayedSteps_;
   std::vector<bool> burstFired_;
   double time_ = 0.0;
   int cycle_ = 0;

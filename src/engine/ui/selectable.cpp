@@ -16,7 +16,7 @@ void Selectable::SetInteractable(bool value) {
 }
 
 bool Selectable::IsInteractable() const {
-  return interactable_ && CanvasGroup::EffectOn(gameObject()).interactable;
+  return interactable_ && CanvasGroup::InteractableAt(gameObject(), groupsAbove_);
 }
 
 Selectable::SelectionState Selectable::CurrentSelectionState() const {

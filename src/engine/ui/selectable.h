@@ -5,6 +5,7 @@
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/event_handlers.h"
 #include "engine/ui/graphic.h"
 
@@ -62,6 +63,8 @@ class Selectable : public Component,
   bool pointerInside_ = false;
   bool pointerDown_ = false;
   bool selected_ = false;
+  // Asked every frame: the groups above are looked up again only when the trees changed.
+  mutable CanvasGroup::Above groupsAbove_;
 };
 
 }  // namespace engine

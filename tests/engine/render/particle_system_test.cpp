@@ -176,6 +176,41 @@ TEST(ParticleSystem, SizeAndAlphaRunToTheirEndValuesOverALife) {
   EXPECT_FLOAT_EQ(ps.Particles()[0].color.a, 0.4f);
 }
 
+// A system whose particles are read only now and then (nothing draws it headless) ends with
+// them exactly where a system read every frame has them, over longer than any kept history.
+TEST(ParticleSystem, ParticlesReadSeldomAreWhereParticlesReadEveryFrameAre) {
+  World world;
+  auto make = [&] {
+    auto& ps = world.CreateObject("loop").AddComponent<ParticleSystem>();
+    ps.duration = 2.f;
+    ps.startLifetime = 3.f;
+    ps.emissionRate = 7.f;
+    ps.startSpeed = 3.f;
+    ps.speedSpread = 0.4f;
+    ps.gravityModifier = 0.6f;
+    ps.endSize = 0.2f;
+    ps.endAlpha = 0.f;
+    return &ps;
+  };
+  ParticleSystem* everyFrame = make();
+  ParticleSystem* seldom = make();
+  for (int frame = 1; frame <= 700; ++frame) {
+    world.Step(frame % 3 == 0 ? 1.f / 30 : 1.f / 60);
+    everyFrame->Particles();
+    if (frame % 250 != 0 && frame != 700) continue;
+    const std::vector<Particle>& a = everyFrame->Particles();
+    const std::vector<Particle>& b = seldom->Particles();
+    ASSERT_EQ(a.size(), b.size()) << "frame " << frame;
+    ASSERT_FALSE(a.empty());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      EXPECT_EQ(a[i].position, b[i].position) << "frame " << frame << ", particle " << i;
+      EXPECT_EQ(a[i].velocity, b[i].velocity);
+      EXPECT_EQ(a[i].size, b[i].size);
+      EXPECT_EQ(a[i].color.a, b[i].color.a);
+    }
+  }
+}
+
 // Speeds are spread by the golden ratio between start speed and (1 - spread) of it, the same on
 // every run; particles start on the ring of the shape's radius.
 TEST(ParticleSystem, SpeedsSpreadEvenlyAndParticlesStartOnTheirRing) {

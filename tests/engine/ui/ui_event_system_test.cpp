@@ -246,6 +246,32 @@ TEST(EventSystem, NonInteractableButtonsTakeThePressButDoNothing) {
   }
 }
 
+// A widget asks every frame whether the groups above it let it take input; the answer follows
+// the widget's moves and the groups coming, going and switching.
+TEST(EventSystem, AWidgetFollowsTheCanvasGroupsAboveItWhereverItIs) {
+  World world;
+  GameObject& locked = world.CreateObject("Locked");
+  CanvasGroup& lock = locked.AddComponent<CanvasGroup>();
+  lock.interactable = false;
+  GameObject& open = world.CreateObject("Open");
+  Selectable& widget = world.CreateObject("Widget", &locked.transform()).AddComponent<Selectable>();
+  EXPECT_FALSE(widget.IsInteractable());
+  widget.transform().SetParent(&open.transform());
+  EXPECT_TRUE(widget.IsInteractable());
+  CanvasGroup& added = open.AddComponent<CanvasGroup>();
+  added.interactable = false;
+  EXPECT_FALSE(widget.IsInteractable());
+  world.Destroy(&added);
+  EXPECT_TRUE(widget.IsInteractable()) << "a group on its way out counts for nothing";
+  world.Step(1.f / 60);
+  EXPECT_TRUE(widget.IsInteractable());
+  widget.transform().SetParent(&locked.transform());
+  lock.SetEnabled(false);
+  EXPECT_TRUE(widget.IsInteractable());
+  lock.SetEnabled(true);
+  EXPECT_FALSE(widget.IsInteractable());
+}
+
 TEST(EventSystem, DraggingAListByAButtonScrollsWithoutClicking) {
   UiRig rig;
   Canvas& hud = AddCanvas(rig.world, "Hud");
