@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <utility>
 
 #include "app/auto_stage_run.h"
 #include "blocks/block_manager.h"
@@ -31,29 +32,42 @@ double ThreadSeconds() {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-// Stage state.range(0) played to its end, seeded 1. Counters: frames played and simulated seconds
-// per second. Nothing is timed per frame here: reading the thread's CPU clock is a system call that
-// would cost as much as a quiet frame; the frame times are measured below.
-void BM_AutoPlayStage(benchmark::State& state) {
-  const int stage = static_cast<int>(state.range(0));
-  engine::Resources::SetRoot(LUMORA_SOURCE_DIR "/assets");
+// A world that plays one stage to its end with the automatic player, seeded 1. The stage data and
+// the player record outlive the play scene, so the first play, which loads them, is not timed.
+struct AutoPlayRig {
+  explicit AutoPlayRig(int stage) : stage(stage) {
+    engine::Resources::SetRoot(LUMORA_SOURCE_DIR "/assets");
+    lumora::RegisterScenes(world);
+    Play();
+  }
+  template <class... OnFrame>
+  game::StageRunResult Play(OnFrame&&... onFrame) {
+    engine::Random::InitState(1);
+    const game::StageRunResult result = game::PlayStageAutomatically(world, game::kGameSceneName, stage, kFrameLimit,
+                                                                     std::forward<OnFrame>(onFrame)...);
+    quiet.Clear();
+    return result;
+  }
+
+  int stage;
   engine::LogCapture quiet;  // the sprite tables name sprites no atlas has drawn headless
   engine::SettingsStore store;
-  engine::SettingsStore::CurrentScope scope(store);
+  engine::SettingsStore::CurrentScope scope{store};
   engine::World world;
-  lumora::RegisterScenes(world);
-  // The stage data and the player record outlive the play scene; load them before timing.
-  engine::Random::InitState(1);
-  game::PlayStageAutomatically(world, game::kGameSceneName, stage, kFrameLimit);
+};
+
+// Stage state.range(0) played to its end. Counters: frames played and simulated seconds per second.
+// Nothing is timed per frame here: reading the thread's CPU clock is a system call that would cost
+// as much as a quiet frame; the frame times are measured below.
+void BM_AutoPlayStage(benchmark::State& state) {
+  AutoPlayRig rig(static_cast<int>(state.range(0)));
   double simulated = 0.0;
   long long frames = 0;
   for (auto _ : state) {
-    engine::Random::InitState(1);
-    const game::StageRunResult result = game::PlayStageAutomatically(world, game::kGameSceneName, stage, kFrameLimit);
+    const game::StageRunResult result = rig.Play();
     if (!result.ended) state.SkipWithError("the stage did not end");
     frames = result.frames;
     simulated += static_cast<double>(result.frames) / 60.0;
-    quiet.Clear();
   }
   state.counters["frames"] = static_cast<double>(frames);
   state.counters["sim_s_per_s"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
@@ -65,19 +79,10 @@ BENCHMARK(BM_AutoPlayStage)->ArgName("stage")->Arg(1)->Arg(12)->Unit(benchmark::
 // the board stands (the first frame loads the scene, the second builds the board) and how many such
 // frames took longer than half a millisecond, per play.
 void BM_AutoPlayStageFrameTimes(benchmark::State& state) {
-  const int stage = static_cast<int>(state.range(0));
-  engine::Resources::SetRoot(LUMORA_SOURCE_DIR "/assets");
-  engine::LogCapture quiet;
-  engine::SettingsStore store;
-  engine::SettingsStore::CurrentScope scope(store);
-  engine::World world;
-  lumora::RegisterScenes(world);
-  engine::Random::InitState(1);
-  game::PlayStageAutomatically(world, game::kGameSceneName, stage, kFrameLimit);
+  AutoPlayRig rig(static_cast<int>(state.range(0)));
   double worstFrame = 0.0;
   long long slowFrames = 0;
   for (auto _ : state) {
-    engine::Random::InitState(1);
     double frameStart = ThreadSeconds();
     const auto timeFrame = [&](long long played) {
       const double now = ThreadSeconds();
@@ -88,10 +93,7 @@ void BM_AutoPlayStageFrameTimes(benchmark::State& state) {
       }
       frameStart = now;
     };
-    const game::StageRunResult result =
-        game::PlayStageAutomatically(world, game::kGameSceneName, stage, kFrameLimit, timeFrame);
-    if (!result.ended) state.SkipWithError("the stage did not end");
-    quiet.Clear();
+    if (!rig.Play(timeFrame).ended) state.SkipWithError("the stage did not end");
   }
   state.counters["worst_frame_us"] = worstFrame * 1e6;
   state.counters["frames_over_500us"] =
