@@ -76,7 +76,8 @@ void BM_AutoPlayStage(benchmark::State& state) {
 BENCHMARK(BM_AutoPlayStage)->ArgName("stage")->Arg(1)->Arg(12)->Unit(benchmark::kMillisecond);
 
 // The same plays with every frame timed in this thread's CPU time. Counters: the longest frame once
-// the board stands (the first frame loads the scene, the second builds the board) and how many such
+// the board stands (the first frame loads the scene, the next ones build the board until the loop
+// leaves its map setting; a 27 x 27 board's build reaches into the third frame) and how many such
 // frames took longer than half a millisecond, per play.
 void BM_AutoPlayStageFrameTimes(benchmark::State& state) {
   AutoPlayRig rig(static_cast<int>(state.range(0)));
@@ -87,7 +88,8 @@ void BM_AutoPlayStageFrameTimes(benchmark::State& state) {
     const auto timeFrame = [&](long long played) {
       const double now = ThreadSeconds();
       const double seconds = now - frameStart;
-      if (played > 2) {
+      const auto* logic = game::LogicManager::GetInstance();
+      if (played > 2 && logic && logic->GetStateName() != "MAPSETTING") {
         worstFrame = std::max(worstFrame, seconds);
         if (seconds > 0.0005) ++slowFrames;
       }
