@@ -15,6 +15,7 @@
 namespace game {
 
 void BlockManager::Init() {
+  drawEpoch = NextDrawEpoch();
   if (!spriteContainer) {
     if (engine::GameObject* found = world().FindObject("SpriteContainer")) {
       spriteContainer = found->GetComponent<SpriteContainer>();
@@ -80,6 +81,8 @@ void BlockManager::Clear() {
     if (h) h->SetRegistered(false);
   }
   blockList.clear();
+  blockListHoles = 0;
+  blockListedTwice = false;
   for (const auto& h : dropMovingBlocks) {
     if (h) h->dropMovingListed = false;
   }
@@ -105,8 +108,7 @@ GameBlock* BlockManager::GetGameBlockOrNull(EID id) {
   auto* block = obj->GetComponent<GameBlock>();
   if (!block) return nullptr;
   block->Init();
-  blockList.emplace_back(block);
-  block->SetRegistered(true);
+  AddBlockToList(block);
   // A block handed out again is a new one: the falling list holds no live entry for it.
   block->dropMovingListed = false;
   if (const BlockKindRow* kind = FindBlockKind(id); kind && !kind->turnLabelTemplate.empty()) {
@@ -214,13 +216,36 @@ engine::SpritePtr BlockManager::GetBigSideColorSprite(EColor color) const {
   return bigSideColorPartSprite[c];
 }
 
+void BlockManager::AddBlockToList(GameBlock* block) {
+  if (block->IsRegistered()) blockListedTwice = true;
+  block->listSlot = blockList.size();
+  blockList.emplace_back(block);
+  block->SetRegistered(true);
+}
+
 void BlockManager::RemoveBlockFromList(GameBlock* block) {
-  if (clearing) return;
-  auto it = std::find_if(blockList.begin(), blockList.end(), [block](const auto& h) { return h == block; });
-  if (it != blockList.end()) blockList.erase(it);
-  if (block && std::none_of(blockList.begin(), blockList.end(), [block](const auto& h) { return h == block; })) {
+  if (clearing || !block) return;
+  std::size_t slot = block->listSlot;
+  if (blockListedTwice || slot >= blockList.size() || !(blockList[slot] == block)) {
+    // The first entry of the block goes, as it always has.
+    const auto it = std::find_if(blockList.begin(), blockList.end(), [block](const auto& h) { return h == block; });
+    slot = static_cast<std::size_t>(it - blockList.begin());
+  }
+  if (slot < blockList.size()) {
+    blockList[slot].Reset();
+    ++blockListHoles;
+  }
+  if (!blockListedTwice ||
+      std::none_of(blockList.begin(), blockList.end(), [block](const auto& h) { return h == block; })) {
     block->SetRegistered(false);
   }
+  if (blockListHoles * 4 > blockList.size()) CloseUpBlockList();
+}
+
+void BlockManager::CloseUpBlockList() {
+  std::erase_if(blockList, [](const engine::Handle<GameBlock>& h) { return !h; });
+  blockListHoles = 0;
+  for (std::size_t i = 0; i < blockList.size(); ++i) blockList[i]->listSlot = i;
 }
 
 void BlockManager::SetBlockPosition() {

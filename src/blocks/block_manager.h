@@ -3,6 +3,7 @@
 // objects from their templates by kind, the kind questions, the block sprites, the operations
 // over every block, and the state of the blast rules that act on the tappable groups.
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string_view>
@@ -64,6 +65,9 @@ class BlockManager : public Singleton<BlockManager> {
   engine::SpritePtr GetBlockSprite(EID id, std::string_view spriteName) const;
   engine::SpritePtr GetMissionSprite(EID id) const;
   engine::SpritePtr GetBigSideColorSprite(EColor color) const;
+  // Changes at every Init, process-wide: a block's remembered sprite is from this registry's
+  // tables only while it holds.
+  std::uint32_t DrawEpoch() const { return drawEpoch; }
 
   // Over every registered block, in registration order.
   void RemoveBlockFromList(GameBlock* block);
@@ -236,10 +240,24 @@ class BlockManager : public Singleton<BlockManager> {
   void SetOffCombination(GameBlock* kept, const std::vector<GameBlock*>& members, EColor colour);
   engine::Routine RegisterBombBlockRoutine();
 
+  static std::uint32_t NextDrawEpoch() {
+    static std::uint32_t last = 0;
+    return ++last;
+  }
+
+  std::uint32_t drawEpoch = NextDrawEpoch();
   float dragRange = 0.5f;
   int combineMoveCount = 0;
   std::map<int, ECombine> combines;
+  // In registration order. A block taken out leaves an empty handle in its place (the walks
+  // skip those, as they skip destroyed blocks), so that no later entry moves; the list is
+  // closed up once a quarter of it is empty.
   std::vector<engine::Handle<GameBlock>> blockList;
+  std::size_t blockListHoles = 0;
+  // A block was listed while it was listed already: taking one out must then search the list.
+  bool blockListedTwice = false;
+  void AddBlockToList(GameBlock* block);
+  void CloseUpBlockList();
   // The blocks that started a fall, some of which may have landed since: the loop asks every
   // frame whether any block falls, and this list keeps that ask off the other blocks.
   mutable std::vector<engine::Handle<GameBlock>> dropMovingBlocks;
@@ -260,6 +278,7 @@ class BlockManager : public Singleton<BlockManager> {
   engine::Handle<GameBlock> secondBlock;
   // The group search runs on every drop step: these keep their capacity from one run to the next.
   std::vector<GameBlock*> hintGroup;
+  std::vector<GameBlock*> hintStarts;
   std::vector<std::vector<engine::Handle<GameBlock>>> spareGroups;
 
   // The live members of a group, in order.

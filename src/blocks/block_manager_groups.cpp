@@ -79,23 +79,27 @@ GameBlock* BlockManager::BlastHintCheck() {
   popList.clear();
   popBlocks.clear();
   touchBlock.Reset();
-  // Runs at every drop step and nothing here adds or removes a block: the list is walked in place.
-  for (const auto& h : blockList) {
-    if (GameBlock* b = h.Get()) b->IsMatchMark = false;
-  }
   // Only the window plays: a group in a sub-map the camera does not show is no group, and no
   // group reaches out of the window either.
   const TileManager* board = TileManager::GetInstance();
   auto inWindow = [board](const GameTile* cell) { return !board || board->IsInPreView(cell->Matrix()); };
+  // Runs at every drop step and nothing here adds, removes or moves a block: one walk over the
+  // list clears every mark and keeps the blocks standing in the window, in list order, as the
+  // groups' starts (on a board of many sub-maps most blocks lie outside it).
+  std::vector<GameBlock*>& starts = hintStarts;
+  starts.clear();
+  for (const auto& h : blockList) {
+    GameBlock* b = h.Get();
+    if (!b) continue;
+    b->IsMatchMark = false;
+    if (const GameTile* cell = b->Tile(); cell && inWindow(cell)) starts.push_back(b);
+  }
 
-  for (const auto& handle : blockList) {
-    GameBlock* start = handle.Get();
-    GameTile* startCell = start ? start->Tile() : nullptr;
-    // On a board of many sub-maps most blocks lie outside the window, so that test comes first.
-    if (!startCell || !inWindow(startCell)) continue;
-    if (start->IsMatchMark || start->IsCombine || NeverStartsGroup(start->ID())) continue;
+  for (GameBlock* start : starts) {
+    GameTile* startCell = start->Tile();
+    if (!startCell || start->IsMatchMark || start->IsCombine || NeverStartsGroup(start->ID())) continue;
     if (IsLockedByCover(startCell)) {
-      start->ApplySprite(0);
+      start->ApplyPreview(0);
       continue;
     }
     std::vector<GameBlock*>& group = hintGroup;
@@ -123,7 +127,7 @@ GameBlock* BlockManager::BlastHintCheck() {
     }
     if (!linking) {
       const int level = PreviewLevel(group.size());
-      for (GameBlock* member : group) member->ApplySprite(level);
+      for (GameBlock* member : group) member->ApplyPreview(level);
       if (group.size() < 2) continue;
     }
     if (spareGroups.empty()) {

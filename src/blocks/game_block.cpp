@@ -1,7 +1,10 @@
 #include "blocks/game_block.h"
 
+#include <typeinfo>
+
 #include "blocks/block_kind_table.h"
 #include "blocks/block_manager.h"
+#include "blocks/normal_block.h"
 #include "blocks/obstacles/bomb_timer.h"
 #include "board/game_tile.h"
 #include "board/stage_rules.h"
@@ -90,23 +93,80 @@ void GameBlock::SetTile(GameTile* cell) {
   ChangeSortingOrder(false);
 }
 
+EID GameBlock::PreviewKey(int level) const {
+  if (id == EID::NORMAL && level >= 1 && level <= 3) {
+    return static_cast<EID>(static_cast<int>(EID::NORMAL_ROCKET) + level - 1);
+  }
+  return id;
+}
+
 void GameBlock::ApplySprite(int level) {
   BlockManager* registry = BlockManager::GetInstance();
   engine::SpritePtr sprite;
-  if (registry && !registry->IsBigBlock(id) && id != EID::TABLET) {
-    EID key = id;
-    if (id == EID::NORMAL && level >= 1 && level <= 3) {
-      key = static_cast<EID>(static_cast<int>(EID::NORMAL_ROCKET) + level - 1);
-    }
-    sprite = registry->GetBlockSprite(key, color, hp);
-  }
+  const EID key = PreviewKey(level);
+  if (registry && !registry->IsBigBlock(id) && id != EID::TABLET) sprite = registry->GetBlockSprite(key, color, hp);
   if (blockRenderer) blockRenderer->sprite = sprite;
   StageRules* stage = StageRules::GetInstance();
-  if (!(stage && stage->IsTutorialActive())) {
+  const bool tutorial = stage && stage->IsTutorialActive();
+  if (!tutorial) {
     if (blockRenderer) blockRenderer->sortingOrder = static_cast<int>(property.depth);
     if (Tile()) ChangeSortingOrder(false);
   }
   if (tintBlock) tintBlock->sprite = sprite;
+  RememberShown(key, tutorial);
+}
+
+void GameBlock::ApplyPreview(int level) {
+  if (!ShowsPreview(PreviewKey(level))) ApplySprite(level);
+}
+
+// Only the base ApplySprite and row order of a plain-drawn kind are remembered: their result
+// depends on nothing but what is kept here, so equal inputs and an unchanged renderer mean the
+// call would write what is already there.
+void GameBlock::RememberShown(EID key, bool tutorial) {
+  shown.valid = false;
+  const BlockManager* registry = BlockManager::GetInstance();
+  if (tutorial || !registry || !blockRenderer || typeid(*this) != typeid(NormalBlock)) return;
+  const BlockKindRow* kind = FindBlockKind(id);
+  if (kind &&
+      (kind->sorting != BlockSorting::Layer || !kind->overlayTemplate.empty() || !kind->turnLabelTemplate.empty())) {
+    return;
+  }
+  const GameTile* cell = Tile();
+  const engine::SpriteRenderer* tint = tintBlock.Get();
+  shown.valid = true;
+  shown.drawEpoch = registry->DrawEpoch();
+  shown.key = key;
+  shown.id = id;
+  shown.color = color;
+  shown.hp = hp;
+  shown.depth = property.depth;
+  shown.row = cell ? cell->Matrix().y : -1;
+  shown.sprite = blockRenderer->sprite;
+  shown.order = blockRenderer->sortingOrder;
+  shown.mask = blockRenderer->maskInteraction;
+  shown.tint = tint;
+  shown.tintOrder = tint ? tint->sortingOrder : 0;
+}
+
+bool GameBlock::ShowsPreview(EID key) const {
+  if (!shown.valid || shown.key != key || shown.id != id || shown.color != color || shown.hp != hp ||
+      shown.depth != property.depth) {
+    return false;
+  }
+  if (blockRenderer->sprite != shown.sprite || blockRenderer->sortingOrder != shown.order ||
+      blockRenderer->maskInteraction != shown.mask) {
+    return false;
+  }
+  const engine::SpriteRenderer* tint = tintBlock.Get();
+  if (tint != shown.tint || (tint && (tint->sprite != shown.sprite || tint->sortingOrder != shown.tintOrder))) {
+    return false;
+  }
+  const GameTile* cell = Tile();
+  if ((cell ? cell->Matrix().y : -1) != shown.row) return false;
+  // A tutorial's ApplySprite writes only the sprites, which are these: no need to ask for it.
+  const BlockManager* registry = BlockManager::GetInstance();
+  return registry && registry->DrawEpoch() == shown.drawEpoch;
 }
 
 void GameBlock::BasePop() {

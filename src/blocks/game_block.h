@@ -4,6 +4,7 @@
 // cell and its drawing, and answers the protocol through which the board and the turn loop act.
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -45,6 +46,10 @@ class GameBlock : public Block {
   virtual void SetProperty(const BlockProperty* record);
   virtual void SetTile(GameTile* cell);
   virtual void ApplySprite(int level);
+  // ApplySprite(level), skipped when the block already shows what that call would set: the
+  // group search refreshes the preview of every window block at every drop step, and most of
+  // them keep theirs.
+  void ApplyPreview(int level);
   virtual void Pop(bool showParticle);
   virtual void Attacked(int damage, bool showParticle);
   virtual void BombPop();
@@ -174,6 +179,8 @@ class GameBlock : public Block {
   // The registry lists this block among its live blocks.
   bool IsRegistered() const { return registered; }
   void SetRegistered(bool value) { registered = value; }
+  // Where the registry's list holds this block, so that taking it out needs no search.
+  std::size_t listSlot = 0;
   // The registry's list of falling blocks holds this block.
   bool dropMovingListed = false;
   EID MasterItemKind() const { return masterID; }
@@ -236,6 +243,29 @@ class GameBlock : public Block {
   bool swiped = false;
 
  private:
+  // What the last ApplySprite set on a block drawn the plain way (the base sprite and row
+  // order, no overlay or turn label, no class of its own that draws), and from what.
+  struct ShownPreview {
+    bool valid = false;
+    std::uint32_t drawEpoch = 0;
+    EID key = EID::NONE;
+    EID id = EID::NONE;
+    EColor color = EColor::NONE;
+    int hp = 0;
+    EDepth depth = EDepth::NORMAL;
+    int row = -1;  // -1: no cell
+    engine::SpritePtr sprite;
+    int order = 0;
+    engine::SpriteMaskInteraction mask = engine::SpriteMaskInteraction::None;
+    const engine::SpriteRenderer* tint = nullptr;
+    int tintOrder = 0;
+  };
+  // The sprite key of `level`'s preview: a plain block's rocket, bomb or rainbow look.
+  EID PreviewKey(int level) const;
+  bool ShowsPreview(EID key) const;
+  void RememberShown(EID key, bool tutorial);
+  ShownPreview shown;
+
   void Land();
   void StopMotion();
   engine::Animator* AnimatorFor(std::string_view parameter);

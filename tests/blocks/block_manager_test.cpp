@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "blocks/block_manager_test_access.h"
 #include "blocks/game_block.h"
 #include "blocks/obstacles/bomb_timer.h"
@@ -125,6 +128,59 @@ TEST(BlockRegistry, ClearSendsEveryBlockBackAndANewPlayStartsClean) {
   EXPECT_TRUE(w.registry->IsEndObstacleActive);
 }
 
+// Taking blocks out leaves holes that the list later closes up: the live blocks stay in the
+// order they were made, each knows whether it is listed, and a block taken out after the
+// list closed up is still found in its new place.
+TEST(BlockRegistry, TakingBlocksOutKeepsTheOthersInOrderThroughTheListClosingUp) {
+  BoardWorld w;
+  w.Build(10);
+  std::vector<GameBlock*> model = w.registry->Blocks();
+  ASSERT_EQ(model.size(), 81u);
+  std::vector<GameBlock*> gone;
+  auto takeOut = [&](std::size_t i) {
+    GameBlock* b = model[i];
+    model.erase(model.begin() + static_cast<std::ptrdiff_t>(i));
+    b->Clear();
+    gone.push_back(b);
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> run;
+  };
+  const Step steps[] = {
+      {"the first", [&] { takeOut(0); }},
+      {"the last", [&] { takeOut(model.size() - 1); }},
+      {"one in the middle", [&] { takeOut(model.size() / 2); }},
+      {"a new block", [&] { model.push_back(w.registry->GetGameBlockOrNull(EID::NORMAL)); }},
+      {"every third, past a quarter of the list",
+       [&] {
+         for (std::size_t i = model.size(); i-- > 0;) {
+           if (i % 3 == 0) takeOut(i);
+         }
+       }},
+      {"the new block, after the close-up", [&] { takeOut(model.size() - 1); }},
+      {"two new blocks",
+       [&] {
+         for (int i = 0; i < 2; ++i) model.push_back(w.registry->GetGameBlockOrNull(EID::NORMAL));
+       }},
+      {"every block but two",
+       [&] {
+         while (model.size() > 2) takeOut(1);
+       }},
+  };
+  for (const Step& step : steps) {
+    step.run();
+    EXPECT_EQ(w.registry->Blocks(), model) << step.what;
+    for (GameBlock* b : model) EXPECT_TRUE(b->IsRegistered()) << step.what;
+    for (GameBlock* b : gone) {
+      // The pool hands taken-out blocks out again as new ones.
+      if (std::find(model.begin(), model.end(), b) == model.end()) {
+        EXPECT_FALSE(b->IsRegistered()) << step.what;
+      }
+    }
+  }
+}
+
 // Stage 10: a chequerboard of red and yellow with (1, 0) turned red, so that its only group is
 // the four red cells (0, 0), (1, 0), (2, 0) and (1, 1).
 class Groups : public ::testing::Test {
@@ -161,6 +217,47 @@ TEST_F(Groups, GroupSizeGivesItsMembersThePreviewOfTheirSpecial) {
     w.registry->BlastHintCheck();
     const GameBlock* member = w.Cell(0, 4).NormalBlock();
     EXPECT_EQ(member->Renderer()->sprite->name, testing::SpriteName(c.key, EColor::RED, 1)) << c.size;
+  }
+}
+
+// The group search shows a preview only where it changed: after each change below the block
+// must look exactly as a full ApplySprite of that preview leaves it.
+TEST_F(Groups, APreviewShownAgainLooksAsAFullApplyLeavesIt) {
+  GameBlock* b = w.Cell(3, 3).NormalBlock();
+  engine::SpriteRenderer* r = b->Renderer();
+  struct Look {
+    const engine::Sprite* sprite;
+    int order;
+    engine::SpriteMaskInteraction mask;
+    bool operator==(const Look&) const = default;
+  };
+  auto look = [&] { return Look{r->sprite.get(), r->sortingOrder, r->maskInteraction}; };
+  struct Case {
+    const char* change;
+    int level;
+    std::function<void()> run;
+  };
+  const Case cases[] = {
+      {"nothing", 0, [] {}},
+      {"a bigger group", 2, [] {}},
+      {"the same group again", 2, [] {}},
+      {"another colour", 2, [&] { b->Setting(EColor::BLUE, EID::NORMAL, 1, 0); }},
+      {"two hit points", 2, [&] { b->SetHP(2); }},
+      {"back to one hit point", 0, [&] { b->SetHP(1); }},
+      {"a rocket", 0, [&] { b->Setting(EColor::NONE, EID::HORIZONTAL, 1, 0); }},
+      {"plain again", 0, [&] { b->Setting(EColor::RED, EID::NORMAL, 1, 0); }},
+      {"lit", 0, [&] { b->SetHighlight(true); }},
+      {"another sprite drawn over it", 0, [&] { r->sprite = nullptr; }},
+      {"another order", 0, [&] { r->sortingOrder = 5; }},
+      {"another row", 0, [&] { b->SetTile(&w.Cell(3, 7)); }},
+      {"a new play", 1, [&] { w.registry->Init(); }},
+  };
+  for (const Case& c : cases) {
+    c.run();
+    b->ApplyPreview(c.level);
+    const Look shown = look();
+    b->ApplySprite(c.level);
+    EXPECT_EQ(shown, look()) << c.change;
   }
 }
 
