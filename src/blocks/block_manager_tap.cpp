@@ -212,7 +212,7 @@ void BlockManager::EndDrop() {
     GameBlock* b = handle.Get();
     if (!b) continue;
     const GameTile* cell = b->Tile();
-    const GameTile* next = cell ? cell->GetConnectTileOrNull(cell->DropDirection()) : nullptr;
+    const GameTile* next = cell ? cell->DropNeighbourOrNull() : nullptr;
     b->IsDropped = next && next->TileKind() != ETileKind::START && next->IsDropAble(cell->DropDirection());
   }
 }

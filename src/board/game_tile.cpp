@@ -36,6 +36,7 @@ GameTile* GameTile::LandingTileOrNull(EDirection direction) const {
 }
 
 void GameTile::Setting(int x, int y, ETileKind kind, EDirection dropDirection) {
+  LanesChanged();
   isBombActive = false;
   pendingExplosion.reset();
   runningExplosions.clear();
@@ -112,6 +113,29 @@ void GameTile::ConnectTile(GameTile* cell, EDirection direction) {
   const int d = static_cast<int>(direction);
   if (d < 0 || d >= 8 || connectTiles[d]) return;
   connectTiles[d] = cell;
+  LanesChanged();
+}
+
+void GameTile::SetEntranceTunnel(GameTile* cell) {
+  tunnelEntranceGameTile = cell;
+  LanesChanged();
+}
+
+void GameTile::SetExitTunnel(GameTile* cell) {
+  tunnelExitGameTile = cell;
+  LanesChanged();
+}
+
+const GameTile::DropLinks& GameTile::Links() const {
+  // A cell dies or is handed out again only once the board is torn down, which marks the links
+  // changed (Clear, Setting, the destructor): until then these pointers stand for the handles.
+  if (dropLinks.epoch != linksEpoch) {
+    dropLinks.epoch = linksEpoch;
+    dropLinks.exit = ExitTile();
+    dropLinks.below = GetConnectTileOrNull(DropDirection());
+    dropLinks.landing = LandingTileOrNull(DropDirection());
+  }
+  return dropLinks;
 }
 
 GameTile* GameTile::GetConnectTileOrNull(EDirection direction) const {
@@ -177,6 +201,7 @@ void GameTile::Clear() {
   blocks.clear();
   connectTiles = {};
   isDamagedThisTurn = false;
+  LanesChanged();
 }
 
 bool GameTile::IsPopAble() const {
@@ -251,7 +276,18 @@ bool GameTile::IsDroppedAble() const {
   return true;
 }
 
+bool GameTile::MayLeaveToward(EDirection direction) const {
+  const DropLinks& links = Links();
+  if (links.exit) return links.exit->IsDroppedAble();
+  if (direction == EDirection::NONE) return true;
+  if (direction != DropDirection()) return true;  // not worked out ahead: the whole test decides
+  return links.landing && links.landing->IsDroppedAble();
+}
+
 GameBlock* GameTile::SupportingNormalOrNull(EDirection direction) const {
+  // The cell below is asked first: on a settled board it takes no block, which decides the test
+  // without reading this cell's blocks (every part of the test only reads).
+  if (!MayLeaveToward(direction)) return nullptr;
   // One walk finds the plain block and checks that every block lets it go.
   GameBlock* normal = nullptr;
   for (const auto& h : blocks) {
@@ -261,14 +297,15 @@ GameBlock* GameTile::SupportingNormalOrNull(EDirection direction) const {
     if (!normal && b->Property().depth == EDepth::NORMAL) normal = b;
   }
   if (!normal || !normal->Property().moveProperty.Drop) return nullptr;
-  GameTile* exit = ExitTile();
-  if (direction != EDirection::NONE && !exit) {
+  // A tunnel's exit, and the landing toward the drop direction, were tested above.
+  if (direction != EDirection::NONE && !Links().exit) {
     TileManager* board = TileManager::GetInstance();
     if (board && board->CheckBarricade(Matrix().x, Matrix().y, direction)) return nullptr;
-    GameTile* next = LandingTileOrNull(direction);
-    if (!next || !next->IsDroppedAble()) return nullptr;
+    if (direction != DropDirection()) {
+      GameTile* next = LandingTileOrNull(direction);
+      if (!next || !next->IsDroppedAble()) return nullptr;
+    }
   }
-  if (exit && !exit->IsDroppedAble()) return nullptr;
   return normal;
 }
 

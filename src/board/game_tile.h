@@ -3,6 +3,7 @@
 // neighbours, its tunnel links and the marks that live for one turn or one blast.
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -28,6 +29,9 @@ class GameBlock;
 
 class GameTile : public engine::Component {
  public:
+  // Other cells may hold this one among their drop links.
+  ~GameTile() override { LanesChanged(); }
+
   // Set on the cell template: the floor sprite and the eight border pieces, indexed like
   // EDirection (0 top, 1 left, 2 right, 3 bottom edge, then the four corners).
   engine::SpriteRenderer* _renderer = nullptr;
@@ -49,8 +53,8 @@ class GameTile : public engine::Component {
   void ConnectTile(GameTile* cell, EDirection direction);
   GameTile* GetConnectTileOrNull(EDirection direction) const;
 
-  void SetEntranceTunnel(GameTile* cell) { tunnelEntranceGameTile = cell; }
-  void SetExitTunnel(GameTile* cell) { tunnelExitGameTile = cell; }
+  void SetEntranceTunnel(GameTile* cell);
+  void SetExitTunnel(GameTile* cell);
   GameTile* EntranceTile() const { return tunnelEntranceGameTile.Get(); }
   GameTile* ExitTile() const { return tunnelExitGameTile.Get(); }
 
@@ -108,6 +112,12 @@ class GameTile : public engine::Component {
   // The cell a block falling from here toward `direction` reaches: LADDER and VOID cells carry
   // it on in their own drop directions. Nothing when that leads off the board.
   GameTile* LandingTileOrNull(EDirection direction) const;
+  // The neighbour toward the cell's own drop direction, and the cell a fall that way reaches.
+  GameTile* DropNeighbourOrNull() const { return Links().below; }
+  GameTile* DropLandingTileOrNull() const { return Links().landing; }
+  // Some cell's kind, drop direction, neighbours or tunnel changed, or a cell went: every cell
+  // works out its drop links again when next asked.
+  static void LanesChanged() { ++linksEpoch; }
   // A START cell can take a new block.
   bool IsCreateBlock() const;
   // The cell's step of a gravity pass: its plain block falls as far as it can.
@@ -153,13 +163,29 @@ class GameTile : public engine::Component {
   void RelicFall(EDirection direction);
   // The plain block when the support test toward `direction` holds, else nothing.
   GameBlock* SupportingNormalOrNull(EDirection direction) const;
+  // A quick part of the support test: false where the cell a block would fall into toward
+  // `direction` takes none, which on a settled board is nearly every cell.
+  bool MayLeaveToward(EDirection direction) const;
+
+  // What the drop tests read of the lanes on every drop step. The lanes change only while a
+  // board is built or torn down, so these are worked out again only after a change.
+  struct DropLinks {
+    std::uint64_t epoch = 0;
+    GameTile* exit = nullptr;     // ExitTile()
+    GameTile* below = nullptr;    // GetConnectTileOrNull(DropDirection())
+    GameTile* landing = nullptr;  // LandingTileOrNull(DropDirection())
+  };
+  const DropLinks& Links() const;
+  inline static std::uint64_t linksEpoch = 1;
   Explosion& PendingExplosion();
   // The one walk behind both explosion routines.
   engine::Routine WalkExplosion(bool ownCell, bool exceptionType);
   void HitWaveCell(Explosion& explosion, GameTile& cell);
   void EndExplosion(const Explosion* explosion);
 
-  EDirection sideDropDirection = EDirection::DOWN;
+  // What the drop tests read of every cell on every drop step, kept together so that a test
+  // reads one pair of cache lines of the cell.
+  alignas(128) EDirection sideDropDirection = EDirection::DOWN;
   bool isDamagedThisTurn = false;
   bool isSideDrop = false;
   bool isDroppedBlock = false;
@@ -167,8 +193,10 @@ class GameTile : public engine::Component {
   bool isDoubleRainbow = false;
   bool isSwap = false;
   bool isRelicTarget = false;
-
+  Tile tile;
+  mutable DropLinks dropLinks;
   std::vector<engine::Handle<GameBlock>> blocks;
+
   // Each registration fills the pending records; the routine it starts takes them over.
   std::unique_ptr<Explosion> pendingExplosion;
   std::vector<std::shared_ptr<Explosion>> runningExplosions;
@@ -177,7 +205,6 @@ class GameTile : public engine::Component {
   std::array<engine::Handle<GameTile>, 8> connectTiles{};
   engine::Handle<GameTile> tunnelExitGameTile;
   engine::Handle<GameTile> tunnelEntranceGameTile;
-  Tile tile;
   EDirection reverseDirection = EDirection::UP;
 };
 

@@ -68,6 +68,9 @@ GameTile* GameTile::WalkDropPath(GameBlock& block, std::vector<engine::Vector3>&
 }
 
 void GameTile::Drop() {
+  // Without a side drop the block falls only if the test toward the drop direction holds, and
+  // that test's quick part settles nearly every cell of a standing board.
+  if (!isSideDrop && !MayLeaveToward(DropDirection())) return;
   const GameBlock* normal = NormalBlock();
   if (!normal) return;
   EDirection dir = DropDirection();

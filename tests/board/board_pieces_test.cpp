@@ -48,6 +48,45 @@ TEST_F(CellGates, WhoMayReceiveABlock) {
   EXPECT_FALSE(w.Cell(5, 4).IsDroppedAble()) << "a cover that lets nothing fall";
 }
 
+TEST_F(CellGates, ATunnelAddedOrCutDecidesWhereTheCellsBlockMayGo) {
+  Empty(3, 5);
+  GameTile& cell = w.Cell(6, 3);
+  EXPECT_FALSE(cell.IsDropAble(EDirection::DOWN)) << "the block below stays";
+  cell.SetExitTunnel(&w.Cell(3, 5));
+  EXPECT_TRUE(cell.IsDropAble(EDirection::DOWN)) << "the tunnel's empty exit takes it";
+  EXPECT_TRUE(cell.IsDropAble(EDirection::NONE));
+  cell.SetExitTunnel(&w.Cell(3, 6));
+  EXPECT_FALSE(cell.IsDropAble(EDirection::DOWN)) << "an exit whose block stays takes none";
+  cell.SetExitTunnel(nullptr);
+  Empty(6, 4);
+  EXPECT_TRUE(cell.IsDropAble(EDirection::DOWN)) << "cut again, the emptied cell below takes it";
+}
+
+// The drop tests read each cell's neighbour and landing cell toward its drop direction from
+// links worked out again only when the lanes change: they must match the plain walk after a
+// build and after a rebuild on the cells the pool hands out again.
+TEST(DropLinks, MatchThePlainWalkAfterEveryBuild) {
+  BoardWorld w;
+  const auto expectPlainWalk = [&](const char* when) {
+    SCOPED_TRACE(when);
+    ASSERT_FALSE(w.board->Tiles().empty());
+    for (const GameTile* cell : w.board->Tiles()) {
+      const EDirection d = cell->DropDirection();
+      EXPECT_EQ(cell->DropNeighbourOrNull(), cell->GetConnectTileOrNull(d));
+      EXPECT_EQ(cell->DropLandingTileOrNull(), cell->LandingTileOrNull(d));
+    }
+  };
+  w.Build(4);  // ladders falling UP and RIGHT
+  expectPlainWalk("a board of ladders");
+  for (int stage : {1, 4}) {
+    w.registry->Clear();
+    w.board->Clear();
+    w.world.Step(1.f / 60.f);
+    w.Build(stage);
+    expectPlainWalk(stage == 1 ? "straight lanes on recycled cells" : "the ladders again");
+  }
+}
+
 TEST_F(CellGates, WhoMayBeSwapped) {
   Empty(1, 1);
   EXPECT_FALSE(w.Cell(1, 1).IsSwapAble(EDirection::NONE)) << "no block";
