@@ -331,6 +331,25 @@ bool EachVariant(const nlohmann::json& entry, JsonFields& f, const std::function
   return true;
 }
 
+bool VariantNames(const nlohmann::json& entry, std::vector<std::string>& names) {
+  if (!entry.is_object()) return false;
+  const auto name = entry.find("name");
+  if (name == entry.end() || !name->is_string()) return false;
+  const auto each = entry.find("each");
+  if (each == entry.end()) {
+    names.push_back(name->get<std::string>());
+    return true;
+  }
+  if (!each->is_array() || each->empty()) return false;
+  for (const nlohmann::json& variant : *each) {
+    if (!variant.is_object()) return false;
+    nlohmann::json made = *name;
+    if (!Substitute(made, variant) || !made.is_string()) return false;
+    names.push_back(made.get<std::string>());
+  }
+  return true;
+}
+
 bool ReadObject(JsonFields& f, ObjectRecipe& out, int depth) {
   if (depth > kDeepest) return f.Fail(f.EntryName("children"), "are nested deeper than 32");
   if (!f.OnlyKeys({"name", "each", "position", "rotation", "scale", "active", "sprite", "particles", "line", "text",

@@ -32,6 +32,9 @@ struct ObjectRecipe {
 // "{key}" of its texts replaced by that entry's value (a text that is just "{key}" takes the value
 // itself). False, with the problem in `f`, for a bad "each" or when `read` returns false.
 bool EachVariant(const nlohmann::json& entry, JsonFields& f, const std::function<bool(JsonFields& variant)>& read);
+// The names of the objects an entry stands for, as EachVariant makes them; false when they
+// cannot be told without reading the whole entry (no name text, a bad "each").
+bool VariantNames(const nlohmann::json& entry, std::vector<std::string>& names);
 // Reads an object (a template or one of its children); false with the problem in `f`.
 bool ReadObject(JsonFields& f, ObjectRecipe& out, int depth = 0);
 // Builds the described object onto `obj`, which becomes its root.

@@ -23,9 +23,11 @@ namespace game {
 
 // Reads every file of the resource folder and registers what it holds with `world`; returns
 // the number of templates registered. Controllers come first, so any template may use any
-// file's controller. A template whose name the game already builds in code is refused.
+// file's controller. A template whose name the game already builds in code is refused. A
+// template entry is read when one of its objects is first asked for, so a problem with it is
+// logged then, in the same words; an entry whose names are not plain, or clash, is read at once.
 int RegisterEffectTemplates(engine::World& world, std::string_view folder = "effects");
-// The same for the text of one file.
+// The same for the text of one file, every entry read at once.
 int RegisterEffectText(engine::World& world, std::string_view file, std::string_view text);
 
 }  // namespace game

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "effects/anim_event_listener.h"
 #include "effects/lightning_line.h"
@@ -15,6 +17,8 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
+#include "engine/resources/resources.h"
+#include "engine/temp_folder.h"
 
 namespace game {
 namespace {
@@ -166,6 +170,104 @@ TEST(EffectTemplates, EntriesNestedWithoutEndAreRefusedRatherThanWalkedDown) {
     EXPECT_EQ(RegisterEffectText(world, "effects/test", R"({"templates": [{"name": "Deep")" + c.fields + "}]}"), 0);
     EXPECT_TRUE(log.Contains("nested deeper than 32"));
   }
+}
+
+// The game's folder of effects puts off reading a template entry until one of its objects is
+// asked for. However the look-ups come, the world ends with the templates and the log lines of
+// reading every entry at once: first names win, a bad entry is named and left out, a template
+// built before refuses the entry, one the game registers after the effects keeps its own.
+TEST(EffectTemplates, AnEntryReadWhenFirstAskedForEndsAsIfReadAtOnce) {
+  struct Case {
+    const char* name;
+    const char* templates;
+  };
+  const Case cases[] = {
+      {"good entries", R"([{"name": "A{c}", "each": [{"c": "0"}, {"c": "1"}], "sprite": {}}, {"name": "B"}])"},
+      {"a bad entry among good ones",
+       R"([{"name": "A"}, {"name": "B", "components": {"Sparkle": {}}}, {"name": "C"}])"},
+      {"a name again, the first entry bad before it",
+       R"([{"name": "X{c}", "each": [{"c": "0"}, {"c": "1"}], "sprite": {"order": "{c}"}, "line": {"endWidth": -1}},
+           {"name": "X1", "sprite": {}}, {"name": "Y"}])"},
+      {"a name again, both good",
+       R"([{"name": "A"}, {"name": "B"}, {"name": "C{c}", "each": [{"c": ""}, {"c": "A"}]}])"},
+      {"a name twice in one entry", R"([{"name": "A{c}", "each": [{"c": "0"}, {"c": "1"}, {"c": "0"}, {"c": "2"}]}])"},
+      {"a template built before", R"([{"name": "{n}", "each": [{"n": "Q"}, {"n": "GameTile"}, {"n": "R"}]}])"},
+      {"a template the game registers after",
+       R"([{"name": "{n}", "each": [{"n": "Q"}, {"n": "Popup"}, {"n": "R"}]}, {"name": "S"}])"},
+      {"names that are no plain texts",
+       R"([{"name": "N{c}", "each": [3]}, {"name": 7}, {"name": "{n}", "each": [{"n": 2}]},
+           {"name": "Ok"}])"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::testing::TempFolder folder;
+    const std::string text = std::string(R"({"templates": )") + c.templates + "}";
+    folder.Write("effects/test.json", text);
+    const std::filesystem::path previous = engine::Resources::Root();
+    engine::Resources::SetRoot(folder.Path());
+    struct Ending {
+      std::vector<std::string> names, lines;
+      int popupChildren = -1;
+    };
+    const auto end = [](engine::World& world, engine::LogCapture& log) {
+      Ending ending;
+      ending.names = world.TemplateNames();
+      ending.lines = log.Lines();
+      std::sort(ending.lines.begin(), ending.lines.end());
+      if (engine::GameObject* popup = world.Instantiate("Popup"))
+        ending.popupChildren = popup->transform().ChildCount();
+      return ending;
+    };
+    const auto popup = [](engine::GameObject& obj) { obj.world().CreateObject("Frame", &obj.transform()); };
+
+    Ending atOnce;
+    {
+      engine::LogCapture log;
+      engine::World world;
+      world.RegisterTemplate("GameTile", [](engine::GameObject&) {});
+      RegisterEffectText(world, "effects/test", text);
+      world.RegisterTemplate("Popup", popup);
+      atOnce = end(world, log);
+    }
+    // Asked for backwards, and for names no entry made.
+    for (bool askFirst : {false, true}) {
+      engine::LogCapture log;
+      engine::World world;
+      world.RegisterTemplate("GameTile", [](engine::GameObject&) {});
+      RegisterEffectTemplates(world, "effects");
+      world.RegisterTemplate("Popup", popup);
+      if (askFirst) {
+        for (auto name = atOnce.names.rbegin(); name != atOnce.names.rend(); ++name) world.HasTemplate(*name);
+        for (const char* unknown : {"B", "X0", "N3", "A2"}) world.HasTemplate(unknown);
+      }
+      const Ending ending = end(world, log);
+      EXPECT_EQ(ending.names, atOnce.names);
+      EXPECT_EQ(ending.lines, atOnce.lines);
+      EXPECT_EQ(ending.popupChildren, 1) << "the game's own template is kept";
+    }
+    engine::Resources::SetRoot(previous);
+  }
+}
+
+// A put-off entry costs nothing until asked for; its problem is then logged in the same words,
+// and the object is not made.
+TEST(EffectTemplates, AProblemOfAPutOffEntryIsLoggedWhenItIsFirstAskedFor) {
+  engine::testing::TempFolder folder;
+  folder.Write("effects/test.json",
+               R"({"templates": [{"name": "Good"}, {"name": "Bad", "sprite": {"colour": "#fff"}}]})");
+  const std::filesystem::path previous = engine::Resources::Root();
+  engine::Resources::SetRoot(folder.Path());
+  engine::LogCapture log;
+  engine::World world;
+  EXPECT_EQ(RegisterEffectTemplates(world, "effects"), 2);
+  EXPECT_TRUE(log.Lines().empty());
+  EXPECT_NE(world.Instantiate("Good"), nullptr);
+  EXPECT_TRUE(log.Lines().empty());
+  EXPECT_EQ(world.Instantiate("Bad"), nullptr);
+  EXPECT_TRUE(log.Contains("effects/test: templates[1].sprite.colour: is not a field here; the entry is skipped"));
+  EXPECT_TRUE(log.Contains("no object template named 'Bad'"));
+  EXPECT_FALSE(world.HasTemplate("Bad"));
+  engine::Resources::SetRoot(previous);
 }
 
 }  // namespace

@@ -37,6 +37,7 @@ TEST_F(ShippedAssets, TheEffectFilesReadWithoutAProblem) {
   engine::LogCapture log;
   engine::World world;
   EXPECT_GT(RegisterEffectTemplates(world), 60);
+  EXPECT_GT(world.TemplateNames().size(), 60u) << "every entry read";
   for (const std::string& line : log.Lines()) ADD_FAILURE() << line;
 }
 

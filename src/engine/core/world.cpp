@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <utility>
 
 #include "engine/core/log.h"
 
@@ -58,6 +59,7 @@ GameObject& World::CreateObject(std::string name, Transform* parent) {
 }
 
 GameObject* World::Instantiate(std::string_view templateName, Transform* parent) {
+  if (!templateSources_.empty()) MakeTemplate(std::string(templateName));
   auto it = templates_.find(std::string(templateName));
   if (it == templates_.end()) {
     Log::Error("no object template named '" + std::string(templateName) + "'");
@@ -71,14 +73,42 @@ GameObject* World::Instantiate(std::string_view templateName, Transform* parent)
 }
 
 void World::RegisterTemplate(std::string name, TemplateFactory factory) {
+  if (sourceNames_ && std::find(sourceNames_->begin(), sourceNames_->end(), name) == sourceNames_->end()) return;
+  templateSources_.erase(name);
   templates_[std::move(name)] = std::move(factory);
 }
 
-bool World::HasTemplate(std::string_view name) const {
-  return templates_.count(std::string(name)) > 0;
+void World::RegisterTemplateSource(std::vector<std::string> names, std::function<void()> make) {
+  auto source = std::make_shared<TemplateSource>(TemplateSource{std::move(names), std::move(make)});
+  for (const std::string& name : source->names) templateSources_[name] = source;
 }
 
-std::vector<std::string> World::TemplateNames() const {
+void World::MakeTemplate(const std::string& name) {
+  const auto it = templateSources_.find(name);
+  if (it == templateSources_.end()) return;
+  const std::shared_ptr<TemplateSource> source = it->second;
+  // Forgotten before it runs, so the source's own look-ups do not start it again; a name that
+  // was registered since is not the source's to make any more.
+  std::vector<std::string> owned;
+  for (const std::string& fellow : source->names) {
+    const auto at = templateSources_.find(fellow);
+    if (at == templateSources_.end() || at->second != source) continue;
+    owned.push_back(fellow);
+    templateSources_.erase(at);
+  }
+  const std::vector<std::string>* outer = std::exchange(sourceNames_, &owned);
+  source->make();
+  sourceNames_ = outer;
+}
+
+bool World::HasTemplate(std::string_view name) {
+  const std::string key(name);
+  if (!templateSources_.empty()) MakeTemplate(key);
+  return templates_.count(key) > 0;
+}
+
+std::vector<std::string> World::TemplateNames() {
+  while (!templateSources_.empty()) MakeTemplate(templateSources_.begin()->first);
   std::vector<std::string> names;
   for (const auto& [name, factory] : templates_) names.push_back(name);
   std::sort(names.begin(), names.end());

@@ -54,9 +54,13 @@ class World {
   // A copy of a named template; nullptr (and a log line) for an unknown name.
   GameObject* Instantiate(std::string_view templateName, Transform* parent = nullptr);
   void RegisterTemplate(std::string name, TemplateFactory factory);
-  bool HasTemplate(std::string_view name) const;
+  // Templates made when first asked for: the first look-up of any of `names` (Instantiate,
+  // HasTemplate, TemplateNames) calls `make` once, which registers those it can make; the others
+  // are then unknown. A name registered meanwhile keeps its own template.
+  void RegisterTemplateSource(std::vector<std::string> names, std::function<void()> make);
+  bool HasTemplate(std::string_view name);
   // Every registered template's name, sorted (tools and checks walk them all).
-  std::vector<std::string> TemplateNames() const;
+  std::vector<std::string> TemplateNames();
   // Takes effect at the end of the frame; until then the object is still its parent's child.
   void Destroy(GameObject* object);
   void Destroy(Component* component);
@@ -180,6 +184,15 @@ class World {
   std::unique_ptr<Scene> activeScene_;
   std::unique_ptr<Scene> persistentScene_;
   std::unordered_map<std::string, TemplateFactory> templates_;
+  // Names of templates not made yet, each with the source that makes it and its fellows.
+  struct TemplateSource {
+    std::vector<std::string> names;
+    std::function<void()> make;
+  };
+  std::unordered_map<std::string, std::shared_ptr<TemplateSource>> templateSources_;
+  // While a source runs, the names it may still register.
+  const std::vector<std::string>* sourceNames_ = nullptr;
+  void MakeTemplate(const std::string& name);
   std::unordered_map<std::string, SceneBuilder> sceneBuilders_;
   // The registry of every component in creation order; its nulls are compacted at the end of a
   // frame once they are many. Beside it the components each phase may have to call.
