@@ -261,6 +261,8 @@ constexpr int kDeepest = 32;
 bool Substitute(nlohmann::json& value, const nlohmann::json& variant, int depth = 0) {
   if (depth > kDeepest) return false;
   if (value.is_string()) {
+    // Most texts hold no mark at all.
+    if (value.get_ref<const std::string&>().find('{') == std::string::npos) return true;
     std::string text = value.get<std::string>();
     if (text.size() > 2 && text.front() == '{' && text.back() == '}') {
       const auto whole = variant.find(text.substr(1, text.size() - 2));
@@ -271,6 +273,7 @@ bool Substitute(nlohmann::json& value, const nlohmann::json& variant, int depth 
     }
     for (const auto& [key, replacement] : variant.items()) {
       const std::string mark = "{" + key + "}";
+      if (text.find(mark) == std::string::npos) continue;
       const std::string with = replacement.is_string() ? replacement.get<std::string>() : replacement.dump();
       for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + with.size())) {
         text.replace(at, mark.size(), with);
