@@ -175,10 +175,11 @@ void BlockManager::BlocksInto(std::vector<GameBlock*>& out) const {
   }
 }
 
+// The questions below only read: the list is walked in place.
 std::vector<GameBlock*> BlockManager::GetBlocksToUseID(EID id) const {
   std::vector<GameBlock*> found;
-  for (GameBlock* b : Blocks()) {
-    if (b->ID() == id) found.push_back(b);
+  for (const auto& h : blockList) {
+    if (GameBlock* b = h.Get(); b && b->ID() == id) found.push_back(b);
   }
   return found;
 }
@@ -186,8 +187,9 @@ std::vector<GameBlock*> BlockManager::GetBlocksToUseID(EID id) const {
 int BlockManager::GetCountToUseIDandPreview(EID id) const {
   const TileManager* board = TileManager::GetInstance();
   int count = 0;
-  for (GameBlock* b : Blocks()) {
-    if (b->ID() == id && board && b->Tile() && board->IsPreViewTile(b->Tile())) ++count;
+  for (const auto& h : blockList) {
+    GameBlock* b = h.Get();
+    if (b && b->ID() == id && board && b->Tile() && board->IsPreViewTile(b->Tile())) ++count;
   }
   return count;
 }
@@ -218,6 +220,8 @@ engine::SpritePtr BlockManager::GetBigSideColorSprite(EColor color) const {
 
 void BlockManager::AddBlockToList(GameBlock* block) {
   if (block->IsRegistered()) blockListedTwice = true;
+  // A pooled block may come back with a flag of its last life that the next clear must see.
+  if (block->IsMatchMark || block->IsPopConditionClear || block->isInvicibility) popMarksRaised = true;
   block->listSlot = blockList.size();
   blockList.emplace_back(block);
   block->SetRegistered(true);
@@ -249,7 +253,10 @@ void BlockManager::CloseUpBlockList() {
 }
 
 void BlockManager::SetBlockPosition() {
-  for (GameBlock* b : Blocks()) b->SetTilePosition();
+  // Runs at every wait for a move, and a block's placing adds or removes no block.
+  for (const auto& h : blockList) {
+    if (GameBlock* b = h.Get()) b->SetTilePosition();
+  }
 }
 
 void BlockManager::HighlightOff() {

@@ -84,7 +84,11 @@ class BlockManager : public Singleton<BlockManager> {
   bool BlastHintCheck_Bool() { return BlastHintCheck() != nullptr; }
   bool PopCheck(bool isFirstSetting);
   bool NormalPopCheck(const std::vector<GameBlock*>& floodBlocks, bool isFirstSetting);
+  // The match marks, the line-match marks and the protection of every block off.
   void ClearPopCondition();
+  // A block's match mark, line-match mark or protection was set: the next ClearPopCondition
+  // walks the blocks (until then it knows every one is off already).
+  void NotePopMarks() { popMarksRaised = true; }
   // The groups of the last search.
   std::vector<std::vector<GameBlock*>> PopList() const;
 
@@ -107,6 +111,8 @@ class BlockManager : public Singleton<BlockManager> {
   // --- Per-move bookkeeping over every block ---
   void BombEnd();
   void SetNotMasterBlock();
+  // The end of a pop: BombEnd, SetNotMasterBlock and ClearPopCondition in one walk.
+  void EndPopFlags();
   bool IsMovingEnd() const { return !IsDropMoving(); }
   bool IsDropMoving() const;
   // `block` has started to fall: IsDropMoving asks only the blocks that did.
@@ -254,6 +260,7 @@ class BlockManager : public Singleton<BlockManager> {
   // closed up once a quarter of it is empty.
   std::vector<engine::Handle<GameBlock>> blockList;
   std::size_t blockListHoles = 0;
+  bool popMarksRaised = true;
   // A block was listed while it was listed already: taking one out must then search the list.
   bool blockListedTwice = false;
   void AddBlockToList(GameBlock* block);

@@ -88,6 +88,7 @@ GameBlock* BlockManager::BlastHintCheck() {
   // groups' starts (on a board of many sub-maps most blocks lie outside it).
   std::vector<GameBlock*>& starts = hintStarts;
   starts.clear();
+  popMarksRaised = true;
   for (const auto& h : blockList) {
     GameBlock* b = h.Get();
     if (!b) continue;
@@ -147,13 +148,12 @@ GameBlock* BlockManager::BlastHintCheck() {
 }
 
 void BlockManager::ClearPopCondition() {
-  // Runs several times a move and only writes flags: the list is walked in place.
+  // Runs several times a move, mostly with every flag off already; it only writes flags, so
+  // the list is walked in place.
+  if (!popMarksRaised) return;
+  popMarksRaised = false;
   for (const auto& h : blockList) {
-    GameBlock* b = h.Get();
-    if (!b) continue;
-    b->IsMatchMark = false;
-    b->IsPopConditionClear = false;
-    b->isInvicibility = false;
+    if (GameBlock* b = h.Get()) b->ClearPopFlags();
   }
 }
 
@@ -161,6 +161,7 @@ bool BlockManager::PopCheck(bool isFirstSetting) {
   const TileManager* board = TileManager::GetInstance();
   auto inWindow = [&](const GameTile* cell) { return isFirstSetting || (board && board->IsPreViewTile(cell)); };
   bool found = false;
+  popMarksRaised = true;
   for (GameBlock* start : Blocks()) {
     GameTile* startCell = start->Tile();
     // The cheap tests first: every test here only reads the board.

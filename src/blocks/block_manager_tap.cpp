@@ -188,6 +188,19 @@ void BlockManager::SetNotMasterBlock() {
   }
 }
 
+void BlockManager::EndPopFlags() {
+  // The three walks of the end of a pop write flags of their own, so one walk does all three.
+  for (const auto& h : blockList) {
+    GameBlock* b = h.Get();
+    if (!b) continue;
+    b->IsBombed = false;
+    b->IsMasterBlock = false;
+    b->ClearPopFlags();
+  }
+  hasJamInCombine = false;
+  popMarksRaised = false;
+}
+
 bool BlockManager::IsDropMoving() const {
   std::erase_if(dropMovingBlocks, [](const engine::Handle<GameBlock>& h) {
     GameBlock* b = h.Get();

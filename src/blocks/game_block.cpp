@@ -107,64 +107,56 @@ void GameBlock::ApplySprite(int level) {
   if (registry && !registry->IsBigBlock(id) && id != EID::TABLET) sprite = registry->GetBlockSprite(key, color, hp);
   if (blockRenderer) blockRenderer->sprite = sprite;
   StageRules* stage = StageRules::GetInstance();
-  const bool tutorial = stage && stage->IsTutorialActive();
-  if (!tutorial) {
+  if (!(stage && stage->IsTutorialActive())) {
     if (blockRenderer) blockRenderer->sortingOrder = static_cast<int>(property.depth);
     if (Tile()) ChangeSortingOrder(false);
   }
   if (tintBlock) tintBlock->sprite = sprite;
-  RememberShown(key, tutorial);
+  RememberShown(key);
 }
 
 void GameBlock::ApplyPreview(int level) {
   if (!ShowsPreview(PreviewKey(level))) ApplySprite(level);
 }
 
-// Only the base ApplySprite and row order of a plain-drawn kind are remembered: their result
-// depends on nothing but what is kept here, so equal inputs and an unchanged renderer mean the
-// call would write what is already there.
-void GameBlock::RememberShown(EID key, bool tutorial) {
+// Only the sprite of a block drawn the plain way is remembered: what its ApplySprite writes
+// then follows from that sprite and the block's layer and row alone.
+void GameBlock::RememberShown(EID key) {
   shown.valid = false;
   const BlockManager* registry = BlockManager::GetInstance();
-  if (tutorial || !registry || !blockRenderer || typeid(*this) != typeid(NormalBlock)) return;
+  if (!registry || !blockRenderer || typeid(*this) != typeid(NormalBlock)) return;
   const BlockKindRow* kind = FindBlockKind(id);
   if (kind &&
       (kind->sorting != BlockSorting::Layer || !kind->overlayTemplate.empty() || !kind->turnLabelTemplate.empty())) {
     return;
   }
-  const GameTile* cell = Tile();
-  const engine::SpriteRenderer* tint = tintBlock.Get();
   shown.valid = true;
   shown.drawEpoch = registry->DrawEpoch();
   shown.key = key;
   shown.id = id;
   shown.color = color;
   shown.hp = hp;
-  shown.depth = property.depth;
-  shown.row = cell ? cell->Matrix().y : -1;
   shown.sprite = blockRenderer->sprite;
-  shown.order = blockRenderer->sortingOrder;
-  shown.mask = blockRenderer->maskInteraction;
-  shown.tint = tint;
-  shown.tintOrder = tint ? tint->sortingOrder : 0;
 }
 
+// True when ApplySprite would write only what the renderers hold already: the same sprite and,
+// on a cell, the plain order of the block's layer and row, drawn inside the board's mask. (A
+// tutorial's ApplySprite writes the sprites alone, so this holds for it too.)
 bool GameBlock::ShowsPreview(EID key) const {
-  if (!shown.valid || shown.key != key || shown.id != id || shown.color != color || shown.hp != hp ||
-      shown.depth != property.depth) {
-    return false;
-  }
-  if (blockRenderer->sprite != shown.sprite || blockRenderer->sortingOrder != shown.order ||
-      blockRenderer->maskInteraction != shown.mask) {
-    return false;
-  }
+  if (!shown.valid || shown.key != key || shown.id != id || shown.color != color || shown.hp != hp) return false;
+  if (blockRenderer->sprite != shown.sprite) return false;
   const engine::SpriteRenderer* tint = tintBlock.Get();
-  if (tint != shown.tint || (tint && (tint->sprite != shown.sprite || tint->sortingOrder != shown.tintOrder))) {
+  if (tint && tint->sprite != shown.sprite) return false;
+  if (const GameTile* cell = Tile()) {
+    const int order = LayerOrder(property.depth, cell->Matrix().y, false);
+    if (blockRenderer->sortingOrder != order ||
+        blockRenderer->maskInteraction != engine::SpriteMaskInteraction::VisibleInsideMask) {
+      return false;
+    }
+    if (tint && tint->sortingOrder != order + 1) return false;
+  } else if (blockRenderer->sortingOrder != static_cast<int>(property.depth)) {
     return false;
   }
-  const GameTile* cell = Tile();
-  if ((cell ? cell->Matrix().y : -1) != shown.row) return false;
-  // A tutorial's ApplySprite writes only the sprites, which are these: no need to ask for it.
   const BlockManager* registry = BlockManager::GetInstance();
   return registry && registry->DrawEpoch() == shown.drawEpoch;
 }

@@ -161,6 +161,12 @@ class GameBlock : public Block {
   bool isInvicibility = false;
   bool IsPopConditionClear = false;
   bool IsMasterBlock = false;
+  // The match mark, the line-match mark and the protection off (the registry's pop-flag clear).
+  void ClearPopFlags() {
+    IsMatchMark = false;
+    IsPopConditionClear = false;
+    isInvicibility = false;
+  }
 
   const BlockProperty& Property() const { return property; }
   BlockProperty& Property() { return property; }
@@ -243,8 +249,9 @@ class GameBlock : public Block {
   bool swiped = false;
 
  private:
-  // What the last ApplySprite set on a block drawn the plain way (the base sprite and row
-  // order, no overlay or turn label, no class of its own that draws), and from what.
+  // The sprite the last ApplySprite gave a block drawn the plain way (the base sprite and row
+  // order, no overlay or turn label, no class of its own that draws), and what it was looked
+  // up by.
   struct ShownPreview {
     bool valid = false;
     std::uint32_t drawEpoch = 0;
@@ -252,18 +259,12 @@ class GameBlock : public Block {
     EID id = EID::NONE;
     EColor color = EColor::NONE;
     int hp = 0;
-    EDepth depth = EDepth::NORMAL;
-    int row = -1;  // -1: no cell
     engine::SpritePtr sprite;
-    int order = 0;
-    engine::SpriteMaskInteraction mask = engine::SpriteMaskInteraction::None;
-    const engine::SpriteRenderer* tint = nullptr;
-    int tintOrder = 0;
   };
   // The sprite key of `level`'s preview: a plain block's rocket, bomb or rainbow look.
   EID PreviewKey(int level) const;
   bool ShowsPreview(EID key) const;
-  void RememberShown(EID key, bool tutorial);
+  void RememberShown(EID key);
   ShownPreview shown;
 
   void Land();

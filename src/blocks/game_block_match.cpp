@@ -60,6 +60,7 @@ void GameBlock::MarkMatch(EDirection direction, int count, EColor colour) {
   GameBlock* b = this;
   GameBlock* last = this;
   int reached = 0;
+  if (BlockManager* registry = BlockManager::GetInstance()) registry->NotePopMarks();
   for (int i = 0; i < count && b; ++i) {
     b->IsPopConditionClear = true;
     b->MarkMatchCount(direction, count - i, colour);

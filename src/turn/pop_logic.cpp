@@ -62,9 +62,7 @@ void PopLogic::Exit() {
   StateTime = 0.f;
   if (!ctx) return;
   ctx->board.TileBombEnd();
-  ctx->blocks.BombEnd();
-  ctx->blocks.SetNotMasterBlock();
-  ctx->blocks.ClearPopCondition();
+  ctx->blocks.EndPopFlags();
   ctx->board.ClearBombCondition();
 }
 

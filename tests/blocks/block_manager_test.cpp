@@ -261,6 +261,42 @@ TEST_F(Groups, APreviewShownAgainLooksAsAFullApplyLeavesIt) {
   }
 }
 
+// The clear of the pop flags skips its walk while it knows every flag is off: after each way
+// the game sets one, the next clear must leave none on.
+TEST_F(Groups, TheClearOfThePopFlagsLeavesNoneOnAfterAnythingSetOne) {
+  RedRun(5);
+  struct Case {
+    const char* what;
+    std::function<void()> run;
+  };
+  const Case cases[] = {
+      {"nothing", [] {}},
+      {"the group search", [&] { w.registry->BlastHintCheck(); }},
+      {"the line test", [&] { w.registry->PopCheck(true); }},
+      {"a line match", [&] { w.Cell(0, 4).NormalBlock()->MarkMatch(EDirection::RIGHT, 3, EColor::RED); }},
+      {"a pooled block that comes back protected",
+       [&] {
+         GameBlock* b = w.registry->GetGameBlockOrNull(EID::NORMAL);
+         b->isInvicibility = true;
+         b->Clear();
+         EXPECT_EQ(w.registry->GetGameBlockOrNull(EID::NORMAL), b) << "the pool hands the same block out";
+       }},
+      {"the end of a pop after the group search",
+       [&] {
+         w.registry->BlastHintCheck();
+         w.registry->EndPopFlags();
+       }},
+      {"the group search after the end of a pop", [&] { w.registry->BlastHintCheck(); }},
+  };
+  for (const Case& c : cases) {
+    c.run();
+    w.registry->ClearPopCondition();
+    for (const GameBlock* b : w.registry->Blocks()) {
+      EXPECT_FALSE(b->IsMatchMark || b->IsPopConditionClear || b->isInvicibility) << c.what;
+    }
+  }
+}
+
 TEST_F(Groups, LinkedSpecialsGroupWhateverTheirColoursAndPlainBlocksStayOut) {
   RedRun(0);
   w.Cell(4, 6).NormalBlock()->Setting(EColor::NONE, EID::HORIZONTAL, 1, 0);

@@ -46,6 +46,7 @@ void Soap::SpawnGold() {
       registry->SetUpNewBlock(*gold, *cell, EID::GOLD, EColor::NONE, 1, 1);
       gold->transform().SetPosition(from);
       gold->isInvicibility = true;
+      registry->NotePopMarks();
       gold->SetAnimTrigger("Soap");
       world().GetSystem<engine::TweenSystem>().Move(gold->transform(), cell->GetPosition(), kGoldFlight);
       if (StageRules* stage = StageRules::GetInstance()) stage->AddMissionCount(EID::GOLD);
