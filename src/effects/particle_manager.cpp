@@ -66,9 +66,10 @@ struct ParticleTable {
 }  // namespace
 
 bool ParticleManager::LoadTable(std::string_view settingsPath) {
-  const auto table =
+  auto table =
       TableCache::Of(world()).Load<ParticleTable>(settingsPath, "only plain blocks show break effects", IfMissing::Log);
-  particles = table ? table->rows : std::vector<ParticlePrefab>{};
+  // The table is this call's own copy of the kept one.
+  particles = table ? std::move(table->rows) : std::vector<ParticlePrefab>{};
   if (table) {
     for (const auto& [field, name] : table->singles) {
       std::string& target = field == "hintParticle"        ? hintParticle
