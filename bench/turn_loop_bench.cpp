@@ -23,6 +23,15 @@ void BM_BlastHintCheckFull9x9Window(benchmark::State& state) {
 }
 BENCHMARK(BM_BlastHintCheckFull9x9Window)->Unit(benchmark::kMicrosecond);
 
+// The same search on a 3 x 3 sub-map board (729 blocks): the window is one sub-map, so most of
+// the blocks the search walks lie outside it.
+void BM_BlastHintCheckFull9x9WindowOf3x3SubMaps(benchmark::State& state) {
+  PlayScene scene(Stage(3, 3));
+  for (auto _ : state) benchmark::DoNotOptimize(scene.registry->BlastHintCheck());
+  state.counters["blocks"] = static_cast<double>(scene.registry->Blocks().size());
+}
+BENCHMARK(BM_BlastHintCheckFull9x9WindowOf3x3SubMaps)->Unit(benchmark::kMicrosecond);
+
 // A settled board: the pass walks every lane and moves nothing.
 void BM_GravityPassSettled3x3SubMaps(benchmark::State& state) {
   PlayScene scene(Stage(3, 3));
