@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
@@ -15,6 +16,21 @@ namespace {
 constexpr float kGoldenAngle = 2.39996323f;
 // Successive speeds step by the golden ratio's fraction through the spread.
 constexpr float kGoldenFraction = 0.61803399f;
+
+// The least age at which a particle of this lifetime has ended (its age within the time slack of
+// the lifetime), so that a step compares two floats.
+float EndAge(float lifetime) {
+  if (std::isnan(lifetime)) return lifetime;
+  const auto ended = [lifetime](float age) { return age + kTimeSlack >= lifetime; };
+  const float up = std::numeric_limits<float>::infinity();
+  float age = static_cast<float>(static_cast<double>(lifetime) - kTimeSlack);
+  while (!ended(age)) age = std::nextafter(age, up);
+  for (;;) {
+    const float below = std::nextafter(age, -up);
+    if (below == age || !ended(below)) return age;
+    age = below;
+  }
+}
 
 bool OnShownObject(const ParticleSystem& s) {
   return s.gameObject().ActiveInHierarchy() && !s.gameObject().IsDestroyPending();
@@ -39,7 +55,7 @@ class ParticleSimulation : public WorldSystem {
       if (s && OnShownObject(*s)) s->Simulate(dt);
     }
     std::erase_if(running_, [](ParticleSystem* s) {
-      if (s->runOpen_ || !s->particles_.empty()) return false;
+      if (s->runOpen_ || s->HasParticles()) return false;
       s->listed_ = false;
       return true;
     });
@@ -66,7 +82,7 @@ ParticleSystem::~ParticleSystem() {
 
 void ParticleSystem::Awake() {
   simulation_ = &world().GetSystem<ParticleSimulation>();
-  if (runOpen_ || !particles_.empty()) simulation_->Add(*this);
+  if (runOpen_ || HasParticles()) simulation_->Add(*this);
 }
 
 void ParticleSystem::OnEnable() {
@@ -91,9 +107,26 @@ void ParticleSystem::Play() {
   cycle_ = 0;
   emittedInCycle_ = 0;
   burstFired_.assign(bursts.size(), false);
+  ReserveForOneLifetime();
   if (simulation_) simulation_->Add(*this);
   // Whatever is due at the very start (a burst at 0) is out before the first frame's step.
   Emit();
+}
+
+void ParticleSystem::ReserveForOneLifetime() {
+  // Room for every burst and a lifetime of the rate at once, so that the rows grow once, at the
+  // first play of a system (pooled systems are played again and again).
+  const float lifetime = std::clamp(startLifetime, 0.f, 60.f);
+  // A looping system's bursts of several cycles may be out at once.
+  const double cycles = looping && duration > 0.f ? std::ceil(lifetime / std::max(duration, 0.01f)) + 1.0 : 1.0;
+  double most = 1.0;
+  for (const ParticleBurst& burst : bursts) most += cycles * std::max(burst.count, 0);
+  if (emissionRate > 0.f) most += std::ceil(emissionRate * lifetime);
+  const auto room = static_cast<std::size_t>(std::clamp(most, 0.0, static_cast<double>(std::max(maxParticles, 0))));
+  if (room <= particles_.capacity()) return;
+  particles_.reserve(room);
+  ages_.reserve(room);
+  endAges_.reserve(room);
 }
 
 void ParticleSystem::Stop() {
@@ -103,46 +136,85 @@ void ParticleSystem::Stop() {
 
 void ParticleSystem::Clear() {
   particles_.clear();
+  ages_.clear();
+  endAges_.clear();
+  ended_ = 0;
   unplayedSteps_.clear();
 }
 
 const std::vector<Particle>& ParticleSystem::Particles() const {
   PlayNotedSteps();
+  DropEndedFront();
   return particles_;
 }
 
+void ParticleSystem::DropEndedFront() const {
+  if (ended_ == 0) return;
+  const auto front = static_cast<std::ptrdiff_t>(ended_);
+  particles_.erase(particles_.begin(), particles_.begin() + front);
+  ages_.erase(ages_.begin(), ages_.begin() + front);
+  endAges_.erase(endAges_.begin(), endAges_.begin() + front);
+  ended_ = 0;
+}
+
 void ParticleSystem::PlayNotedSteps() const {
+  // Every step that changed the ages noted itself: without noted steps the ages are current.
   if (unplayedSteps_.empty()) return;
+  DropEndedFront();
   const std::uint32_t steps = static_cast<std::uint32_t>(unplayedSteps_.size());
   const bool ages = endSize != 1.f || endAlpha != 1.f;
-  for (Particle& p : particles_) {
+  for (std::size_t i = 0; i < particles_.size(); ++i) {
+    Particle& p = particles_[i];
     for (std::uint32_t k = p.playedSteps; k < steps; ++k) {
       p.velocity.y += unplayedSteps_[k].pull;
       p.position += p.velocity * unplayedSteps_[k].seconds;
     }
     p.playedSteps = 0;
+    p.age = ages_[i];
     if (ages) Age(p);
   }
   unplayedSteps_.clear();
 }
 
 void ParticleSystem::Simulate(float deltaSeconds) {
-  if (!runOpen_ && particles_.empty()) return;
+  if (!runOpen_ && !HasParticles()) return;
   if (deltaSeconds > 0.f) {
     // Ages decide when the system ends and are kept every step; the motion, size and colour only
     // matter to whoever reads the particles, so the steps are noted and played over them then.
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < particles_.size(); ++i) {
-      Particle& p = particles_[i];
-      p.age += deltaSeconds;
-      if (p.age + kTimeSlack >= p.lifetime) continue;
-      if (kept != i) particles_[kept] = p;
-      ++kept;
+    const std::size_t count = ages_.size();
+    std::size_t ending = 0;
+    for (std::size_t i = ended_; i < count; ++i) {
+      ages_[i] += deltaSeconds;
+      ending += ages_[i] >= endAges_[i] ? 1 : 0;
     }
-    particles_.resize(kept);
+    for (; ending > 0 && ended_ < count && ages_[ended_] >= endAges_[ended_]; --ending) ++ended_;
+    if (ending > 0) {
+      std::size_t kept = ended_;
+      for (std::size_t i = ended_; i < count; ++i) {
+        if (ages_[i] >= endAges_[i]) continue;
+        if (kept != i) {
+          particles_[kept] = particles_[i];
+          ages_[kept] = ages_[i];
+          endAges_[kept] = endAges_[i];
+        }
+        ++kept;
+      }
+      particles_.resize(kept);
+      ages_.resize(kept);
+      endAges_.resize(kept);
+    }
+    if (ended_ == particles_.size()) {
+      particles_.clear();
+      ages_.clear();
+      endAges_.clear();
+      ended_ = 0;
+    } else if (WorthCompacting(ended_, particles_.size())) {
+      DropEndedFront();
+    }
     if (particles_.empty()) {
       unplayedSteps_.clear();
     } else {
+      if (unplayedSteps_.capacity() == 0) unplayedSteps_.reserve(kMostUnplayedSteps);
       unplayedSteps_.push_back({deltaSeconds, -kGravity * gravityModifier * deltaSeconds});
       // A system nobody reads does not keep an ever longer list.
       if (unplayedSteps_.size() >= kMostUnplayedSteps) PlayNotedSteps();
@@ -168,7 +240,7 @@ void ParticleSystem::Emit() {
     if (emissionRate > 0.f) {
       const int due = static_cast<int>(std::floor(emissionRate * local + kTimeSlack));
       while (emittedInCycle_ < due) {
-        if (static_cast<int>(particles_.size()) >= maxParticles) {
+        if (static_cast<int>(ParticleCount()) >= maxParticles) {
           emittedInCycle_ = due;  // a full system drops what it cannot hold
           break;
         }
@@ -193,7 +265,7 @@ void ParticleSystem::Emit() {
 }
 
 void ParticleSystem::Spawn(double bornAt) {
-  if (static_cast<int>(particles_.size()) >= maxParticles) return;
+  if (static_cast<int>(ParticleCount()) >= maxParticles) return;
   const float age = static_cast<float>(std::max(0.0, time_ - bornAt));
   if (age + kTimeSlack >= startLifetime) return;  // its whole life fell within this step
   const float n = static_cast<float>(spawnCount_++);
@@ -212,6 +284,13 @@ void ParticleSystem::Spawn(double bornAt) {
   p.playedSteps = static_cast<std::uint32_t>(unplayedSteps_.size());
   Age(p);
   particles_.push_back(p);
+  ages_.push_back(p.age);
+  if (!endAgeKnown_ || endAgeLifetime_ != p.lifetime) {
+    endAgeKnown_ = true;
+    endAgeLifetime_ = p.lifetime;
+    endAge_ = EndAge(p.lifetime);
+  }
+  endAges_.push_back(endAge_);
 }
 
 void ParticleSystem::Age(Particle& p) const {

@@ -76,7 +76,7 @@ class ParticleSystem : public Renderer {
   void Clear();
   bool IsPlaying() const { return playing_; }
   // Emitting or with particles out.
-  bool IsAlive() const { return emitting_ || !particles_.empty(); }
+  bool IsAlive() const { return emitting_ || HasParticles(); }
   // Seconds since Play, the start delay included.
   float Time() const { return static_cast<float>(time_); }
   const std::vector<Particle>& Particles() const;
@@ -100,6 +100,11 @@ class ParticleSystem : public Renderer {
   void Finish();
   // Moves, sizes and tints the particles by the steps run since they were last read.
   void PlayNotedSteps() const;
+  bool HasParticles() const { return particles_.size() > ended_; }
+  std::size_t ParticleCount() const { return particles_.size() - ended_; }
+  // Takes the ended particles at the front out of the rows.
+  void DropEndedFront() const;
+  void ReserveForOneLifetime();
 
   friend class ParticleSimulation;
   ParticleSimulation* simulation_ = nullptr;  // known from Awake on
@@ -113,6 +118,17 @@ class ParticleSystem : public Renderer {
   // Mutable: reading the particles brings them up to date.
   mutable std::vector<Particle> particles_;
   mutable std::vector<Step> unplayedSteps_;
+  // Beside the particles, their ages and the ages at which they end, which every step reads and
+  // writes: a step walks these two rows of floats only (a particle's own age is set when it is
+  // read). Particles mostly end in the order they were born: those ended at the front stay in
+  // the rows, before `ended_`, until they are many or someone reads the particles.
+  mutable std::vector<float> ages_;
+  mutable std::vector<float> endAges_;
+  mutable std::size_t ended_ = 0;
+  // The end age of the last lifetime asked for: a system's particles mostly share one.
+  float endAgeLifetime_ = 0.f;
+  float endAge_ = 0.f;
+  bool endAgeKnown_ = false;
   std::vector<bool> burstFired_;
   double time_ = 0.0;
   int cycle_ = 0;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -257,6 +258,46 @@ TEST(ParticleSystem, WorldSpaceParticlesStayBehindTheirMovingObject) {
       EXPECT_EQ(at, (Vector3{2.f, 3.f, 0.f})) << "where it was born, in the world";
     } else {
       EXPECT_EQ(at, (Vector3{0.f, 0.f, 0.f})) << "at its object, wherever that is";
+    }
+  }
+}
+
+// Bursts of different lifetimes end out of the order they were born in: one in the middle, the
+// youngest while older ones live, the oldest while a younger one lives. Every frame the system
+// holds exactly the particles still short of their lifetime, in the order they were born, at
+// their ages, whether it is read every frame or only now and then.
+TEST(ParticleSystem, ParticlesOfMixedLifetimesEachEndWhenTheirOwnLifeIsOver) {
+  struct Burst {
+    float time;
+    int count;
+    float lifetime;
+  };
+  const Burst bursts[] = {{0.f, 4, 3.f}, {0.5f, 3, 1.f}, {0.75f, 2, 1.5f}, {1.f, 5, 5.f}};
+  for (const bool readEveryFrame : {true, false}) {
+    SCOPED_TRACE(readEveryFrame ? "read every frame" : "read now and then");
+    World world;
+    ParticleSystem& ps = OneShot(world, 1.25f, bursts[0].lifetime);
+    ps.emissionRate = 0.f;
+    ps.startSpeed = 0.f;
+    for (const Burst& b : bursts) ps.bursts.push_back({b.time, b.count});
+    ps.Stop();
+    ps.Play();
+    for (int frame = 1; frame <= 26; ++frame) {
+      // A burst's particles take the lifetime set when they are born.
+      for (const Burst& b : bursts) {
+        if (b.time == static_cast<float>(frame) * kFrame) ps.startLifetime = b.lifetime;
+      }
+      world.Step(kFrame);
+      const float now = static_cast<float>(frame) * kFrame;
+      std::vector<float> expectedAges;
+      for (const Burst& b : bursts) {
+        if (b.time <= now && now < b.time + b.lifetime) expectedAges.insert(expectedAges.end(), b.count, now - b.time);
+      }
+      EXPECT_EQ(ps.IsAlive(), !expectedAges.empty()) << "frame " << frame;
+      if (!readEveryFrame && frame % 5 != 0) continue;
+      std::vector<float> ages;
+      for (const Particle& p : ps.Particles()) ages.push_back(p.age);
+      EXPECT_EQ(ages, expectedAges) << "frame " << frame;
     }
   }
 }
