@@ -84,6 +84,7 @@ class Component : public Trackable {
   friend class GameObject;
   friend class World;
   friend class ComponentIndex;
+  friend class Scheduler;
 
   // The base versions only note that the component has nothing to do in that phase, so the world
   // stops calling it there. Private, so that an override cannot call them (and drop itself too).
@@ -103,9 +104,13 @@ class Component : public Trackable {
   bool skipFixedUpdate_ = false;
   bool skipLateUpdate_ = false;
   bool fixedAsleep_ = false;
+  bool joinedPhases_ = false;  // has joined a phase list: its end must leave them
   std::size_t registryIndex_ = 0;
   std::uint64_t serial_ = 0;            // creation order, never reused; orders the world's type lists
   std::uint32_t classId_ = kNoClassId;  // the concrete class, for GetComponent's remembered casts
+  // The scheduler's slots that name this component as their owner, so that the end of a component
+  // without routines (most of them) need not ask every slot.
+  std::uint32_t routineSlots_ = 0;
 };
 
 }  // namespace engine

@@ -11,8 +11,23 @@ std::size_t ComponentIndex::NextTypeId() {
   return next++;
 }
 
+ComponentIndex::ClassLists* ComponentIndex::ClassOf(const Component& c, bool make) {
+  const std::uint32_t id = c.classId_;
+  if (id == Component::kNoClassId) {
+    if (make) return &byType_[&typeid(c)];
+    const auto it = byType_.find(&typeid(c));
+    return it == byType_.end() ? nullptr : &it->second;
+  }
+  if (id >= byClassId_.size()) {
+    if (!make) return nullptr;
+    byClassId_.resize(id + 1);
+  }
+  if (!byClassId_[id] && make) byClassId_[id] = std::make_unique<ClassLists>();
+  return byClassId_[id].get();
+}
+
 const ComponentIndex::ClassLists& ComponentIndex::ListsOf(Component& c) {
-  ClassLists& lists = classes_[&typeid(c)];
+  ClassLists& lists = *ClassOf(c, true);
   for (; lists.checked < built_.size(); ++lists.checked) {
     const std::size_t id = built_[lists.checked];
     if (lists_[id]->cast(&c)) lists.ids.push_back(id);
@@ -41,9 +56,9 @@ void ComponentIndex::Add(Component& c, std::uint64_t serial) {
 }
 
 void ComponentIndex::Remove(Component& c, std::uint64_t serial) {
-  const auto it = classes_.find(&typeid(c));
-  if (it == classes_.end()) return;
-  for (std::size_t id : it->second.ids) {
+  const ClassLists* lists = ClassOf(c, false);
+  if (!lists) return;
+  for (std::size_t id : lists->ids) {
     List& list = *lists_[id];
     auto entry = std::lower_bound(list.entries.begin(), list.entries.end(), serial,
                                   [](const Entry& e, std::uint64_t s) { return e.serial < s; });

@@ -76,10 +76,14 @@ class ComponentIndex {
   void Build(std::size_t id, Cast cast, const std::vector<Component*>& all);
   // The lists of c's class, brought up to date with every list built so far.
   const ClassLists& ListsOf(Component& c);
+  // The record of c's class, by its class id (every component added through AddComponent has
+  // one), else by its type; null when the class has never been seen and `make` is false.
+  ClassLists* ClassOf(const Component& c, bool make);
 
   std::vector<std::unique_ptr<List>> lists_;  // by type id; null until the type is asked for
   std::vector<std::size_t> built_;            // type ids in the order their lists were built
-  std::unordered_map<const std::type_info*, ClassLists> classes_;
+  std::vector<std::unique_ptr<ClassLists>> byClassId_;
+  std::unordered_map<const std::type_info*, ClassLists> byType_;
   bool hasHoles_ = false;
 };
 

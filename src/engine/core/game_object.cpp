@@ -27,6 +27,7 @@ Scene* GameObject::scene() const {
 void GameObject::Attach(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.owner_ = this;
+  if (components_.empty()) components_.reserve(4);  // most objects get a few: one allocation
   components_.push_back(std::move(component));
   world_->Register(c);
   if (activeInHierarchy_) world_->ComponentActivated(c);
@@ -65,7 +66,13 @@ void GameObject::RefreshActive(bool parentActive) {
 
 void GameObject::Recycle() {
   BumpIncarnation();
-  Transform::NoteTreeChange();  // handles to this object, kept by its children's layout, go empty
+  // Handles to this object, kept by its children's layout, go empty.
+  for (int i = 0; i < transform_.ChildCount(); ++i) {
+    if (transform_.GetChild(i)->gameObject().laidOut_) {
+      Transform::NoteTreeChange();
+      break;
+    }
+  }
   // What the world was asked to do before the recycle still happens: the requests held the old
   // handles.
   if (destroyPending_) world_->pendingDestroy_.emplace_back(this);

@@ -99,6 +99,11 @@ class GameObject final : public Trackable {
   // pool does when it hands the object out again.
   void Recycle();
 
+  // A layout keeps where this object sits (a rect transform on it has been laid out): moving it
+  // to another parent, or handing its parent out again, is a change of the tree that the
+  // canvases' walk for moved branches must see. Other objects move without waking that walk.
+  void NoteLaidOut() { laidOut_ = true; }
+
  private:
   friend class World;
   friend class Transform;
@@ -139,6 +144,7 @@ class GameObject final : public Trackable {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool destroyPending_ = false;
+  bool laidOut_ = false;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include "engine/core/component.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 
@@ -110,7 +111,7 @@ RoutineHandle Scheduler::Allocate(Routine::Handle h, Component* owner) {
   Slot& slot = slots_[index];
   if (++slot.generation == 0) slot.generation = 1;
   slot.task = std::make_unique<Task>();
-  slot.owner = owner;
+  SetSlotOwner(slot, owner);
   Task& task = *slot.task;
   task.handle = h;
   task.owner = owner;
@@ -186,7 +187,7 @@ void Scheduler::Finish(Task& task, bool wakeWaiters) {
   // Free the slot first so that nothing started from a destructor can see a half-ended task.
   Slot& slot = slots_[self.slot];
   std::unique_ptr<Task> owned = std::move(slot.task);
-  slot.owner = nullptr;
+  SetSlotOwner(slot, nullptr);
   freeSlots_.push_back(self.slot);
   --live_;
 
@@ -240,11 +241,30 @@ void Scheduler::Stop(RoutineHandle handle) {
   if (Task* task = Find(handle)) StopTask(*task);
 }
 
+void Scheduler::SetSlotOwner(Slot& slot, Component* owner) {
+  if (slot.owner) --slot.owner->routineSlots_;
+  slot.owner = owner;
+  if (owner) ++owner->routineSlots_;
+}
+
 void Scheduler::StopAll(const Component* owner) {
-  // By index, as StopWhere: ending one routine may end or start others.
-  for (std::size_t i = 0; i < slots_.size() && live_ > 0; ++i) {
-    if (slots_[i].owner != owner) continue;
-    if (Task* task = slots_[i].task.get()) StopTask(*task);
+  if (!owner) {
+    StopWhere([](const Task& task) { return task.owner == nullptr; });
+    return;
+  }
+  // By index, as StopWhere: ending one routine may end or start others. Once no slot names the
+  // owner, none further on can.
+  for (std::size_t i = 0; i < slots_.size() && owner->routineSlots_ > 0; ++i) {
+    Slot& slot = slots_[i];
+    if (slot.owner != owner) continue;
+    Task* task = slot.task.get();
+    if (!task) continue;
+    if (task->running) {
+      task->stopRequested = true;
+      SetSlotOwner(slot, nullptr);
+    } else {
+      Finish(*task, false);
+    }
   }
 }
 

@@ -198,9 +198,12 @@ class Scheduler {
   struct Slot {
     std::unique_ptr<Task> task;
     std::uint32_t generation = 0;
-    // The task's owner, kept here too: a component's end asks every slot for its routines.
-    const Component* owner = nullptr;
+    // The task's owner, kept here too for StopAll, and counted on the owner. Cleared when the task
+    // ends, or when StopAll has asked a task that is running to stop: the owner may be gone by the
+    // time that task reaches its next wait.
+    Component* owner = nullptr;
   };
+  void SetSlotOwner(Slot& slot, Component* owner);
 
   Task* Find(RoutineHandle handle) const;
   // The routine nested (at any depth) in this one that is on the stack right now, if any.

@@ -20,6 +20,11 @@ Vector2 Rotate(Vector2 v, float degrees) {
 float SafeDiv(float a, float b) {
   return b == 0.f ? 0.f : a / b;
 }
+// The same quotient; most objects are unscaled, and a division by one (which gives `a` exactly)
+// would still wait for the divider on every tweened move.
+float DivByScale(float a, float scale) {
+  return scale == 1.f ? a : SafeDiv(a, scale);
+}
 }  // namespace
 
 Vector3 Transform::TransformPoint(Vector3 p) const {
@@ -37,8 +42,8 @@ Vector3 Transform::InverseTransformPoint(Vector3 p) const {
   if (parent_) p = parent_->InverseTransformPoint(p);
   const Vector2 moved{p.x - localPosition_.x, p.y - localPosition_.y};
   const Vector2 turned = Rotate(moved, -localEuler_.z);
-  return Vector3{SafeDiv(turned.x, localScale_.x), SafeDiv(turned.y, localScale_.y),
-                 SafeDiv(p.z - localPosition_.z, localScale_.z)};
+  return Vector3{DivByScale(turned.x, localScale_.x), DivByScale(turned.y, localScale_.y),
+                 DivByScale(p.z - localPosition_.z, localScale_.z)};
 }
 
 Vector3 Transform::Position() const {
@@ -95,7 +100,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   from.erase(it);
 
   parent_ = parent;
-  NoteTreeChange();
+  if (owner_->laidOut_) NoteTreeChange();
   if (parent) {
     owner_->scene_ = nullptr;
     parent->children_.push_back(std::move(self));

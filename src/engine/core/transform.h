@@ -15,7 +15,7 @@ class GameObject;
 
 class Transform {
  public:
-  explicit Transform(GameObject& owner) : owner_(&owner) { NoteTreeChange(); }
+  explicit Transform(GameObject& owner) : owner_(&owner) {}
   Transform(const Transform&) = delete;
   Transform& operator=(const Transform&) = delete;
 
@@ -54,8 +54,10 @@ class Transform {
   Transform& Root();
 
   // Counts changes to the shape of the object trees that a walk looking for moved branches must
-  // see (a new object, a move to another parent, a pooled object handed out again): such a walk
-  // that found nothing need not run again while the count stands still.
+  // see (a new rect transform, a laid-out object moved to another parent, the parent of one
+  // handed out again by a pool): such a walk that found nothing need not run again while the
+  // count stands still. A new object alone is no such change: nothing below it can have been laid
+  // out yet, and a rect transform added to it counts itself.
   static std::uint64_t TreeChanges() { return treeChanges_; }
   static void NoteTreeChange() { ++treeChanges_; }
 

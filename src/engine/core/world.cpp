@@ -59,8 +59,8 @@ GameObject& World::CreateObject(std::string name, Transform* parent) {
 }
 
 GameObject* World::Instantiate(std::string_view templateName, Transform* parent) {
-  if (!templateSources_.empty()) MakeTemplate(std::string(templateName));
-  auto it = templates_.find(std::string(templateName));
+  if (!templateSources_.empty()) MakeTemplate(templateName);
+  auto it = templates_.find(templateName);
   if (it == templates_.end()) {
     Log::Error("no object template named '" + std::string(templateName) + "'");
     return nullptr;
@@ -83,7 +83,7 @@ void World::RegisterTemplateSource(std::vector<std::string> names, std::function
   for (const std::string& name : source->names) templateSources_[name] = source;
 }
 
-void World::MakeTemplate(const std::string& name) {
+void World::MakeTemplate(std::string_view name) {
   const auto it = templateSources_.find(name);
   if (it == templateSources_.end()) return;
   const std::shared_ptr<TemplateSource> source = it->second;
@@ -102,13 +102,12 @@ void World::MakeTemplate(const std::string& name) {
 }
 
 bool World::HasTemplate(std::string_view name) {
-  const std::string key(name);
-  if (!templateSources_.empty()) MakeTemplate(key);
-  return templates_.count(key) > 0;
+  if (!templateSources_.empty()) MakeTemplate(name);
+  return templates_.find(name) != templates_.end();
 }
 
 std::vector<std::string> World::TemplateNames() {
-  while (!templateSources_.empty()) MakeTemplate(templateSources_.begin()->first);
+  while (!templateSources_.empty()) MakeTemplate(std::string(templateSources_.begin()->first));
   std::vector<std::string> names;
   for (const auto& [name, factory] : templates_) names.push_back(name);
   std::sort(names.begin(), names.end());
@@ -178,6 +177,7 @@ void World::Unregister(Component& c) {
     ++registryHoles_;
     index_.Remove(c, c.serial_);
   }
+  if (!c.joinedPhases_) return;  // most components on pooled objects never started
   updaters_.Leave(c.serial_);
   fixedUpdaters_.Leave(c.serial_);
   lateUpdaters_.Leave(c.serial_);
@@ -188,11 +188,13 @@ void World::SetFixedAsleep(Component& c, bool asleep) {
   if (asleep) {
     fixedUpdaters_.Leave(c.serial_);
   } else if (c.started_ && c.enableCalled_ && !c.destroyPending_ && !c.skipFixedUpdate_) {
+    c.joinedPhases_ = true;
     fixedUpdaters_.Join(c, c.serial_);
   }
 }
 
 void World::MarkRunnable(Component& c) {
+  c.joinedPhases_ = true;
   if (!c.skipUpdate_) updaters_.Join(c, c.serial_);
   if (!c.skipFixedUpdate_ && !c.fixedAsleep_) fixedUpdaters_.Join(c, c.serial_);
   if (!c.skipLateUpdate_) lateUpdaters_.Join(c, c.serial_);
@@ -231,12 +233,15 @@ void World::EndConstruction() {
   assert(constructionDepth_ > 0);
   if (--constructionDepth_ > 0) return;
   while (!pendingAwake_.empty()) {
-    auto batch = std::move(pendingAwake_);
-    pendingAwake_.clear();
+    // The two lists trade places, so that neither is allocated again for every template copy.
+    std::vector<Handle<Component>> batch = std::move(awakeBatch_);
+    batch.swap(pendingAwake_);
     for (auto& handle : batch) {
       Component* c = handle.Get();
       if (c && c->gameObject().ActiveInHierarchy()) ComponentActivated(*c);
     }
+    batch.clear();
+    if (batch.capacity() > awakeBatch_.capacity()) awakeBatch_ = std::move(batch);
   }
 }
 
@@ -247,7 +252,7 @@ void World::RegisterScene(std::string name, SceneBuilder builder) {
 }
 
 bool World::HasScene(std::string_view name) const {
-  return sceneBuilders_.count(std::string(name)) > 0;
+  return sceneBuilders_.find(name) != sceneBuilders_.end();
 }
 
 void World::LoadScene(std::string_view name) {
@@ -413,9 +418,12 @@ void World::RunLateUpdate() {
 }
 
 void World::DestroyNow(GameObject& object) {
-  // The whole subtree gets its callbacks, then the root leaves its parent and is freed.
-  std::vector<Handle<GameObject>> subtree;
-  std::vector<GameObject*> stack{&object};
+  // The whole subtree gets its callbacks, then the root leaves its parent and is freed. The lists
+  // are kept between calls, and taken while in use (a nested call would make its own).
+  std::vector<Handle<GameObject>> subtree = std::move(destroySubtree_);
+  std::vector<GameObject*> stack = std::move(destroyStack_);
+  subtree.clear();
+  stack.assign(1, &object);
   while (!stack.empty()) {
     GameObject* o = stack.back();
     stack.pop_back();
@@ -439,7 +447,10 @@ void World::DestroyNow(GameObject& object) {
       c.destroyPending_ = true;
     }
   }
-  if (!subtree.front().Get()) return;
+  const bool rootLives = static_cast<bool>(subtree.front().Get());
+  destroySubtree_ = std::move(subtree);
+  destroyStack_ = std::move(stack);
+  if (!rootLives) return;
   auto& siblings = object.transform().SiblingList();
   auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& p) { return p.get() == &object; });
   if (it != siblings.end()) siblings.erase(it);

@@ -183,17 +183,24 @@ class World {
   Scheduler scheduler_;
   std::unique_ptr<Scene> activeScene_;
   std::unique_ptr<Scene> persistentScene_;
-  std::unordered_map<std::string, TemplateFactory> templates_;
+  // Looked up by a view of the name, without making a string of it on every copy of a template.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
+  template <class V>
+  using ByName = std::unordered_map<std::string, V, NameHash, std::equal_to<>>;
+  ByName<TemplateFactory> templates_;
   // Names of templates not made yet, each with the source that makes it and its fellows.
   struct TemplateSource {
     std::vector<std::string> names;
     std::function<void()> make;
   };
-  std::unordered_map<std::string, std::shared_ptr<TemplateSource>> templateSources_;
+  ByName<std::shared_ptr<TemplateSource>> templateSources_;
   // While a source runs, the names it may still register.
   const std::vector<std::string>* sourceNames_ = nullptr;
-  void MakeTemplate(const std::string& name);
-  std::unordered_map<std::string, SceneBuilder> sceneBuilders_;
+  void MakeTemplate(std::string_view name);
+  ByName<SceneBuilder> sceneBuilders_;
   // The registry of every component in creation order; its nulls are compacted at the end of a
   // frame once they are many. Beside it the components each phase may have to call.
   std::vector<Component*> components_;
@@ -209,6 +216,9 @@ class World {
   std::vector<Handle<GameObject>> pendingDestroy_;
   std::vector<Handle<Component>> pendingComponentDestroy_;
   std::vector<Handle<Component>> pendingAwake_;
+  std::vector<Handle<Component>> awakeBatch_;       // the batch EndConstruction works through, kept
+  std::vector<Handle<GameObject>> destroySubtree_;  // DestroyNow's lists, kept between calls
+  std::vector<GameObject*> destroyStack_;
   int constructionDepth_ = 0;
   std::string pendingSceneName_;
   struct SceneListener {

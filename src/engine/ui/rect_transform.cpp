@@ -42,8 +42,8 @@ Rect RectTransform::ParentRect() const {
   return rect ? rect->GetRect() : Rect{};
 }
 
-Vector2 RectTransform::AnchorReference() const {
-  const Rect parent = ParentRect();
+Vector2 RectTransform::AnchorReference(const Rect* parentRect) const {
+  const Rect parent = ParentRect(parentRect);
   const Vector2 anchor = Lerp2(anchorMin_, anchorMax_, pivot_);
   return {parent.x + parent.width * anchor.x, parent.y + parent.height * anchor.y};
 }
@@ -53,9 +53,13 @@ Canvas* RectTransform::RootCanvasOrNull() const {
 }
 
 Vector2 RectTransform::AnchoredPosition() const {
+  return AnchoredPosition(nullptr);
+}
+
+Vector2 RectTransform::AnchoredPosition(const Rect* parentRect) const {
   const Vector2 local = transform().LocalPosition().xy();
   // Before the first layout, or under a new parent, the transform says where the pivot is.
-  if (!written_ || writtenParent_.Get() != ParentObjectOrNull()) return local - AnchorReference();
+  if (!written_ || writtenParent_.Get() != ParentObjectOrNull()) return local - AnchorReference(parentRect);
   return anchoredPosition_ + (local - writtenLocal_);
 }
 
@@ -67,24 +71,39 @@ Vector2 RectTransform::OffsetMax() const {
   return AnchoredPosition() + Scale(sizeDelta_, Vector2{1.f, 1.f} - pivot_);
 }
 
-void RectTransform::Sync() {
-  anchoredPosition_ = AnchoredPosition();
+void RectTransform::Sync(const Rect* parentRect) {
+  anchoredPosition_ = AnchoredPosition(parentRect);
 }
 
-void RectTransform::Write() {
+void RectTransform::Write(const Rect* parentRect) {
   Canvas* canvas = gameObject().GetComponent<Canvas>();
   if (canvas && canvas->IsRootCanvas()) {
     canvas->PlaceRoot(*this);
   } else {
-    const Vector2 local = AnchorReference() + anchoredPosition_;
+    const Vector2 local = AnchorReference(parentRect) + anchoredPosition_;
     const Vector3 old = transform().LocalPosition();
     transform().SetLocalPosition({local.x, local.y, old.z});
   }
   writtenLocal_ = transform().LocalPosition().xy();
   writtenParent_ = ParentObjectOrNull();
   written_ = true;
+  gameObject().NoteLaidOut();
+  // The children's parent rectangle is this one (when this is the object's rect transform), the
+  // same for each of them: worked out once for the branch.
+  bool ownKnown = false;
+  bool ownServes = false;
+  Rect own{};
   for (int i = 0; i < transform().ChildCount(); ++i) {
-    if (RectTransform* child = transform().GetChild(i)->gameObject().GetComponent<RectTransform>()) {
+    RectTransform* child = transform().GetChild(i)->gameObject().GetComponent<RectTransform>();
+    if (!child) continue;
+    if (!ownKnown) {
+      ownKnown = true;
+      ownServes = gameObject().GetComponent<RectTransform>() == this;
+      if (ownServes) own = GetRect();
+    }
+    if (ownServes) {
+      child->ApplyLayout(own);
+    } else {
       child->ApplyLayout();
     }
   }
@@ -93,6 +112,11 @@ void RectTransform::Write() {
 void RectTransform::ApplyLayout() {
   Sync();
   Write();
+}
+
+void RectTransform::ApplyLayout(const Rect& parentRect) {
+  Sync(&parentRect);
+  Write(&parentRect);
 }
 
 bool RectTransform::NeedsLayout() const {

@@ -73,11 +73,16 @@ class RectTransform : public Component {
 
  private:
   Rect ParentRect() const;
-  Vector2 AnchorReference() const;
+  // The parent's rectangle as given (a layout passes its own down its branch, since working it out
+  // climbs to the canvas), else as worked out here.
+  Rect ParentRect(const Rect* known) const { return known ? *known : ParentRect(); }
+  Vector2 AnchorReference(const Rect* parentRect = nullptr) const;
+  Vector2 AnchoredPosition(const Rect* parentRect) const;
   GameObject* ParentObjectOrNull() const;
   // Takes in a move of the transform made since the last layout.
-  void Sync();
-  void Write();
+  void Sync(const Rect* parentRect = nullptr);
+  void Write(const Rect* parentRect = nullptr);
+  void ApplyLayout(const Rect& parentRect);
 
   Vector2 anchorMin_{0.5f, 0.5f};
   Vector2 anchorMax_{0.5f, 0.5f};

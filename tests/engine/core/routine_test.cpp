@@ -337,6 +337,41 @@ TEST(RoutineNesting, StoppedParentsOutliveTheNestedRoutineStillRunning) {
   }
 }
 
+// Stopping a component's routines stops its own and no other's, however its routines came and
+// went before: some ended, some were stopped one by one, its object was hidden and shown again.
+TEST(RoutineOwners, StoppingAComponentsRoutinesStopsExactlyItsOwn) {
+  World world;
+  GameObject& a = world.CreateObject("a");
+  Recorder& first = a.AddComponent<Recorder>();
+  Recorder& second = a.AddComponent<Recorder>();
+  Recorder& other = world.CreateObject("b").AddComponent<Recorder>();
+  other.StartCoroutine(other.Forever());
+  first.StartCoroutine(first.TwoSteps());  // ends by itself two frames on
+  const RoutineHandle stoppedAlone = first.StartCoroutine(first.Forever());
+  first.StartCoroutine(first.Forever());
+  second.StartCoroutine(second.Forever());
+  world.RunFrames(2);
+  first.StopCoroutine(stoppedAlone);
+  EXPECT_EQ(world.scheduler().Count(), 3u);
+
+  first.StopAllCoroutines();
+  EXPECT_EQ(world.scheduler().Count(), 2u) << "the other components' routines run on";
+  a.SetActive(false);
+  a.SetActive(true);
+  EXPECT_EQ(world.scheduler().Count(), 1u);
+  first.StartCoroutine(first.Forever());
+  second.StartCoroutine(second.Forever());
+  world.Destroy(&second);
+  world.Step(1.f / 60);
+  EXPECT_EQ(world.scheduler().Count(), 2u);
+
+  const std::size_t ticks = other.trace.size();
+  world.Destroy(&a);
+  world.RunFrames(2);
+  EXPECT_EQ(world.scheduler().Count(), 1u);
+  EXPECT_EQ(other.trace.size(), ticks + 2);
+}
+
 TEST_F(RoutineTest, InvokeRunsOnceAfterTheDelayAndCancelDropsIt) {
   int calls = 0;
   rec.Invoke(0.5f, [&] { ++calls; });
