@@ -41,6 +41,7 @@ void Animator::OnDisable() {
 
 void Animator::SetController(std::string_view name) {
   controllerName_ = std::string(name);
+  if (graph_) retiredGraphs_.push_back(std::move(graph_));
   graph_ = gameObject().world().GetSystem<AnimatorSystem>().FindControllerOrNull(name);
   if (!graph_) {
     Log::Error("animator on '" + gameObject().Name() + "': no animator controller named '" + controllerName_ +
@@ -167,9 +168,10 @@ bool Animator::NotifyBehaviours(Hook hook) {
 
 void Animator::Step(float deltaTime) {
   retiredBehaviours_.clear();
+  retiredGraphs_.clear();
   if (!graph_ || state_ < 0) return;
-  // Callbacks may point the animator at another controller; this one stays alive to the end.
-  const std::shared_ptr<const AnimatorGraph> keep = graph_;
+  // Callbacks may point the animator at another controller; the one replaced stays alive to the
+  // next step, among the retired ones.
   const std::uint32_t generation = generation_;
   double advanced = 0.0;
   if (pendingPlay_) {

@@ -96,6 +96,8 @@ class Animator : public Component {
   std::vector<Value> values_;
   std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> behaviours_;  // per state, made on entry
   std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> retiredBehaviours_;
+  // Controllers replaced since the last step began: a step under way may still read them.
+  std::vector<std::shared_ptr<const AnimatorGraph>> retiredGraphs_;
   int state_ = -1;
   double time_ = 0.0;     // seconds into the current state
   bool entered_ = false;  // the current state's entry has run

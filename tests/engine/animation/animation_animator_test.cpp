@@ -503,6 +503,14 @@ INSTANTIATE_TEST_SUITE_P(
         HandlerCase{"switches the controller",
                     [](AnimatorTest&, Animator& a) { a.SetController("Other"); },
                     "Elsewhere",
+                    {"act@4"}},
+        // The animator then holds the only copy of the controller its step is reading.
+        HandlerCase{"replaces its controller and switches to another",
+                    [](AnimatorTest& f, Animator& a) {
+                      f.animators.RegisterController({.name = "Busy", .states = {{.name = "Replaced"}}});
+                      a.SetController("Other");
+                    },
+                    "Elsewhere",
                     {"act@4"}}));
 
 TEST_F(AnimatorTest, BadControllersAndNamesAreLoggedAndSurvived) {
