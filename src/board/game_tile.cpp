@@ -126,16 +126,13 @@ void GameTile::SetExitTunnel(GameTile* cell) {
   LanesChanged();
 }
 
-const GameTile::DropLinks& GameTile::Links() const {
+void GameTile::ResolveLinks() const {
   // A cell dies or is handed out again only once the board is torn down, which marks the links
   // changed (Clear, Setting, the destructor): until then these pointers stand for the handles.
-  if (dropLinks.epoch != linksEpoch) {
-    dropLinks.epoch = linksEpoch;
-    dropLinks.exit = ExitTile();
-    dropLinks.below = GetConnectTileOrNull(DropDirection());
-    dropLinks.landing = LandingTileOrNull(DropDirection());
-  }
-  return dropLinks;
+  dropLinks.epoch = linksEpoch;
+  dropLinks.exit = ExitTile();
+  dropLinks.below = GetConnectTileOrNull(DropDirection());
+  dropLinks.landing = LandingTileOrNull(DropDirection());
 }
 
 GameTile* GameTile::GetConnectTileOrNull(EDirection direction) const {
@@ -157,7 +154,7 @@ void GameTile::AddBlock(GameBlock* block) {
     // The replaced block no longer stands here, so it must not keep pointing at this cell.
     if (old != block && old->Tile() == this) old->DetachFromTile();
   }
-  blocks.emplace_back(block);
+  blocks.push_back(block);
 }
 
 void GameTile::RemoveBlock(GameBlock* block) {
@@ -315,7 +312,7 @@ bool GameTile::IsDropAbleBigRelicSupport(EDirection direction) const {
 
 bool GameTile::IsDropAble(EDirection direction) const {
   // The support test holds every test of a plain block but the END cell's.
-  if (TileKind() == ETileKind::END) return false;
+  if (TileKind() == ETileKind::END || !MayLeaveToward(direction)) return false;
   GameBlock* normal = SupportingNormalOrNull(direction);
   if (!normal) return false;
   if (normal->ID() == EID::BIG_RELIC) {

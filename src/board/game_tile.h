@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "board/block_slots.h"
 #include "board/direction_tile.h"
 #include "board/explosion.h"
 #include "board/tile.h"
@@ -118,6 +119,8 @@ class GameTile : public engine::Component {
   // Some cell's kind, drop direction, neighbours or tunnel changed, or a cell went: every cell
   // works out its drop links again when next asked.
   static void LanesChanged() { ++linksEpoch; }
+  // Raised by every such change: pointers to cells taken while it stays the same stay good.
+  static std::uint64_t LanesEpoch() { return linksEpoch; }
   // A START cell can take a new block.
   bool IsCreateBlock() const;
   // The cell's step of a gravity pass: its plain block falls as far as it can.
@@ -175,7 +178,11 @@ class GameTile : public engine::Component {
     GameTile* below = nullptr;    // GetConnectTileOrNull(DropDirection())
     GameTile* landing = nullptr;  // LandingTileOrNull(DropDirection())
   };
-  const DropLinks& Links() const;
+  const DropLinks& Links() const {
+    if (dropLinks.epoch != linksEpoch) ResolveLinks();
+    return dropLinks;
+  }
+  void ResolveLinks() const;
   inline static std::uint64_t linksEpoch = 1;
   Explosion& PendingExplosion();
   // The one walk behind both explosion routines.
@@ -195,7 +202,7 @@ class GameTile : public engine::Component {
   bool isRelicTarget = false;
   Tile tile;
   mutable DropLinks dropLinks;
-  std::vector<engine::Handle<GameBlock>> blocks;
+  BlockSlots blocks;
 
   // Each registration fills the pending records; the routine it starts takes them over.
   std::unique_ptr<Explosion> pendingExplosion;

@@ -3,6 +3,7 @@
 // board objects (big objects, tablets, barricades, rails, gears, tunnel and extra markers).
 // It builds the board from the stage record and tears it down again.
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -305,6 +306,11 @@ class TileManager : public Singleton<TileManager> {
   // lane per cycle, all lanes in step; worked out at the first pass over the lanes in place.
   std::vector<engine::Handle<GameTile>> gravityOrder;
   const std::vector<engine::Handle<GameTile>>& GravityOrder();
+  // The same cells as plain pointers (nothing for a cell gone), taken at the lanes' epoch
+  // `gravityCellsEpoch`: a cell goes only with a change of the lanes, so while the epoch
+  // stands the pointers are the handles' answers without a check each.
+  std::vector<GameTile*> gravityCells;
+  std::uint64_t gravityCellsEpoch = 0;
   // The loop asks every frame whether a cell explodes and whether a relic lies on a relic
   // target: these lists hold the cells that can answer yes, so the asks do not read every cell.
   // The cells that started an explosion routine (some may have ended it since).

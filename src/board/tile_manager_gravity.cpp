@@ -13,6 +13,7 @@ namespace game {
 const std::vector<engine::Handle<GameTile>>& TileManager::GravityOrder() {
   // The visit order hangs on the lanes alone, so it is worked out once per board.
   if (!gravityOrder.empty()) return gravityOrder;
+  gravityCellsEpoch = 0;
   std::vector<GameTile*> frontier = EndTiles();
   std::vector<bool> seen(tileGrid.size(), false);
   auto firstVisit = [&](const GameTile* cell) {
@@ -40,8 +41,16 @@ const std::vector<engine::Handle<GameTile>>& TileManager::GravityOrder() {
 }
 
 void TileManager::Drop() {
-  for (const auto& handle : GravityOrder()) {
-    if (GameTile* cell = handle.Get()) cell->Drop();
+  const auto& order = GravityOrder();
+  if (gravityCellsEpoch != GameTile::LanesEpoch() || gravityCells.size() != order.size()) {
+    gravityCells.clear();
+    for (const auto& handle : order) gravityCells.push_back(handle.Get());
+    gravityCellsEpoch = GameTile::LanesEpoch();
+  }
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    // No cell goes during a pass; should one, the handles answer from there on.
+    GameTile* cell = gravityCellsEpoch == GameTile::LanesEpoch() ? gravityCells[i] : order[i].Get();
+    if (cell) cell->Drop();
   }
 }
 
