@@ -63,59 +63,49 @@ class PlainReader {
     }
   }
 
-  bool Object(json& out, int depth) {
-    if (depth > kDeepest) return false;
+  // Takes `c` when it comes next.
+  bool Take(char c) {
+    if (p_ == end_ || *p_ != c) return false;
     ++p_;
-    out = json::object();
+    return true;
+  }
+
+  // A bracketed list split by commas, its opening bracket next; `item` reads one entry.
+  template <class Item>
+  bool List(char close, Item item) {
+    ++p_;
     SkipSpace();
-    if (p_ != end_ && *p_ == '}') {
-      ++p_;
-      return true;
-    }
+    if (Take(close)) return true;
     while (true) {
       SkipSpace();
+      if (!item()) return false;
+      SkipSpace();
+      if (Take(close)) return true;
+      if (!Take(',')) return false;
+    }
+  }
+
+  bool Object(json& out, int depth) {
+    if (depth > kDeepest) return false;
+    out = json::object();
+    auto& members = out.get_ref<json::object_t&>();
+    return List('}', [&] {
       std::string key;
       if (p_ == end_ || *p_ != '"' || !String(key)) return false;
       SkipSpace();
-      if (p_ == end_ || *p_ != ':') return false;
-      ++p_;
+      if (!Take(':')) return false;
       SkipSpace();
-      auto [it, added] = out.get_ref<json::object_t&>().emplace(std::move(key), json());
+      auto [it, added] = members.emplace(std::move(key), json());
       // A repeated key is left to the library, which decides which value stands.
-      if (!added || !Value(it->second, depth)) return false;
-      SkipSpace();
-      if (p_ == end_) return false;
-      if (*p_ == '}') {
-        ++p_;
-        return true;
-      }
-      if (*p_ != ',') return false;
-      ++p_;
-    }
+      return added && Value(it->second, depth);
+    });
   }
 
   bool Array(json& out, int depth) {
     if (depth > kDeepest) return false;
-    ++p_;
     out = json::array();
-    SkipSpace();
-    if (p_ != end_ && *p_ == ']') {
-      ++p_;
-      return true;
-    }
     auto& items = out.get_ref<json::array_t&>();
-    while (true) {
-      SkipSpace();
-      if (!Value(items.emplace_back(), depth)) return false;
-      SkipSpace();
-      if (p_ == end_) return false;
-      if (*p_ == ']') {
-        ++p_;
-        return true;
-      }
-      if (*p_ != ',') return false;
-      ++p_;
-    }
+    return List(']', [&] { return Value(items.emplace_back(), depth); });
   }
 
   // Without escapes only: a string with one goes to the library. Other characters are taken
@@ -186,8 +176,7 @@ class PlainReader {
       Digits();
     }
     bool whole = true;
-    if (p_ != end_ && *p_ == '.') {
-      ++p_;
+    if (Take('.')) {
       whole = false;
       if (!Digits()) return false;
     }
