@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "blocks/block_template.h"
 #include "blocks/game_block.h"
 #include "board/tile_manager.h"
 #include "engine/core/world.h"
@@ -61,21 +62,11 @@ void GameTile::ApplyImage() {
 }
 
 void GameTile::LineSetting() {
-  // A cell the pool hands out again is recycled with its pieces, which renews their identities:
-  // the template's pieces are this object's children "Line0" to "Line7".
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i]) continue;
-    const std::string name = "Line" + std::to_string(i);
-    for (int c = 0; c < transform().ChildCount(); ++c) {
-      engine::GameObject& child = transform().GetChild(c)->gameObject();
-      if (child.Name() == name && !child.IsDestroyPending()) lines[i] = &child;
-    }
-  }
-  for (auto& line : lines) {
-    if (line) line->SetActive(false);
-  }
+  // A cell shows a piece on each side where it meets the outside (no neighbour, or a LADDER or
+  // VOID one), and a corner piece where both of its sides do. Only those pieces are made: most
+  // cells of a board show none.
+  std::array<bool, 8> shown{};
   if (!IsPassedOver(this)) {
-    std::array<bool, 8> shown{};
     for (EDirection edge : {EDirection::UP, EDirection::LEFT, EDirection::RIGHT, EDirection::DOWN}) {
       const GameTile* n = GetConnectTileOrNull(edge);
       shown[static_cast<int>(edge)] = !n || IsPassedOver(n);
@@ -84,15 +75,45 @@ void GameTile::LineSetting() {
     shown[5] = shown[0] && shown[2];
     shown[6] = shown[3] && shown[1];
     shown[7] = shown[3] && shown[2];
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-      if (shown[i] && lines[i]) lines[i]->SetActive(true);
-    }
   }
-  // A play board keeps only the pieces it shows.
-  for (auto& line : lines) {
-    if (line && !line->ActiveSelf()) {
-      world().Destroy(line.Get());
-      line.Reset();
+  // Edge pieces (top, left, right, bottom) lie on the cell's sides, corner pieces on its corners.
+  struct Piece {
+    engine::Vector3 at;
+    float angle;
+    const char* sprite;
+  };
+  constexpr float h = kBoardCell * 0.5f;
+  static constexpr std::array<Piece, 8> pieces{{
+      {{0.f, h, 0.f}, 0.f, "TileLine"},
+      {{-h, 0.f, 0.f}, 90.f, "TileLine"},
+      {{h, 0.f, 0.f}, 270.f, "TileLine"},
+      {{0.f, -h, 0.f}, 180.f, "TileLine"},
+      {{-h, h, 0.f}, 0.f, "TileLineCorner"},
+      {{h, h, 0.f}, 270.f, "TileLineCorner"},
+      {{-h, -h, 0.f}, 90.f, "TileLineCorner"},
+      {{h, -h, 0.f}, 180.f, "TileLineCorner"},
+  }};
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string name = "Line" + std::to_string(i);
+    // A cell the pool hands out again is recycled with the pieces it showed, which renews their
+    // identities: they are found again among its children by name.
+    if (!lines[i]) {
+      for (int c = 0; c < transform().ChildCount(); ++c) {
+        engine::GameObject& child = transform().GetChild(c)->gameObject();
+        if (child.Name() == name && !child.IsDestroyPending()) lines[i] = &child;
+      }
+    }
+    if (!shown[i]) {
+      if (lines[i]) world().Destroy(lines[i].Get());
+      lines[i].Reset();
+    } else if (lines[i]) {
+      lines[i]->SetActive(true);
+    } else {
+      engine::GameObject& line = world().CreateObject(name, &transform());
+      line.transform().SetLocalPosition(pieces[i].at);
+      line.transform().SetLocalEulerAngles({0.f, 0.f, pieces[i].angle});
+      AddBoardSprite(line, pieces[i].sprite, 5);
+      lines[i] = &line;
     }
   }
 }

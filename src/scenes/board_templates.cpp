@@ -1,6 +1,5 @@
 #include "scenes/board_templates.h"
 
-#include <array>
 #include <string>
 
 #include "blocks/block_kind_table.h"
@@ -23,30 +22,7 @@ void BuildCell(engine::GameObject& obj) {
   auto& floor = AddBoardSprite(obj, "Tile_NORMAL", -10);
   auto& cell = obj.AddComponent<GameTile>();
   cell._renderer = &floor;
-  // Edge pieces (top, left, right, bottom) lie on the cell's sides, corner pieces on its corners.
-  struct Piece {
-    engine::Vector3 at;
-    float angle;
-    const char* sprite;
-  };
-  const float h = kBoardCell * 0.5f;
-  const std::array<Piece, 8> pieces{{
-      {{0.f, h, 0.f}, 0.f, "TileLine"},
-      {{-h, 0.f, 0.f}, 90.f, "TileLine"},
-      {{h, 0.f, 0.f}, 270.f, "TileLine"},
-      {{0.f, -h, 0.f}, 180.f, "TileLine"},
-      {{-h, h, 0.f}, 0.f, "TileLineCorner"},
-      {{h, h, 0.f}, 270.f, "TileLineCorner"},
-      {{-h, -h, 0.f}, 90.f, "TileLineCorner"},
-      {{h, -h, 0.f}, 180.f, "TileLineCorner"},
-  }};
-  for (std::size_t i = 0; i < pieces.size(); ++i) {
-    engine::GameObject& line = obj.world().CreateObject("Line" + std::to_string(i), &obj.transform());
-    line.transform().SetLocalPosition(pieces[i].at);
-    line.transform().SetLocalEulerAngles({0.f, 0.f, pieces[i].angle});
-    AddBoardSprite(line, pieces[i].sprite, 5);
-    cell.lines[i] = &line;
-  }
+  // The border pieces are made by the line setting, for the sides the cell shows.
 }
 
 void BuildTimeBombText(engine::GameObject& obj) {
