@@ -253,10 +253,9 @@ void BlockManager::CloseUpBlockList() {
 }
 
 void BlockManager::SetBlockPosition() {
-  // Runs at every wait for a move, and a block's placing adds or removes no block.
-  for (const auto& h : blockList) {
-    if (GameBlock* b = h.Get()) b->SetTilePosition();
-  }
+  // Runs at every wait for a move. A block's SetTilePosition hands SetPosition the block's own
+  // cell, and SetPosition places only a block handed no cell, so this placing moves no block
+  // and leaves every render order as it is (a tutorial's highlight too): no block is visited.
 }
 
 void BlockManager::HighlightOff() {

@@ -81,6 +81,9 @@ class BlockManager : public Singleton<BlockManager> {
 
   // Tappable groups and the start board's line test.
   GameBlock* BlastHintCheck();
+  // What the last search returned (the first live block of its first group), for a caller that
+  // knows no block, cell or window changed since; drops a pending tap as the search does.
+  GameBlock* LastHintCheck();
   bool BlastHintCheck_Bool() { return BlastHintCheck() != nullptr; }
   bool PopCheck(bool isFirstSetting);
   bool NormalPopCheck(const std::vector<GameBlock*>& floodBlocks, bool isFirstSetting);
@@ -287,6 +290,7 @@ class BlockManager : public Singleton<BlockManager> {
   std::vector<GameBlock*> hintGroup;
   std::vector<GameBlock*> hintStarts;
   std::vector<std::vector<engine::Handle<GameBlock>>> spareGroups;
+  GameBlock* FirstGroupBlock() const;
 
   // The live members of a group, in order.
   static std::vector<GameBlock*> LiveGroup(const std::vector<engine::Handle<GameBlock>>& group);

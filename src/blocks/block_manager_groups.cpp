@@ -139,9 +139,19 @@ GameBlock* BlockManager::BlastHintCheck() {
       popList.back().assign(group.begin(), group.end());
     }
   }
+  return FirstGroupBlock();
+}
+
+GameBlock* BlockManager::LastHintCheck() {
+  touchBlock.Reset();
+  popBlocks.clear();
+  return FirstGroupBlock();
+}
+
+GameBlock* BlockManager::FirstGroupBlock() const {
   for (const auto& group : popList) {
     for (const auto& h : group) {
-      if (h) return h.Get();
+      if (GameBlock* b = h.Get()) return b;
     }
   }
   return nullptr;

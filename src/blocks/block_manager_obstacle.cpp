@@ -33,6 +33,22 @@ constexpr std::size_t kLava = SlotOf(EID::LAVA);
 constexpr std::size_t kClimbRelic = SlotOf(EID::CLIMBRELIC);
 constexpr std::size_t kTurnBox = SlotOf(EID::TURN_BOX);
 
+// SlotOf for a block's kind while the phase sorts the board's blocks (most of which take no turn).
+std::size_t PhaseSlot(EID kind) {
+  switch (kind) {
+    case EID::LAVA:
+    case EID::TIMEBOMB_ICE:
+    case EID::TIMEBOMB_LAVA:
+    case EID::CHAMELEON:
+    case EID::CLIMBRELIC:
+    case EID::TURN_BOX:
+    case EID::DOUBLE:
+      return SlotOf(kind);
+    default:
+      return kPhaseKinds.size();
+  }
+}
+
 using Snapshot = std::vector<engine::Handle<GameBlock>>;
 
 std::vector<GameBlock*> Live(const Snapshot& blocks) {
@@ -73,8 +89,11 @@ bool BlockManager::ObstacleStep() {
   // Snapshots before anything moves: blocks made during the phase take no turn in it.
   std::array<Snapshot, kPhaseKinds.size()> lists;
   int lavaTotal = 0;
-  for (GameBlock* b : Blocks()) {
-    const std::size_t slot = SlotOf(b->ID());
+  // Sorting the blocks only reads them, so the list is walked in place.
+  for (const auto& h : blockList) {
+    GameBlock* b = h.Get();
+    if (!b) continue;
+    const std::size_t slot = PhaseSlot(b->ID());
     if (slot == kPhaseKinds.size()) continue;
     lists[slot].emplace_back(b);
     if (b->ID() == EID::LAVA) lavaTotal += b->HP();

@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "turn/logic_context.h"
 #include "turn/logic_states.h"
 
@@ -21,6 +23,7 @@ void DropLogic::Enter() {
     board.Drop();
     board.CreateBlock();
   }
+  bool searched = false;
   if (blocks.isRainbowCoroutine) {
     blocks.SetRainbowsNextPop(true);
   } else if (stage.VictoryLogicShow) {
@@ -29,6 +32,7 @@ void DropLogic::Enter() {
     blocks.ChangeSprite();
   } else {
     blocks.BlastHintCheck();  // refreshes the groups and their preview sprites
+    searched = true;
   }
   if (!blocks.IsMovingEnd() || blocks.isRainbowCoroutine || board.IsBombing() || ctx->play.RainbowCount != 0) {
     return;
@@ -36,7 +40,12 @@ void DropLogic::Enter() {
   if (!blocks.IsEndObstacleActive) {
     ctx->ChangeTo<ObstacleLogic>();
   } else {
-    ctx->ChangeTo<WaitUserInputLogic>();
+    // What runs between here and the wait's search (this state's exit: the landed blocks'
+    // drop marks and the pending tap's drop; the wait's placing of the blocks) changes nothing
+    // the search reads.
+    auto wait = std::make_unique<WaitUserInputLogic>();
+    wait->groupsSearched = searched;
+    ctx->logic.ChangeLogicState(std::move(wait));
   }
 }
 

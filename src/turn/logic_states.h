@@ -41,6 +41,9 @@ class WaitUserInputLogic : public LogicState {
   engine::Handle<GameBlock> hintInfo;
   // Seconds since the last drop-lane hint.
   float gravityTime = 0.f;
+  // Entered straight from a drop step that has just searched the groups: nothing since then
+  // moved a block or the window, so the search's result is taken instead of a second search.
+  bool groupsSearched = false;
   // A held swap closed the taps; they open again once it has been undone.
   bool swapHoldsTaps = false;
   // The automatic player has made this wait's move.

@@ -236,11 +236,8 @@ bool StageManager::IsMissionClearInPreMap() {
     case EID::RELIC_IN_INVISIBLE_BOX:
     case EID::GLASS_COLOR:
     case EID::CLAM:
-    case EID::TURN_BOX: {
-      const std::vector<GameBlock*> blocks = registry->GetBlocksToUseID(first);
-      return std::none_of(blocks.begin(), blocks.end(),
-                          [&](const GameBlock* b) { return board->IsPreViewTile(b->Tile()); });
-    }
+    case EID::TURN_BOX:
+      return registry->GetCountToUseIDandPreview(first) == 0;
     case EID::JAM:
       return board->GetPreViewTile(ETileKind::END) + board->GetPreViewTile(ETileKind::START) +
                  board->GetPreViewTile(ETileKind::NORMAL) ==

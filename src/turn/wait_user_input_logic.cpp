@@ -89,7 +89,7 @@ void WaitUserInputLogic::Enter() {
     if (ctx->play.CameraIsMoving) return;
   }
   if (stage.PreMoveCount <= 5) stage.ShowFiveCountPopup();
-  hintInfo = blocks.BlastHintCheck();
+  hintInfo = groupsSearched ? blocks.LastHintCheck() : blocks.BlastHintCheck();
   if (!hintInfo) {
     isShuffle = true;
     board.SetShuffleTile();

@@ -75,5 +75,38 @@ TEST(PlayHints, WithoutAGroupTheWaitClosesTapsAndShufflesUntilOneExists) {
   EXPECT_TRUE(w.IsSettledAndFull());
 }
 
+// The wait entered straight from the drop step that searched the groups takes that search's
+// result: its hint and the registry's groups are those a fresh search of the board finds.
+TEST(PlayHints, AWaitEnteredFromADropStepHoldsTheGroupsAFreshSearchFinds) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> blocks;
+    CellPosition tap;
+  };
+  const std::vector<Case> cases{
+      {"three reds refilled", WithCells(NoGroupPattern(), 'R', {{4, 6}, {4, 7}, {4, 8}}), {4, 8}},
+      {"five reds leave a rocket", WithCells(NoGroupPattern(), 'R', {{4, 4}, {4, 5}, {4, 6}, {4, 7}, {4, 8}}), {4, 8}},
+      {"nine reds leave a rainbow",
+       WithCells(NoGroupPattern(), 'R', {{3, 6}, {4, 6}, {5, 6}, {3, 7}, {4, 7}, {5, 7}, {3, 8}, {4, 8}, {5, 8}}),
+       {4, 8}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TurnWorld w(PlainStage(c.blocks, 20));
+    ASSERT_GE(w.StepUntilWaiting(), 0);
+    ASSERT_TRUE(w.Tap(c.tap.x, c.tap.y));
+    ASSERT_GE(w.StepUntil([&] { return !w.IsWaiting(); }), 0);
+    ASSERT_GE(w.StepUntilWaiting(), 0);
+    const auto* wait = dynamic_cast<const LogicStates::WaitUserInputLogic*>(w.logic->Machine().GetCurrentState());
+    ASSERT_NE(wait, nullptr);
+    EXPECT_TRUE(wait->groupsSearched);
+    GameBlock* const hint = wait->hintInfo.Get();
+    ASSERT_NE(hint, nullptr);
+    const auto groups = w.registry->PopList();
+    EXPECT_EQ(w.registry->BlastHintCheck(), hint);
+    EXPECT_EQ(w.registry->PopList(), groups);
+  }
+}
+
 }  // namespace
 }  // namespace game::testing
