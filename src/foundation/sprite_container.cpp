@@ -34,14 +34,13 @@ bool ReadColor(JsonFields& fields, const nlohmann::json& row, EColor& out) {
 }
 
 // A sprite the library lacks stays in its place as nullptr, so later hit points keep theirs.
-engine::SpritePtr Sprite(std::string_view file, const std::string& entry, const std::string& name,
-                         engine::BoundedLog& log) {
-  engine::SpritePtr sprite = engine::SpriteLibrary::Get(name);
-  if (!sprite) {
-    log.Write(std::string(file) + ": " + entry + ": no sprite " + engine::QuotedExcerpt(name) +
-              " in the sprite library; it shows nothing");
-  }
-  return sprite;
+// One its fallback would make (a picture read from its file) is left to the first look-up.
+SpriteSlot Sprite(std::string_view file, const std::string& entry, std::string name, engine::BoundedLog& log) {
+  if (engine::SpritePtr known = engine::SpriteLibrary::Find(name)) return known;
+  if (!name.empty() && engine::SpriteLibrary::HasFallback()) return SpriteSlot::Named(std::move(name));
+  log.Write(std::string(file) + ": " + entry + ": no sprite " + engine::QuotedExcerpt(name) +
+            " in the sprite library; it shows nothing");
+  return nullptr;
 }
 
 bool ReadColorRows(JsonFields& fields, std::string_view file, std::vector<HpColorMatrix>& out,
@@ -129,7 +128,7 @@ struct SpriteTables {
           const auto kind = EIDFromName(id);
           if (!kind) return entry.Fail(entry.EntryName("eID"), engine::QuotedExcerpt(id) + " names no block kind");
           row.eID = *kind;
-          row.MissionSprite = Sprite(file, entry.EntryName("MissionSprite"), sprite, missingSprites);
+          row.MissionSprite = Sprite(file, entry.EntryName("MissionSprite"), std::move(sprite), missingSprites);
           tables.MissionImages.push_back(std::move(row));
           return true;
         });
@@ -144,11 +143,11 @@ engine::SpritePtr LookUp(const std::vector<Row>& rows, Key Row::*key, Key wanted
     if (row.*key != wanted) continue;
     for (const HpColorMatrix& matrix : row.colors) {
       if (matrix.color == color && hp >= 1 && static_cast<int>(matrix.hp.size()) >= hp) {
-        return matrix.hp[static_cast<std::size_t>(hp - 1)];
+        return matrix.hp[static_cast<std::size_t>(hp - 1)].Get();
       }
     }
     if (row.colors.empty() || row.colors.front().hp.empty()) return nullptr;
-    return row.colors.front().hp.front();
+    return row.colors.front().hp.front().Get();
   }
   return nullptr;
 }
@@ -163,6 +162,26 @@ std::vector<HpColorMatrix> ColorRows(const std::vector<Row>& rows, Key Row::*key
 }
 
 }  // namespace
+
+SpriteSlot SpriteSlot::Named(std::string name) {
+  SpriteSlot slot;
+  slot.name_ = std::move(name);
+  slot.lookedUp_ = false;
+  return slot;
+}
+
+const engine::SpritePtr& SpriteSlot::Get() const {
+  if (!lookedUp_) {
+    sprite_ = engine::SpriteLibrary::Get(name_);
+    lookedUp_ = true;
+  }
+  return sprite_;
+}
+
+std::string_view SpriteSlot::Name() const {
+  if (!lookedUp_) return name_;
+  return sprite_ ? std::string_view(sprite_->name) : std::string_view();
+}
 
 bool SpriteContainer::LoadTables(std::string_view settingsPath) {
   auto tables =
@@ -185,8 +204,9 @@ engine::SpritePtr SpriteContainer::GetSpriteOrNull(int id, std::string_view Spri
   for (const BlockSpriteInfo& row : list) {
     if (row.id != static_cast<EID>(id)) continue;
     for (const HpColorMatrix& matrix : row.colors) {
-      for (const engine::SpritePtr& sprite : matrix.hp) {
-        if (sprite && sprite->name == SpriteName) return sprite;
+      for (const SpriteSlot& slot : matrix.hp) {
+        if (slot.Name() != SpriteName) continue;
+        if (const engine::SpritePtr& sprite = slot.Get()) return sprite;
       }
     }
   }
@@ -208,7 +228,7 @@ std::vector<HpColorMatrix> SpriteContainer::GetCountOfContainer(ExceptionList ex
 engine::SpritePtr SpriteContainer::GetMissionImage(int iD) const {
   for (auto it = MissionImages.rbegin(); it != MissionImages.rend(); ++it) {
     if (it->eID != static_cast<EID>(iD)) continue;
-    if (it->MissionSprite) return it->MissionSprite;
+    if (const engine::SpritePtr& sprite = it->MissionSprite.Get()) return sprite;
     break;
   }
   return GetSpriteOrNull(iD, EColor::RED, 1);

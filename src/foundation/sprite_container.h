@@ -4,8 +4,11 @@
 // It sits on the scene object named "SpriteContainer"; its tables are scene data read from
 // assets/settings/ and do not change while the scene runs.
 
+#include <cstddef>
 #include <nlohmann/json_fwd.hpp>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -16,11 +19,33 @@
 
 namespace game {
 
+// A sprite of the tables, kept by name until it is first shown or asked for and then taken
+// from the sprite library: a run that draws nothing reads a picture's size from its file only
+// for the sprites it uses, not for every sprite the tables name.
+class SpriteSlot {
+ public:
+  SpriteSlot() = default;
+  SpriteSlot(std::nullptr_t) {}         // NOLINT: an empty place
+  SpriteSlot(engine::SpritePtr sprite)  // NOLINT: a sprite at hand
+      : sprite_(std::move(sprite)), lookedUp_(true) {}
+  // A sprite the library does not hold yet and gives when it is first asked for.
+  static SpriteSlot Named(std::string name);
+
+  const engine::SpritePtr& Get() const;
+  // The name without looking the sprite up; empty for an empty place.
+  std::string_view Name() const;
+
+ private:
+  std::string name_;
+  mutable engine::SpritePtr sprite_;
+  mutable bool lookedUp_ = true;
+};
+
 // One colour of a kind: sprite k shows the block with k + 1 hit points.
 class HpColorMatrix {
  public:
   EColor color = EColor::NONE;
-  std::vector<engine::SpritePtr> hp;
+  std::vector<SpriteSlot> hp;
 };
 
 class BlockSpriteInfo {
@@ -38,7 +63,7 @@ class ExceptionSpriteInfo {
 class MissionImage {
  public:
   EID eID = EID::NONE;
-  engine::SpritePtr MissionSprite;
+  SpriteSlot MissionSprite;
 };
 
 class SpriteContainer : public engine::Component {
@@ -51,8 +76,10 @@ class SpriteContainer : public engine::Component {
   static constexpr std::string_view kObjectName = "SpriteContainer";
 
   // Fills the three tables from a settings resource, sprites by name from the sprite library.
-  // Unusable rows are logged and left out; a sprite the library lacks is logged and shows
-  // nothing. False, with the tables left empty, when the resource is missing or unusable.
+  // Unusable rows are logged and left out; a sprite the library lacks (and has no fallback for)
+  // is logged and shows nothing. A sprite the library's fallback makes is made when the table
+  // first gives it out. False, with the tables left empty, when the resource is missing or
+  // unusable.
   bool LoadTables(std::string_view settingsPath);
 
   // The first row of the kind decides: its first colour row of that colour holding at least

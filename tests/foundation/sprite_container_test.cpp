@@ -161,5 +161,40 @@ TEST(SpriteContainerTables, LoadFromSettingsLoggingWhatCannotBeUsed) {
   EXPECT_TRUE(registry.list.empty());
 }
 
+// A headless run's library makes a sprite by reading its picture's size from the file: the
+// tables name every sprite of the game, so they ask for one only when it is given out.
+TEST(SpriteContainerTables, SpritesTheLibraryMakesAreAskedForWhenFirstGivenOut) {
+  S("t_held");
+  std::vector<std::string> asked;
+  engine::SpriteLibrary::SetFallback([&](std::string_view name) -> engine::SpritePtr {
+    asked.emplace_back(name);
+    return std::make_shared<const engine::Sprite>(engine::Sprite{.name = std::string(name)});
+  });
+  testing::TempAssets assets;
+  assets.Write("settings/sprites", R"({
+    "list": [{"id": "NORMAL", "colors": [{"color": "RED", "hp": ["t_made_red"]},
+                                         {"color": "BLUE", "hp": ["t_made_blue", "t_held"]}]},
+             {"id": "BOX", "colors": [{"color": "NONE", "hp": ["t_made_box", ""]}]}],
+    "exceptions": [],
+    "MissionImages": [{"eID": "BOX", "MissionSprite": "t_made_icon"}]
+  })");
+  engine::World world;
+  auto& registry = world.CreateObject("SpriteContainer").AddComponent<SpriteContainer>();
+  engine::LogCapture log;
+  ASSERT_TRUE(registry.LoadTables("settings/sprites"));
+  EXPECT_TRUE(asked.empty()) << asked.front();
+  EXPECT_TRUE(log.Contains("settings/sprites: list[1].colors[0].hp[1]: no sprite \"\""))
+      << "an empty name is still told at once";
+
+  EXPECT_EQ(NameOf(registry.GetSpriteOrNull(0, EColor::BLUE, 2)), "t_held");
+  EXPECT_EQ(NameOf(registry.GetSpriteOrNull(0, EColor::BLUE, 1)), "t_made_blue");
+  EXPECT_EQ(NameOf(registry.GetSpriteOrNull(0, EColor::BLUE, 1)), "t_made_blue");
+  EXPECT_EQ(NameOf(registry.GetSpriteOrNull(0, "t_made_red")), "t_made_red");
+  EXPECT_EQ(registry.GetSpriteOrNull(8, "t_made_red"), nullptr);
+  EXPECT_EQ(NameOf(registry.GetMissionImage(8)), "t_made_icon");
+  EXPECT_EQ(asked, (std::vector<std::string>{"t_made_blue", "t_made_red", "t_made_icon"}));
+  engine::SpriteLibrary::SetFallback(nullptr);
+}
+
 }  // namespace
 }  // namespace game

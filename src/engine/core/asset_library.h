@@ -34,6 +34,13 @@ class AssetLibrary {
     if (made) table.emplace(std::string(name), made);
     return made;
   }
+  // The asset of that name if it is held, without asking the fallback.
+  static Ptr Find(std::string_view name) {
+    auto& table = Table();
+    auto it = table.find(name);
+    return it == table.end() ? nullptr : it->second;
+  }
+  static bool HasFallback() { return static_cast<bool>(Fallback()); }
   // What unknown names get from now on; an empty function turns the fallback off.
   static void SetFallback(std::function<Ptr(std::string_view)> fallback) { Fallback() = std::move(fallback); }
 
