@@ -87,7 +87,8 @@ class PlainReader {
 
   bool Object(json& out, int depth) {
     if (depth > kDeepest) return false;
-    out = json::object();
+    // Made by kind: the library's json::object() goes through its initializer-list machinery.
+    out = json(json::value_t::object);
     auto& members = out.get_ref<json::object_t&>();
     return List('}', [&] {
       std::string key;
@@ -95,15 +96,17 @@ class PlainReader {
       SkipSpace();
       if (!Take(':')) return false;
       SkipSpace();
-      auto [it, added] = members.emplace(std::move(key), json());
+      // Keys written in order go in at the end without a search.
+      const std::size_t before = members.size();
+      const auto it = members.emplace_hint(members.end(), std::move(key), json());
       // A repeated key is left to the library, which decides which value stands.
-      return added && Value(it->second, depth);
+      return members.size() != before && Value(it->second, depth);
     });
   }
 
   bool Array(json& out, int depth) {
     if (depth > kDeepest) return false;
-    out = json::array();
+    out = json(json::value_t::array);
     auto& items = out.get_ref<json::array_t&>();
     return List(']', [&] { return Value(items.emplace_back(), depth); });
   }

@@ -69,6 +69,8 @@ TEST(JsonText, ReadsEveryTextAsTheLibraryDoes) {
       // what the plain reader leaves to the library
       R"({"escaped": "a\"b\\c\/d\n\u00e9\ud83d\ude00"})",
       R"({"twice": 1, "twice": 2})",
+      R"({"b": 1, "a": 2, "c": 3, "a": 4})",
+      R"({"c": 1, "a": 2, "b": 3, "d": {"z": 1, "y": 2}})",
       "\xef\xbb\xbf{\"bom\": 1}",
       deep,
       // not JSON
