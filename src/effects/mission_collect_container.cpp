@@ -5,7 +5,6 @@
 
 #include "engine/core/excerpt.h"
 #include "engine/core/log.h"
-#include "engine/render/sprite_library.h"
 #include "foundation/eid.h"
 #include "foundation/json_fields.h"
 #include "foundation/resource_loader.h"
@@ -34,8 +33,8 @@ struct MissionSpriteTable {
       if (!kind) return entry.Fail(entry.EntryName("ID"), "is no block kind");
       row.ID = static_cast<int>(*kind);
       for (std::size_t i = 0; i < names.size(); ++i) {
-        engine::SpritePtr sprite = engine::SpriteLibrary::Get(names[i]);
-        if (!sprite) {
+        SpriteSlot sprite = SpriteSlot::ForName(names[i]);
+        if (sprite.Missing()) {
           missing.Write(std::string(file) + ": " + entry.EntryName("values") + "[" + std::to_string(i) +
                         "]: no sprite " + engine::QuotedExcerpt(names[i]) + "; that item flies without a picture");
         }
@@ -61,7 +60,9 @@ bool MissionCollectContainer::LoadTable(std::string_view settingsPath) {
 engine::SpritePtr MissionCollectContainer::GetSpriteOrNull(int id, int index) const {
   if (index < 0) return nullptr;
   for (const MissionSprite& row : missionSprites) {
-    if (row.ID == id && static_cast<int>(row.values.size()) > index) return row.values[static_cast<std::size_t>(index)];
+    if (row.ID == id && static_cast<int>(row.values.size()) > index) {
+      return row.values[static_cast<std::size_t>(index)].Get();
+    }
   }
   return nullptr;
 }

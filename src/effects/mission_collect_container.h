@@ -9,22 +9,23 @@
 
 #include "engine/core/component.h"
 #include "engine/render/sprite.h"
+#include "foundation/sprite_slot.h"
 
 namespace game {
 
 struct MissionSprite {
   std::string name;  // a label for the designer
   int ID = 0;        // the mission kind
-  std::vector<engine::SpritePtr> values;
+  std::vector<SpriteSlot> values;
 };
 
 class MissionCollectContainer : public engine::Component {
  public:
   std::vector<MissionSprite> missionSprites;
 
-  // Fills the table from a settings resource, sprites by name from the sprite library. A row
-  // that cannot be used is logged and left out; false, with the table empty, when the resource
-  // is missing or unusable (the items then fly without a picture).
+  // Fills the table from a settings resource, sprites by name from the sprite library (one its
+  // fallback makes is made when first given out). A row that cannot be used is logged and left out; false, with the
+  // table empty, when the resource is missing or unusable (the items then fly without a picture).
   bool LoadTable(std::string_view settingsPath);
 
   // Sprite `index` of the first row of kind `id` that has that many; nullptr when none has

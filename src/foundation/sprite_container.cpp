@@ -36,11 +36,12 @@ bool ReadColor(JsonFields& fields, const nlohmann::json& row, EColor& out) {
 // A sprite the library lacks stays in its place as nullptr, so later hit points keep theirs.
 // One its fallback would make (a picture read from its file) is left to the first look-up.
 SpriteSlot Sprite(std::string_view file, const std::string& entry, std::string name, engine::BoundedLog& log) {
-  if (engine::SpritePtr known = engine::SpriteLibrary::Find(name)) return known;
-  if (!name.empty() && engine::SpriteLibrary::HasFallback()) return SpriteSlot::Named(std::move(name));
-  log.Write(std::string(file) + ": " + entry + ": no sprite " + engine::QuotedExcerpt(name) +
-            " in the sprite library; it shows nothing");
-  return nullptr;
+  SpriteSlot slot = SpriteSlot::ForName(name);
+  if (slot.Missing()) {
+    log.Write(std::string(file) + ": " + entry + ": no sprite " + engine::QuotedExcerpt(name) +
+              " in the sprite library; it shows nothing");
+  }
+  return slot;
 }
 
 bool ReadColorRows(JsonFields& fields, std::string_view file, std::vector<HpColorMatrix>& out,
@@ -162,26 +163,6 @@ std::vector<HpColorMatrix> ColorRows(const std::vector<Row>& rows, Key Row::*key
 }
 
 }  // namespace
-
-SpriteSlot SpriteSlot::Named(std::string name) {
-  SpriteSlot slot;
-  slot.name_ = std::move(name);
-  slot.lookedUp_ = false;
-  return slot;
-}
-
-const engine::SpritePtr& SpriteSlot::Get() const {
-  if (!lookedUp_) {
-    sprite_ = engine::SpriteLibrary::Get(name_);
-    lookedUp_ = true;
-  }
-  return sprite_;
-}
-
-std::string_view SpriteSlot::Name() const {
-  if (!lookedUp_) return name_;
-  return sprite_ ? std::string_view(sprite_->name) : std::string_view();
-}
 
 bool SpriteContainer::LoadTables(std::string_view settingsPath) {
   auto tables =

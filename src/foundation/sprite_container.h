@@ -4,11 +4,8 @@
 // It sits on the scene object named "SpriteContainer"; its tables are scene data read from
 // assets/settings/ and do not change while the scene runs.
 
-#include <cstddef>
 #include <nlohmann/json_fwd.hpp>
-#include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -16,30 +13,9 @@
 #include "foundation/e_color.h"
 #include "foundation/eid.h"
 #include "foundation/exception_list.h"
+#include "foundation/sprite_slot.h"
 
 namespace game {
-
-// A sprite of the tables, kept by name until it is first shown or asked for and then taken
-// from the sprite library: a run that draws nothing reads a picture's size from its file only
-// for the sprites it uses, not for every sprite the tables name.
-class SpriteSlot {
- public:
-  SpriteSlot() = default;
-  SpriteSlot(std::nullptr_t) {}         // NOLINT: an empty place
-  SpriteSlot(engine::SpritePtr sprite)  // NOLINT: a sprite at hand
-      : sprite_(std::move(sprite)), lookedUp_(true) {}
-  // A sprite the library does not hold yet and gives when it is first asked for.
-  static SpriteSlot Named(std::string name);
-
-  const engine::SpritePtr& Get() const;
-  // The name without looking the sprite up; empty for an empty place.
-  std::string_view Name() const;
-
- private:
-  std::string name_;
-  mutable engine::SpritePtr sprite_;
-  mutable bool lookedUp_ = true;
-};
 
 // One colour of a kind: sprite k shows the block with k + 1 hit points.
 class HpColorMatrix {

@@ -54,6 +54,25 @@ TEST(MissionCollectContainer, TheTableComesFromTheSettingsAndABadRowIsLeftOut) {
   EXPECT_TRUE(log.Contains("missionSprites[2].values[0]: is 3, expected a text; the entry is skipped"));
 }
 
+TEST(MissionCollectContainer, APictureTheLibraryMakesIsAskedForWhenTheItemFirstFlies) {
+  std::vector<std::string> asked;
+  engine::SpriteLibrary::SetFallback([&](std::string_view name) -> engine::SpritePtr {
+    asked.emplace_back(name);
+    return Named(std::string(name));
+  });
+  testing::TempAssets assets;
+  assets.Write("settings/mission_sprites", R"({"missionSprites": [
+      {"name": "box", "ID": "BOX", "values": ["Mission_Made_0", "Mission_Made_1"]}]})");
+  engine::World world;
+  auto& table = world.CreateObject("MissionCollectContainer").AddComponent<MissionCollectContainer>();
+  ASSERT_TRUE(table.LoadTable("settings/mission_sprites"));
+  EXPECT_TRUE(asked.empty());
+  EXPECT_EQ(table.GetSpriteOrNull(static_cast<int>(EID::BOX), 1)->name, "Mission_Made_1");
+  EXPECT_EQ(table.GetSpriteOrNull(static_cast<int>(EID::BOX), 1)->name, "Mission_Made_1");
+  EXPECT_EQ(asked, std::vector<std::string>{"Mission_Made_1"});
+  engine::SpriteLibrary::SetFallback(nullptr);
+}
+
 TEST(MissionItemRooting, AnItemsFlightTimeAndTriggerFollowItsKind) {
   struct Case {
     int kind;
