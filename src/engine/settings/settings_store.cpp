@@ -162,8 +162,10 @@ std::variant<ConnectionPtr, Failure> OpenDatabase(const std::string& name, bool&
                  "); writes are slower but just as safe");
   }
   if (auto failure = connection->Execute("PRAGMA synchronous=NORMAL")) return *failure;
-  // The log is kept as a file at close, with its frames (see CheckpointAtClose): made again and
-  // removed by every run, it cost each start a flush of the folder and two of new files.
+  // The log is emptied at close, after its last pages are written into the database and flushed,
+  // but kept as a file: made again and removed by every run, it cost each start a flush of the
+  // folder and two of new files, several milliseconds on a busy disk.
+  if (auto failure = connection->Query("PRAGMA journal_size_limit=0", answer)) return *failure;
   int persist = 1;
   sqlite3_file_control(raw, "main", SQLITE_FCNTL_PERSIST_WAL, &persist);
   return connection;
@@ -202,23 +204,6 @@ std::optional<fs::path> MoveAside(const fs::path& file) {
   return aside;
 }
 
-// The frames of the log a close leaves in it. A log emptied at every close was started again by
-// the next run's first write, which flushes the new log's header before anything else (and the
-// truncation cost another flush's time); a log kept with the frames already copied is appended
-// to instead, and read once at the next open, so it is emptied only once it has grown past this.
-constexpr int kLogFramesKept = 32;
-
-// Copies every committed page of the log into the database file and flushes both, so that once
-// the store is closed the database file alone holds every value.
-void CheckpointAtClose(sqlite3* db) {
-  int logFrames = 0, copied = 0;
-  if (sqlite3_wal_checkpoint_v2(db, "main", SQLITE_CHECKPOINT_PASSIVE, &logFrames, &copied) != SQLITE_OK) return;
-  if (logFrames <= kLogFramesKept || copied != logFrames) return;
-  // Emptying waits for no other copy of the game: one reading now leaves it to a later close.
-  sqlite3_busy_timeout(db, 0);
-  sqlite3_wal_checkpoint_v2(db, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-}
-
 SettingsStore*& CurrentSlot() {
   static SettingsStore* current = nullptr;
   return current;
@@ -245,7 +230,6 @@ SettingsStore::SettingsStore() {
 
 SettingsStore::~SettingsStore() {
   if (CurrentSlot() == this) CurrentSlot() = nullptr;
-  if (connection_ && IsPersistent()) CheckpointAtClose(connection_->db.get());
 }
 
 void SettingsStore::Open(const fs::path& file) {

@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <cmath>
-#include <cstdint>
 #include <fstream>
 #include <limits>
 
@@ -105,34 +104,6 @@ std::string Key(std::string_view prefix, int n) {
   std::string key(prefix);
   key += std::to_string(n);
   return key;
-}
-
-// The log beside the store keeps the frames a close has copied into the database (the next
-// run appends to it instead of starting it again), so it is emptied only now and then: it
-// must neither grow without end nor ever hold what the database file lacks.
-TEST(SettingsStore, TheLogBesideTheStoreStaysSmallOverManyRuns) {
-  testing::TempFolder data;
-  constexpr std::uintmax_t kFrame = 4096 + 24;
-  constexpr std::uintmax_t kLargestLog = 32 + 32 * kFrame;  // header and the frames kept
-  bool emptied = false;
-  for (int run = 1; run <= 60; ++run) {
-    {
-      SettingsStore store(data.Path());
-      ASSERT_EQ(store.GetInt("Run"), run - 1);
-      store.SetInt("Run", run);
-      store.Write([&](SettingsWriter& writer) { writer.SetString(Key("note", run % 3), std::string(300, 'x')); });
-    }
-    const std::uintmax_t log = fs::file_size(data.Path() / "settings.db-wal");
-    EXPECT_LE(log, kLargestLog) << "after run " << run;
-    emptied = emptied || log == 0;
-    testing::TempFolder copy;
-    fs::copy_file(data.Path() / "settings.db", copy.Path() / "settings.db");
-    EXPECT_EQ(SettingsStore(copy.Path()).GetInt("Run"), run) << "the database file alone, after run " << run;
-  }
-  EXPECT_TRUE(emptied) << "the log was never emptied";
-  // A run killed after its write, with the kept frames before it in the log.
-  RunInKilledChild([&](const auto&) { SettingsStore(data.Path()).SetInt("Run", 61); });
-  EXPECT_EQ(SettingsStore(data.Path()).GetInt("Run"), 61);
 }
 
 // A multi-key write of generation g sets every key "k<i>" to g, with padding large enough that
@@ -323,8 +294,6 @@ TEST(SettingsStore, UnusableFileIsMovedAsideAndAnEmptyStoreStarts) {
              for (int i = 0; i < 2000; ++i) writer.SetString(Key("key", i), "value");
            });
          }
-         // A closed store's log only repeats pages the file holds: the file alone is damaged.
-         for (const char* companion : {"-wal", "-shm"}) fs::remove(fs::path(file).concat(companion));
          std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
          out.seekp(4096 * 3);
          out << std::string(4096 * 4, '\xee');
