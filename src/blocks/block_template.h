@@ -17,7 +17,8 @@ inline constexpr float kBoardCell = 0.8f;
 
 inline engine::SpriteRenderer& AddBoardSprite(engine::GameObject& obj, const char* spriteName, int order = 0) {
   auto& renderer = obj.AddComponent<engine::SpriteRenderer>();
-  renderer.sprite = engine::SpriteLibrary::Get(spriteName);
+  // Most templates start without a picture; the library has none for an empty name.
+  if (*spriteName) renderer.sprite = engine::SpriteLibrary::Get(spriteName);
   renderer.sortingOrder = order;
   renderer.maskInteraction = engine::SpriteMaskInteraction::VisibleInsideMask;
   return renderer;

@@ -13,6 +13,8 @@ void DynamicObjectPool::SetTemplates(const PoolTemplateList& list) {
   _amountToBuffer = list._amountToBuffer;
   _defaultBufferAmount = list._defaultBufferAmount;
   _objectParents.clear();
+  _indexByName.clear();
+  for (std::size_t i = 0; i < _objectPrefabs.size(); ++i) _indexByName.emplace(_objectPrefabs[i], static_cast<int>(i));
   engine::BoundedLog log(engine::LogLevel::Error, "DynamicObjectPool");
   for (std::size_t i = 0; i < _objectPrefabs.size(); ++i) {
     const std::string& parentName = i < list._objectParents.size() ? list._objectParents[i] : std::string();
@@ -92,10 +94,8 @@ int DynamicObjectPool::PooledCount(std::string_view objectType) const {
 }
 
 int DynamicObjectPool::IndexOf(std::string_view name) const {
-  for (std::size_t i = 0; i < _objectPrefabs.size(); ++i) {
-    if (_objectPrefabs[i] == name) return static_cast<int>(i);
-  }
-  return -1;
+  const auto it = _indexByName.find(name);
+  return it == _indexByName.end() ? -1 : it->second;
 }
 
 engine::GameObject* DynamicObjectPool::MakeCopy(std::size_t index) {

@@ -166,6 +166,19 @@ TEST_F(PoolTest, TemplateNamedTwiceServesFromTheFirst) {
   EXPECT_EQ(made->transform().Parent(), &world.FindObject("BlockRoot")->transform());
 }
 
+TEST_F(PoolTest, ANewTemplateListReplacesTheNamesOfTheLast) {
+  Use({"Block", "Tile"}, {"BlockRoot", "TileRoot"}, {0, 0});
+  Use({"Tile", "Arrow"}, {"EffectRoot", "TileRoot"}, {0, 0});
+  EXPECT_EQ(pool->GetObjectForType("Block", false), nullptr) << "no longer a template of the pool";
+  GameObject* tile = pool->GetObjectForType("Tile", false);
+  ASSERT_TRUE(tile);
+  EXPECT_EQ(tile->transform().Parent(), &world.FindObject("EffectRoot")->transform()) << "found at its new place";
+  GameObject* arrow = pool->GetObjectForType("Arrow", false);
+  ASSERT_TRUE(arrow);
+  EXPECT_TRUE(pool->PoolObject(arrow, true));
+  EXPECT_EQ(pool->PooledCount("Arrow"), 1);
+}
+
 TEST_F(PoolTest, NewCopiesGoUnderTheTemplatesParentAtScaleOne) {
   Use({"Tile"}, {"TileRoot"});
   world.FindObject("TileRoot")->transform().SetLocalPosition({1.f, 2.f, 0.f});
