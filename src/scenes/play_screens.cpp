@@ -180,6 +180,9 @@ GameUI& BuildPlayScreens(engine::World& world, StageManager& stage) {
   engine::GameObject& hostObject = ui::Rect(canvasObject, std::string(PopupManager::kObjectName), Place::Fill());
   PopupManager& host = hostObject.AddComponent<PopupManager>();
   const PopupList& list = hostObject.AddComponent<PopupList>();
+  // Found now, while the scene is small: the first look-up of a kind of component walks every
+  // component of the world, which on a full board made the first popup's frame twice as long.
+  PopupList::GetInstance();
   host.BackKeyPop = list.Popup_GamePause;
   gameUI.popupManager = &host;
 
