@@ -83,6 +83,7 @@ void BlockManager::Clear() {
   blockList.clear();
   blockListHoles = 0;
   blockListedTwice = false;
+  DropWindowIndex();
   for (const auto& h : dropMovingBlocks) {
     if (h) h->dropMovingListed = false;
   }
@@ -219,12 +220,19 @@ engine::SpritePtr BlockManager::GetBigSideColorSprite(EColor color) const {
 }
 
 void BlockManager::AddBlockToList(GameBlock* block) {
-  if (block->IsRegistered()) blockListedTwice = true;
+  if (block->IsRegistered()) {
+    blockListedTwice = true;
+    DropWindowIndex();
+  }
   // A pooled block may come back with a flag of its last life that the next clear must see.
   if (block->IsMatchMark || block->IsPopConditionClear || block->isInvicibility) popMarksRaised = true;
+  if (block->IsMatchMark) marksBeyondSearch = true;
+  // Listed again while the window list still holds it from before: its place in the list moved.
+  if (block->WindowListed()) DropWindowIndex();
   block->listSlot = blockList.size();
   blockList.emplace_back(block);
   block->SetRegistered(true);
+  NoteBlockPlaced(*block);
 }
 
 void BlockManager::RemoveBlockFromList(GameBlock* block) {
@@ -249,6 +257,7 @@ void BlockManager::RemoveBlockFromList(GameBlock* block) {
 void BlockManager::CloseUpBlockList() {
   std::erase_if(blockList, [](const engine::Handle<GameBlock>& h) { return !h; });
   blockListHoles = 0;
+  DropWindowIndex();
   for (std::size_t i = 0; i < blockList.size(); ++i) blockList[i]->listSlot = i;
 }
 

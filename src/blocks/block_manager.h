@@ -31,6 +31,7 @@ class GameBlock;
 class RewardAdsGetItem;
 class GameTile;
 class SpriteContainer;
+class TileManager;
 
 class BlockManager : public Singleton<BlockManager> {
  public:
@@ -94,6 +95,9 @@ class BlockManager : public Singleton<BlockManager> {
   void NotePopMarks() { popMarksRaised = true; }
   // The groups of the last search.
   std::vector<std::vector<GameBlock*>> PopList() const;
+  // `block` was put on a cell: the search's list of the window's blocks takes it when it came
+  // into the window.
+  void NoteBlockPlaced(GameBlock& block);
 
   // --- The tap and the pop ---
   // Takes a tap on `block` (nullptr drops a pending one); the loop counts the move.
@@ -290,6 +294,25 @@ class BlockManager : public Singleton<BlockManager> {
   std::vector<GameBlock*> hintGroup;
   std::vector<GameBlock*> hintStarts;
   std::vector<std::vector<engine::Handle<GameBlock>>> spareGroups;
+  // The registered blocks standing in the window, in list order, so that the search need not
+  // walk every block of a board of many sub-maps. An entry whose block left the window, the
+  // list or its life is dropped when the search reads it; a block coming into the window (put
+  // on a cell of it, or listed while on one) is added where it changes place. Valid while the
+  // window stays where `windowIndexCorner` says and no entry of the list moved.
+  struct WindowEntry {
+    engine::Handle<GameBlock> block;
+    std::size_t slot;
+  };
+  std::vector<WindowEntry> windowBlocks;
+  bool windowIndexValid = false;
+  CellPosition windowIndexCorner{};
+  // Only the search's marks can be up: the next search takes off those it set instead of
+  // walking every block. A line test's marks, or a block listed with a mark, end that.
+  bool marksBeyondSearch = true;
+  std::vector<engine::Handle<GameBlock>> searchMarked;
+  void DropWindowIndex();
+  // Fills `hintStarts` with the window's blocks from the window list, true when it could.
+  bool StartsFromWindowIndex(const TileManager& board);
   GameBlock* FirstGroupBlock() const;
 
   // The live members of a group, in order.

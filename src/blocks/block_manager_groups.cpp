@@ -70,6 +70,50 @@ std::vector<std::vector<GameBlock*>> BlockManager::PopList() const {
   return groups;
 }
 
+void BlockManager::NoteBlockPlaced(GameBlock& block) {
+  if (!windowIndexValid || block.WindowListed() || !block.IsRegistered()) return;
+  const GameTile* cell = block.Tile();
+  const TileManager* board = TileManager::GetInstance();
+  if (!cell || !board || !board->IsInPreView(cell->Matrix())) return;
+  const std::size_t slot = block.listSlot;
+  if (slot >= blockList.size() || !(blockList[slot] == &block)) {
+    DropWindowIndex();
+    return;
+  }
+  // Mostly a new block, listed last.
+  auto at = windowBlocks.end();
+  while (at != windowBlocks.begin() && std::prev(at)->slot > slot) --at;
+  windowBlocks.insert(at, WindowEntry{engine::Handle<GameBlock>(&block), slot});
+  block.windowListedAs = &block;
+}
+
+void BlockManager::DropWindowIndex() {
+  for (const WindowEntry& e : windowBlocks) {
+    if (GameBlock* b = e.block.Get()) b->windowListedAs.Reset();
+  }
+  windowBlocks.clear();
+  windowIndexValid = false;
+}
+
+bool BlockManager::StartsFromWindowIndex(const TileManager& board) {
+  if (!windowIndexValid || blockListedTwice || board.PreViewLeftTop() != windowIndexCorner) return false;
+  std::vector<GameBlock*>& starts = hintStarts;
+  starts.clear();
+  // Entries that no longer stand for a listed block in the window go; the rest keep their order.
+  std::erase_if(windowBlocks, [&](const WindowEntry& e) {
+    GameBlock* b = e.block.Get();
+    if (!b) return true;
+    const GameTile* cell = b->Tile();
+    if (b->IsRegistered() && b->listSlot == e.slot && cell && board.IsInPreView(cell->Matrix())) {
+      starts.push_back(b);
+      return false;
+    }
+    if (b->windowListedAs == e.block) b->windowListedAs.Reset();
+    return true;
+  });
+  return true;
+}
+
 GameBlock* BlockManager::BlastHintCheck() {
   // The groups' lists go to the spares, emptied but with their capacity, for this run's groups.
   for (auto& group : popList) {
@@ -83,18 +127,39 @@ GameBlock* BlockManager::BlastHintCheck() {
   // group reaches out of the window either.
   const TileManager* board = TileManager::GetInstance();
   auto inWindow = [board](const GameTile* cell) { return !board || board->IsInPreView(cell->Matrix()); };
-  // Runs at every drop step and nothing here adds, removes or moves a block: one walk over the
-  // list clears every mark and keeps the blocks standing in the window, in list order, as the
-  // groups' starts (on a board of many sub-maps most blocks lie outside it).
+  // Runs at every drop step and nothing here adds, removes or moves a block. Every mark goes
+  // first. On a board of many sub-maps (most of whose blocks lie outside the window), when only
+  // this search's own marks can be up, they go one by one and the window's blocks come from its
+  // list. Otherwise one walk over the list clears every mark and keeps the blocks standing in
+  // the window, in list order, as the groups' starts, and fills the window's list again.
   std::vector<GameBlock*>& starts = hintStarts;
-  starts.clear();
   popMarksRaised = true;
-  for (const auto& h : blockList) {
-    GameBlock* b = h.Get();
-    if (!b) continue;
-    b->IsMatchMark = false;
-    if (const GameTile* cell = b->Tile(); cell && inWindow(cell)) starts.push_back(b);
+  const bool byWindowList = board && board->IsMultiMap();
+  if (byWindowList && !marksBeyondSearch && StartsFromWindowIndex(*board)) {
+    for (const auto& h : searchMarked) {
+      if (GameBlock* b = h.Get(); b && b->IsRegistered()) b->IsMatchMark = false;
+    }
+  } else {
+    DropWindowIndex();
+    starts.clear();
+    for (const auto& h : blockList) {
+      GameBlock* b = h.Get();
+      if (!b) continue;
+      b->IsMatchMark = false;
+      if (const GameTile* cell = b->Tile(); cell && inWindow(cell)) starts.push_back(b);
+    }
+    // Without the window's list the marks are not noted either.
+    marksBeyondSearch = !byWindowList;
+    if (byWindowList && !blockListedTwice) {
+      windowIndexValid = true;
+      windowIndexCorner = board->PreViewLeftTop();
+      for (GameBlock* b : starts) {
+        windowBlocks.push_back(WindowEntry{engine::Handle<GameBlock>(b), b->listSlot});
+        b->windowListedAs = b;
+      }
+    }
   }
+  searchMarked.clear();
 
   for (GameBlock* start : starts) {
     GameTile* startCell = start->Tile();
@@ -106,6 +171,7 @@ GameBlock* BlockManager::BlastHintCheck() {
     std::vector<GameBlock*>& group = hintGroup;
     group.assign(1, start);
     start->IsMatchMark = true;
+    if (byWindowList) searchMarked.emplace_back(start);
     const bool linking = IsLinkingSpecial(start->ID());
     for (std::size_t i = 0; i < group.size(); ++i) {
       GameTile* memberCell = group[i]->Tile();
@@ -123,6 +189,7 @@ GameBlock* BlockManager::BlastHintCheck() {
           continue;
         }
         n->IsMatchMark = true;
+        if (byWindowList) searchMarked.emplace_back(n);
         group.push_back(n);
       }
     }
@@ -172,6 +239,7 @@ bool BlockManager::PopCheck(bool isFirstSetting) {
   auto inWindow = [&](const GameTile* cell) { return isFirstSetting || (board && board->IsPreViewTile(cell)); };
   bool found = false;
   popMarksRaised = true;
+  marksBeyondSearch = true;
   for (GameBlock* start : Blocks()) {
     GameTile* startCell = start->Tile();
     // The cheap tests first: every test here only reads the board.

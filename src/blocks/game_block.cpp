@@ -91,6 +91,9 @@ void GameBlock::SetTile(GameTile* cell) {
   if (!cell) return;
   tile = cell;
   ChangeSortingOrder(false);
+  if (registered) {
+    if (BlockManager* registry = BlockManager::GetInstance()) registry->NoteBlockPlaced(*this);
+  }
 }
 
 EID GameBlock::PreviewKey(int level) const {

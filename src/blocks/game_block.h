@@ -189,6 +189,9 @@ class GameBlock : public Block {
   std::size_t listSlot = 0;
   // The registry's list of falling blocks holds this block.
   bool dropMovingListed = false;
+  // The registry's list of the window's blocks holds this block (in this life of it).
+  bool WindowListed() const { return windowListedAs.Get() == this; }
+  engine::Handle<GameBlock> windowListedAs;
   EID MasterItemKind() const { return masterID; }
   // The path points still to travel, the next first.
   const std::vector<engine::Vector3>& Destination() const { return destination; }

@@ -5,6 +5,7 @@
 
 #include "blocks/block_manager.h"
 #include "blocks/game_block.h"
+#include "board/tile_manager.h"
 
 namespace game {
 
@@ -28,6 +29,16 @@ class BlockManagerTestAccess {
   static ECombine LastCombine(const BlockManager& registry) { return registry.combine; }
   // Forgets the groups of the last search, so that only groups gathered next are listed.
   static void ClearPopList(BlockManager& registry) { registry.popList.clear(); }
+  // Whether the next group search takes the window's blocks from its list; forgetting the list
+  // makes it walk every block again.
+  static bool SearchesByWindowList(const BlockManager& registry, const TileManager& board) {
+    return registry.windowIndexValid && !registry.marksBeyondSearch && !registry.blockListedTwice &&
+           board.PreViewLeftTop() == registry.windowIndexCorner;
+  }
+  static void ForgetWindowList(BlockManager& registry) {
+    registry.DropWindowIndex();
+    registry.marksBeyondSearch = true;
+  }
 };
 
 }  // namespace game
