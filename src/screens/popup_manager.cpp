@@ -24,7 +24,19 @@ namespace game {
 
 PopupManager* PopupManager::FindOrNull() {
   const engine::World* world = engine::World::CurrentOrNull();
-  engine::GameObject* host = world ? world->FindObject(kObjectName) : nullptr;
+  if (!world) return nullptr;
+  // The hosts are few, the scene's objects many (a full board's cells and blocks): the one host
+  // of that name is found among the hosts. Two of them leave the choice to the walk of the
+  // scene, which takes the first in the scene's order.
+  PopupManager* found = nullptr;
+  int named = 0;
+  for (PopupManager* host : world->FindObjectsOfType<PopupManager>()) {
+    if (host->gameObject().Name() != kObjectName) continue;
+    found = host;
+    ++named;
+  }
+  if (named < 2) return found;
+  engine::GameObject* host = world->FindObject(kObjectName);
   return host ? host->GetComponent<PopupManager>() : nullptr;
 }
 

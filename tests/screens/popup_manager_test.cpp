@@ -94,6 +94,25 @@ struct HostRig {
   PopupList* list = nullptr;
 };
 
+TEST(PopupManager, TheHostIsTheActiveOneOfItsNameAndOfTwoTheFirstInTheScenesOrder) {
+  engine::World world;
+  engine::GameObject& early = world.CreateObject("Early");
+  engine::GameObject& late = world.CreateObject("Late");
+  for (int i = 0; i < 20; ++i) world.CreateObject("Cell", &early.transform());
+  const std::string name(PopupManager::kObjectName);
+  EXPECT_EQ(PopupManager::FindOrNull(), nullptr);
+  world.CreateObject("Elsewhere").AddComponent<PopupManager>();
+  EXPECT_EQ(PopupManager::FindOrNull(), nullptr) << "a host under another name is not the scene's";
+  PopupManager& first = world.CreateObject(name, &late.transform()).AddComponent<PopupManager>();
+  EXPECT_EQ(PopupManager::FindOrNull(), &first);
+  PopupManager& second = world.CreateObject(name, &early.transform()).AddComponent<PopupManager>();
+  EXPECT_EQ(PopupManager::FindOrNull(), &second) << "made later, but first in the scene's order";
+  early.SetActive(false);
+  EXPECT_EQ(PopupManager::FindOrNull(), &first) << "an inactive host is passed over";
+  late.SetActive(false);
+  EXPECT_EQ(PopupManager::FindOrNull(), nullptr);
+}
+
 TEST(PopupManager, HoldingTheBackKeyClosesOnePopupEveryHalfSecondTopFirstThenOpensTheBackKeyPopup) {
   HostRig rig;
   for (const char* name : {"A", "B", "C"}) rig.Open(name);
