@@ -17,6 +17,8 @@ namespace engine {
 class Scene;
 class World;
 
+using ComponentList = std::vector<std::unique_ptr<Component>, object_memory::Allocator<std::unique_ptr<Component>>>;
+
 class GameObject final : public Trackable {
  public:
   GameObject(World& world, std::string name);
@@ -93,7 +95,7 @@ class GameObject final : public Trackable {
     return nullptr;
   }
 
-  const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+  const ComponentList& Components() const { return components_; }
 
   // Makes every handle to this object, its components and its children read as empty, as a
   // pool does when it hands the object out again.
@@ -139,7 +141,7 @@ class GameObject final : public Trackable {
   std::string name_;
   std::string tag_;
   Transform transform_;
-  std::vector<std::unique_ptr<Component>> components_;
+  ComponentList components_;
   Scene* scene_ = nullptr;  // set on roots; children answer through their root
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;

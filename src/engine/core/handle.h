@@ -12,6 +12,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/object_memory.h"
+
 namespace engine {
 
 // The generation table. Slot 0 is never handed out: it marks an object that is already dead.
@@ -41,8 +43,9 @@ class LifeSlots {
   inline static constinit std::vector<std::uint32_t> free_{};
 };
 
-// Anything a handle can point at: owns a slot of the generation table.
-class Trackable {
+// Anything a handle can point at: owns a slot of the generation table. Allocated from the engine's
+// object memory: most trackables are objects, components and tweens made and freed by the thousand.
+class Trackable : public object_memory::Pooled {
  public:
   Trackable() : slot_(LifeSlots::Acquire()) {}
   Trackable(const Trackable&) = delete;

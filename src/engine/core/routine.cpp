@@ -38,6 +38,7 @@ WaitState& Begin(Routine::Handle h, WaitKind kind) {
   promise.wait.kind = kind;
   promise.wait.frame = promise.scheduler->frame;
   promise.wait.fixedStep = promise.scheduler->fixedStep;
+  promise.scheduler->NoteWaitBegun(kind);
   return promise.wait;
 }
 }  // namespace
@@ -308,10 +309,20 @@ void Scheduler::ResumeFrame() {
 }
 
 void Scheduler::ResumeFixedStep() {
-  ResumeWhere([this](WaitState& wait) { return wait.kind == WaitKind::FixedStep && wait.fixedStep < fixedStep; });
+  if (fixedStepWaits_ == 0) return;
+  fixedStepWaits_ = 0;
+  ResumeWhere([this](WaitState& wait) {
+    if (wait.kind != WaitKind::FixedStep) return false;
+    if (wait.fixedStep < fixedStep) return true;
+    ++fixedStepWaits_;  // began in this step: goes on after the next
+    return false;
+  });
 }
 
 void Scheduler::ResumeEndOfFrame() {
+  if (endOfFrameWaits_ == 0) return;
+  // Every such wait ends in this pass; those begun meanwhile count themselves.
+  endOfFrameWaits_ = 0;
   ResumeWhere([](WaitState& wait) { return wait.kind == WaitKind::EndOfFrame; });
 }
 

@@ -19,6 +19,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/object_memory.h"
+
 namespace engine {
 
 class Component;
@@ -55,6 +57,9 @@ class Routine {
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception();
+    // Frames come and go with every routine and delayed call.
+    static void* operator new(std::size_t size) { return object_memory::Allocate(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { object_memory::Release(frame, size); }
   };
   using Handle = std::coroutine_handle<promise_type>;
 
@@ -179,9 +184,14 @@ class Scheduler {
   RoutineHandle StartNested(Routine routine, RoutineHandle parent);
   // False when `routine` is not running (the waiter goes straight on).
   bool AddWaiter(RoutineHandle routine, RoutineHandle waiter);
+  // A routine began a wait of this kind.
+  void NoteWaitBegun(WaitKind kind) {
+    if (kind == WaitKind::FixedStep) ++fixedStepWaits_;
+    if (kind == WaitKind::EndOfFrame) ++endOfFrameWaits_;
+  }
 
  private:
-  struct Task {
+  struct Task : object_memory::Pooled {
     Routine::Handle handle;
     Component* owner = nullptr;
     RoutineHandle self;
@@ -222,6 +232,12 @@ class Scheduler {
   std::vector<std::uint32_t> freeSlots_;
   std::vector<RoutineHandle> order_;  // start order, compacted after each pass
   std::size_t live_ = 0;
+  // At least the number of routines waiting for a fixed step or the end of the frame: most frames
+  // have none, and their passes need not visit every routine. Raised as such a wait begins, and
+  // counted again by each pass that runs (a routine stopped while waiting leaves it too high until
+  // then, which costs one pass).
+  std::size_t fixedStepWaits_ = 0;
+  std::size_t endOfFrameWaits_ = 0;
 };
 
 }  // namespace engine

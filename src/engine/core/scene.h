@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/transform.h"
+
 namespace engine {
 
 class GameObject;
@@ -23,7 +25,7 @@ class Scene {
   friend class World;
   friend class Transform;
   std::string name_;
-  std::vector<std::unique_ptr<GameObject>> roots_;
+  ObjectList roots_;
 };
 
 // The background load of a scene: progress runs to 0.9 and holds there until activation is

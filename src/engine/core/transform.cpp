@@ -73,7 +73,7 @@ Vector3 Transform::LossyScale() const {
   return s;
 }
 
-std::vector<std::unique_ptr<GameObject>>& Transform::SiblingList() const {
+ObjectList& Transform::SiblingList() const {
   if (parent_) return parent_->children_;
   Scene* scene = owner_->scene_;
   assert(scene && "a root object belongs to a scene");

@@ -8,10 +8,14 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/object_memory.h"
 
 namespace engine {
 
 class GameObject;
+
+// Children of an object, roots of a scene.
+using ObjectList = std::vector<std::unique_ptr<GameObject>, object_memory::Allocator<std::unique_ptr<GameObject>>>;
 
 class Transform {
  public:
@@ -67,11 +71,11 @@ class Transform {
   friend class GameObject;
   friend class World;
 
-  std::vector<std::unique_ptr<GameObject>>& SiblingList() const;
+  ObjectList& SiblingList() const;
 
   GameObject* owner_;
   Transform* parent_ = nullptr;
-  std::vector<std::unique_ptr<GameObject>> children_;
+  ObjectList children_;
   Vector3 localPosition_{};
   Vector3 localEuler_{};
   Vector3 localScale_ = Vector3::One();

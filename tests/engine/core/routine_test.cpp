@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -370,6 +371,146 @@ TEST(RoutineOwners, StoppingAComponentsRoutinesStopsExactlyItsOwn) {
   world.RunFrames(2);
   EXPECT_EQ(world.scheduler().Count(), 1u);
   EXPECT_EQ(other.trace.size(), ticks + 2);
+}
+
+// Waits for fixed steps and for the end of the frame, looped, nested in each other and begun from
+// inside the passes that end them: the passes skip frames in which nothing waits there, and must
+// still let every waiting routine go on at the step or frame it always did.
+class PassWaiter : public Component {
+ public:
+  std::vector<std::string> trace;
+  bool startFromFixedUpdate = false;
+  int fixedUpdates = 0;
+
+  void Note(const std::string& what) { trace.push_back(what + "@" + std::to_string(Time::FrameCount())); }
+  void FixedUpdate() override {
+    if (startFromFixedUpdate && ++fixedUpdates == 1) StartCoroutine(Fixed(1));
+  }
+  Routine Fixed(int times) {
+    for (int i = 0; i < times; ++i) {
+      co_await WaitForFixedUpdate{};
+      Note("fixed");
+    }
+  }
+  Routine EndOfFrame(int times) {
+    for (int i = 0; i < times; ++i) {
+      co_await WaitForEndOfFrame{};
+      Note("eof");
+    }
+  }
+  Routine FixedThenEndOfFrame() {
+    co_await WaitForFixedUpdate{};
+    Note("fixed");
+    co_await WaitForEndOfFrame{};
+    Note("eof");
+  }
+  Routine EndOfFrameThenFixed() {
+    co_await WaitForEndOfFrame{};
+    Note("eof");
+    co_await WaitForFixedUpdate{};
+    Note("fixed");
+  }
+  Routine NestedEndOfFrame() {
+    co_await NextFrame{};
+    co_await EndOfFrame(1);
+    Note("parent");
+  }
+};
+
+TEST(RoutinePasses, FixedStepAndEndOfFrameWaitsGoOnWhenTheyAlwaysDid) {
+  struct Case {
+    const char* name;
+    float delta;  // frame time; the fixed step is 0.02 s
+    // Before the first frame (frame 1 has run), with the frame to stop in (0: never).
+    std::function<Routine(PassWaiter&)> start;
+    int stopBeforeFrame;
+    // A second routine started before this frame (0: none), with its wait.
+    int secondAt;
+    std::vector<std::string> expected;
+  };
+  const std::vector<Case> cases{
+      {"end of frame, three times in a row",
+       1.f / 60,
+       [](PassWaiter& p) { return p.EndOfFrame(3); },
+       0,
+       0,
+       {"eof@2", "eof@3", "eof@4"}},
+      {"a fixed step in every frame",
+       0.02f,
+       [](PassWaiter& p) { return p.Fixed(3); },
+       0,
+       0,
+       {"fixed@2", "fixed@3", "fixed@4"}},
+      {"a fixed step every other frame",
+       0.01f,
+       [](PassWaiter& p) { return p.Fixed(3); },
+       0,
+       0,
+       {"fixed@3", "fixed@5", "fixed@7"}},
+      {"two fixed steps a frame",
+       0.04f,
+       [](PassWaiter& p) { return p.Fixed(3); },
+       0,
+       0,
+       {"fixed@2", "fixed@2", "fixed@3"}},
+      {"end of frame after a fixed step",
+       0.02f,
+       [](PassWaiter& p) { return p.FixedThenEndOfFrame(); },
+       0,
+       0,
+       {"fixed@2", "eof@2"}},
+      {"a fixed step after the end of frame",
+       0.02f,
+       [](PassWaiter& p) { return p.EndOfFrameThenFixed(); },
+       0,
+       0,
+       {"eof@2", "fixed@3"}},
+      {"end of frame nested in a routine",
+       1.f / 60,
+       [](PassWaiter& p) { return p.NestedEndOfFrame(); },
+       0,
+       0,
+       {"eof@2", "parent@2"}},
+      {"stopped while waiting, another waits later",
+       1.f / 60,
+       [](PassWaiter& p) { return p.EndOfFrame(5); },
+       4,
+       6,
+       {"eof@2", "eof@3", "second@6"}},
+      {"a fixed wait stopped, another waits later",
+       0.02f,
+       [](PassWaiter& p) { return p.Fixed(5); },
+       4,
+       6,
+       {"fixed@2", "fixed@3", "second@6"}},
+  };
+  for (const Case& c : cases) {
+    World world;
+    GameObject& o = world.CreateObject("o");
+    PassWaiter& p = o.AddComponent<PassWaiter>();
+    PassWaiter& second = world.CreateObject("second").AddComponent<PassWaiter>();
+    world.Step(0.f);
+    const RoutineHandle first = p.StartCoroutine(c.start(p));
+    for (int frame = 2; frame <= 7; ++frame) {
+      if (frame == c.stopBeforeFrame) p.StopCoroutine(first);
+      if (frame == c.secondAt) {
+        second.StartCoroutine(c.delta == 0.02f ? second.Fixed(1) : second.EndOfFrame(1));
+      }
+      world.Step(c.delta);
+    }
+    std::vector<std::string> trace = p.trace;
+    for (const std::string& s : second.trace) trace.push_back("second@" + s.substr(s.find('@') + 1));
+    EXPECT_EQ(trace, c.expected) << c.name;
+  }
+}
+
+TEST(RoutinePasses, AFixedWaitBegunInsideAFixedStepGoesOnAfterTheNextStep) {
+  World world;
+  PassWaiter& p = world.CreateObject("o").AddComponent<PassWaiter>();
+  p.startFromFixedUpdate = true;
+  world.Step(0.f);
+  world.RunFrames(3, 0.02f);
+  EXPECT_EQ(p.trace, (std::vector<std::string>{"fixed@3"}));
 }
 
 TEST_F(RoutineTest, InvokeRunsOnceAfterTheDelayAndCancelDropsIt) {
