@@ -183,6 +183,7 @@ GameUI& BuildPlayScreens(engine::World& world, StageManager& stage) {
   // Found now, while the scene is small: the first look-up of a kind of component walks every
   // component of the world, which on a full board made the first popup's frame twice as long.
   PopupList::GetInstance();
+  PopupManager::FindOrNull();
   host.BackKeyPop = list.Popup_GamePause;
   gameUI.popupManager = &host;
 
