@@ -84,6 +84,7 @@ void BlockManager::Clear() {
   blockListHoles = 0;
   blockListedTwice = false;
   DropWindowIndex();
+  marksBeyondSearch = true;
   for (const auto& h : dropMovingBlocks) {
     if (h) h->dropMovingListed = false;
   }
@@ -188,6 +189,14 @@ std::vector<GameBlock*> BlockManager::GetBlocksToUseID(EID id) const {
 int BlockManager::GetCountToUseIDandPreview(EID id) const {
   const TileManager* board = TileManager::GetInstance();
   int count = 0;
+  if (board && WindowIndexHolds(*board)) {
+    // Every listed block of the window is among these.
+    for (const WindowEntry& e : windowBlocks) {
+      const GameBlock* b = e.block.Get();
+      if (b && b->ID() == id && b->IsRegistered() && b->listSlot == e.slot && board->IsPreViewTile(b->Tile())) ++count;
+    }
+    return count;
+  }
   for (const auto& h : blockList) {
     GameBlock* b = h.Get();
     if (b && b->ID() == id && board && b->Tile() && board->IsPreViewTile(b->Tile())) ++count;

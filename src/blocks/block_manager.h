@@ -308,9 +308,12 @@ class BlockManager : public Singleton<BlockManager> {
   CellPosition windowIndexCorner{};
   // Only the search's marks can be up: the next search takes off those it set instead of
   // walking every block. A line test's marks, or a block listed with a mark, end that.
+  // `searchMarked` holds the marks of the last search made with the window's list.
   bool marksBeyondSearch = true;
   std::vector<engine::Handle<GameBlock>> searchMarked;
   void DropWindowIndex();
+  // The window's list holds every registered block standing in the window (and maybe others).
+  bool WindowIndexHolds(const TileManager& board) const;
   // Fills `hintStarts` with the window's blocks from the window list, true when it could.
   bool StartsFromWindowIndex(const TileManager& board);
   GameBlock* FirstGroupBlock() const;

@@ -95,8 +95,12 @@ void BlockManager::DropWindowIndex() {
   windowIndexValid = false;
 }
 
+bool BlockManager::WindowIndexHolds(const TileManager& board) const {
+  return windowIndexValid && !blockListedTwice && board.PreViewLeftTop() == windowIndexCorner;
+}
+
 bool BlockManager::StartsFromWindowIndex(const TileManager& board) {
-  if (!windowIndexValid || blockListedTwice || board.PreViewLeftTop() != windowIndexCorner) return false;
+  if (!WindowIndexHolds(board)) return false;
   std::vector<GameBlock*>& starts = hintStarts;
   starts.clear();
   // Entries that no longer stand for a listed block in the window go; the rest keep their order.
@@ -133,8 +137,10 @@ GameBlock* BlockManager::BlastHintCheck() {
   // list. Otherwise one walk over the list clears every mark and keeps the blocks standing in
   // the window, in list order, as the groups' starts, and fills the window's list again.
   std::vector<GameBlock*>& starts = hintStarts;
-  popMarksRaised = true;
   const bool byWindowList = board && board->IsMultiMap();
+  // With the window's list the search notes its own marks, which the pop flags' clear then takes
+  // off alone; without it, the clear walks every block.
+  if (!byWindowList) popMarksRaised = true;
   if (byWindowList && !marksBeyondSearch && StartsFromWindowIndex(*board)) {
     for (const auto& h : searchMarked) {
       if (GameBlock* b = h.Get(); b && b->IsRegistered()) b->IsMatchMark = false;
@@ -225,9 +231,14 @@ GameBlock* BlockManager::FirstGroupBlock() const {
 }
 
 void BlockManager::ClearPopCondition() {
-  // Runs several times a move, mostly with every flag off already; it only writes flags, so
-  // the list is walked in place.
-  if (!popMarksRaised) return;
+  // Runs several times a move, mostly with every flag off already but the last group search's
+  // marks; it only writes flags, so the list is walked in place.
+  if (!popMarksRaised) {
+    for (const auto& h : searchMarked) {
+      if (GameBlock* b = h.Get(); b && b->IsRegistered()) b->IsMatchMark = false;
+    }
+    return;
+  }
   popMarksRaised = false;
   for (const auto& h : blockList) {
     if (GameBlock* b = h.Get()) b->ClearPopFlags();

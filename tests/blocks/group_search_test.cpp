@@ -1,6 +1,6 @@
 // The group search over a board of several sub-maps: between runs it keeps a list of the
-// window's blocks instead of walking every block, and after each kind of change it must find
-// what a walk of every block finds.
+// window's blocks and of its own marks instead of walking every block, and after each kind of
+// change it must find, and clear, what a walk of every block finds.
 
 #include <gtest/gtest.h>
 
@@ -93,6 +93,10 @@ TEST(GroupSearch, TheWindowListFindsWhatAWalkOfEveryBlockFinds) {
     EXPECT_EQ(w.registry->BlastHintCheck(), hint);
     EXPECT_EQ(w.registry->PopList(), groups);
     EXPECT_EQ(Marked(*w.registry), marked);
+    // The clear of the pop flags takes off the search's marks, whichever way it knows of them.
+    w.registry->BlastHintCheck();
+    w.registry->ClearPopCondition();
+    EXPECT_TRUE(Marked(*w.registry).empty());
   }
 }
 
