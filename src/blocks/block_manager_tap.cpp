@@ -226,7 +226,7 @@ void BlockManager::EndDrop() {
     if (!b) continue;
     const GameTile* cell = b->Tile();
     const GameTile* next = cell ? cell->DropNeighbourOrNull() : nullptr;
-    b->IsDropped = next && next->TileKind() != ETileKind::START && next->IsDropAble(cell->DropDirection());
+    b->SetIsDropped(next && next->TileKind() != ETileKind::START && next->IsDropAble(cell->DropDirection()));
   }
 }
 

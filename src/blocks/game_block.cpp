@@ -55,6 +55,7 @@ bool GameBlock::IsProtected() const {
 void GameBlock::Init() {
   if (!blockRenderer) blockRenderer = gameObject().GetComponent<engine::SpriteRenderer>();
   property.ClearFlags();
+  DropInputsChanged();
   // A pooled block comes back with the hit points and lightning count of its last life; start
   // from a fresh block's.
   hp = 1;
@@ -70,7 +71,7 @@ void GameBlock::Setting(EColor colour, EID kind, int hitPoints, int extra) {
   if (auto* timer = gameObject().GetComponentInChildren<BombTimer>(true)) timer->SetTurn(etc);
   if (auto* dummy = gameObject().GetComponentInChildren<DummyObject>(true)) dummy->Clear();
   IsMatchMark = false;
-  IsDropped = false;
+  SetIsDropped(false);
   IsCombine = false;
   isRainbowActive = false;
   if (hitPoints >= hp) hp = hitPoints;
@@ -83,6 +84,7 @@ void GameBlock::SetProperty(const BlockProperty* record) {
   } else {
     property = BlockProperty::PlainBlockDefaults();
   }
+  DropInputsChanged();
   const bool tappable = property.depth == EDepth::NORMAL || property.depth == EDepth::TOP;
   if (collider) collider->SetEnabled(tappable);
 }

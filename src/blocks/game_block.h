@@ -34,6 +34,9 @@ class Block : public DummyObjectCarrier {};
 
 class GameBlock : public Block {
  public:
+  // The cells that still list this block must ask their blocks again.
+  ~GameBlock() override;
+
   // Set on the block template.
   engine::BoxCollider2D* collider = nullptr;
   engine::Handle<engine::SpriteRenderer> tintBlock;
@@ -152,7 +155,18 @@ class GameBlock : public Block {
   static int LayerOrder(EDepth depth, int row, bool highlighted);
 
   bool IsMatchMark = false;
-  bool IsDropped = false;
+  // The cell below can pass its block on, so a block may fall into this block's cell.
+  bool IsDropped() const { return isDropped; }
+  void SetIsDropped(bool value) {
+    if (isDropped == value) return;
+    isDropped = value;
+    DropInputsChanged();
+  }
+  // A cell lists this block, or no longer does (once for each listing); the cells listing it
+  // keep their answer of whether a block may fall in until the block changes or goes.
+  void NoteListedOn(GameTile* cell) { listingCells.push_back(cell); }
+  void NoteUnlistedFrom(GameTile* cell);
+  void OnRecycle() override;
   bool IsCombine = false;
   engine::Vector3 exceptionVector{};
   int RainbowLightningCount = 0;
@@ -169,6 +183,8 @@ class GameBlock : public Block {
   }
 
   const BlockProperty& Property() const { return property; }
+  // For the pop rules: the layer and the move rules are read by the cells' drop answers, so
+  // they change through SetProperty, which tells the cells.
   BlockProperty& Property() { return property; }
   engine::SpriteRenderer* Renderer() const { return blockRenderer; }
   EColor Color() const { return color; }
@@ -269,6 +285,11 @@ class GameBlock : public Block {
   bool ShowsPreview(EID key) const;
   void RememberShown(EID key);
   ShownPreview shown;
+
+  // The layer, the rule letting others fall in, or the drop mark changed.
+  void DropInputsChanged();
+  bool isDropped = false;
+  std::vector<GameTile*> listingCells;
 
   void Land();
   void StopMotion();

@@ -59,6 +59,25 @@ engine::Vector2 CellSize() {
 
 }  // namespace
 
+GameBlock::~GameBlock() {
+  DropInputsChanged();
+}
+
+void GameBlock::OnRecycle() {
+  // Every handle to this block is empty now, so the cells listing it no longer count it.
+  DropInputsChanged();
+  listingCells.clear();
+}
+
+void GameBlock::DropInputsChanged() {
+  for (GameTile* cell : listingCells) cell->BlocksChanged();
+}
+
+void GameBlock::NoteUnlistedFrom(GameTile* cell) {
+  const auto it = std::find(listingCells.begin(), listingCells.end(), cell);
+  if (it != listingCells.end()) listingCells.erase(it);
+}
+
 void GameBlock::FixedUpdate() {
   if (isDropMoving) {
     if (!destination.empty() && !isMoving) {
@@ -154,12 +173,12 @@ void GameBlock::Land() {
 }
 
 bool GameBlock::Drop(GameTile* /*target*/, const std::vector<engine::Vector3>* /*path*/) {
-  IsDropped = false;
+  SetIsDropped(false);
   return true;
 }
 
 bool GameBlock::StartFall(GameTile* target, const std::vector<engine::Vector3>* path) {
-  IsDropped = false;
+  SetIsDropped(false);
   if (!target || target->NormalBlock() || isMoving) return false;
   std::erase_if(valueTweens, [](const engine::TweenHandle& t) { return !t; });
   if (dropSequence || !valueTweens.empty()) {
@@ -200,12 +219,12 @@ void GameBlock::SetStartTile(GameTile* entry, int behind) {
 }
 
 bool GameBlock::Move(GameTile* /*target*/) {
-  IsDropped = false;
+  SetIsDropped(false);
   return true;
 }
 
 bool GameBlock::StepTo(GameTile* target) {
-  IsDropped = false;
+  SetIsDropped(false);
   if (isMoving || !target) return false;
   isMoving = true;
   tile.Reset();
@@ -223,7 +242,7 @@ bool GameBlock::StepTo(GameTile* target) {
 }
 
 bool GameBlock::EnterTunnel(GameTile* exit, EDirection startDirection, EDirection endDirection) {
-  IsDropped = false;
+  SetIsDropped(false);
   if (!exit || exit->NormalBlock()) return false;
   if (startDirection == EDirection::NONE && !destination.empty()) return false;
   world().GetSystem<engine::TweenSystem>().Kill(dropSequence);

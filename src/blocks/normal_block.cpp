@@ -78,7 +78,7 @@ void NormalBlock::BombPop() {
 }
 
 bool NormalBlock::DropCheck(GameTile* target) {
-  IsDropped = false;
+  SetIsDropped(false);
   return GameBlock::DropCheck(target);
 }
 

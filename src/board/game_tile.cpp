@@ -23,6 +23,11 @@ bool IsPassedOver(const GameTile* cell) {
 
 }  // namespace
 
+GameTile::~GameTile() {
+  LanesChanged();
+  UnlistBlocks();
+}
+
 engine::Vector3 GameTile::GetPosition() const {
   return transform().Position();
 }
@@ -38,6 +43,7 @@ GameTile* GameTile::LandingTileOrNull(EDirection direction) const {
 
 void GameTile::Setting(int x, int y, ETileKind kind, EDirection dropDirection) {
   LanesChanged();
+  BlocksChanged();
   isBombActive = false;
   pendingExplosion.reset();
   runningExplosions.clear();
@@ -172,15 +178,29 @@ void GameTile::AddBlock(GameBlock* block) {
   if (replaced != blocks.end()) {
     GameBlock* old = replaced->Get();
     blocks.erase(replaced);
+    old->NoteUnlistedFrom(this);
     // The replaced block no longer stands here, so it must not keep pointing at this cell.
     if (old != block && old->Tile() == this) old->DetachFromTile();
   }
   blocks.push_back(block);
+  block->NoteListedOn(this);
+  BlocksChanged();
 }
 
 void GameTile::RemoveBlock(GameBlock* block) {
   auto it = std::find_if(blocks.begin(), blocks.end(), [block](const auto& h) { return h == block; });
-  if (it != blocks.end()) blocks.erase(it);
+  if (it == blocks.end()) return;
+  blocks.erase(it);
+  block->NoteUnlistedFrom(this);
+  BlocksChanged();
+}
+
+void GameTile::UnlistBlocks() {
+  for (const auto& h : blocks) {
+    if (GameBlock* b = h.Get()) b->NoteUnlistedFrom(this);
+  }
+  blocks.clear();
+  BlocksChanged();
 }
 
 std::vector<GameBlock*> GameTile::Blocks() const {
@@ -216,7 +236,7 @@ void GameTile::Clear() {
   pendingExplosion.reset();
   runningExplosions.clear();
   isDoubleRainbow = false;
-  blocks.clear();
+  UnlistBlocks();
   connectTiles = {};
   isDamagedThisTurn = false;
   LanesChanged();
@@ -281,7 +301,7 @@ void GameTile::RegisterFloorPop() {
   if (chosen) chosen->BombPop();
 }
 
-bool GameTile::IsDroppedAble() const {
+bool GameTile::IsDroppedAbleFromBlocks() const {
   const ETileKind kind = TileKind();
   if (kind == ETileKind::LADDER || kind == ETileKind::START || kind == ETileKind::VOID) return false;
   // Runs for every cell of every gravity pass: one walk over the handles, in place.
@@ -289,7 +309,7 @@ bool GameTile::IsDroppedAble() const {
     const GameBlock* b = h.Get();
     if (!b) continue;
     const BlockProperty& p = b->Property();
-    if (!p.moveProperty.AnotherDrop || (p.depth == EDepth::NORMAL && !b->IsDropped)) return false;
+    if (!p.moveProperty.AnotherDrop || (p.depth == EDepth::NORMAL && !b->IsDropped())) return false;
   }
   return true;
 }

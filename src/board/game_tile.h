@@ -30,8 +30,8 @@ class GameBlock;
 
 class GameTile : public engine::Component {
  public:
-  // Other cells may hold this one among their drop links.
-  ~GameTile() override { LanesChanged(); }
+  // Other cells may hold this one among their drop links, and its blocks know it lists them.
+  ~GameTile() override;
 
   // Set on the cell template: the floor sprite and the eight border pieces, indexed like
   // EDirection (0 top, 1 left, 2 right, 3 bottom edge, then the four corners).
@@ -109,7 +109,20 @@ class GameTile : public engine::Component {
   const Explosion* PendingExplosionOrNull() const { return pendingExplosion.get(); }
 
   // Leaving, receiving and swap tests of the drop lanes.
-  bool IsDroppedAble() const;
+  // A falling block may come into this cell. Asked of nearly every cell at every drop step, so
+  // the answer is kept until the cell's kind or list of blocks changes or one of its blocks
+  // changes its layer, its drop rules or its drop mark, or goes.
+  bool IsDroppedAble() const {
+    if (!droppedAbleKnown) {
+      droppedAble = IsDroppedAbleFromBlocks();
+      droppedAbleKnown = true;
+    }
+    return droppedAble;
+  }
+  // The same answer worked out from the cell's blocks themselves.
+  bool IsDroppedAbleFromBlocks() const;
+  // A block listed here changed what IsDroppedAble reads of it, or went.
+  void BlocksChanged() { droppedAbleKnown = false; }
   // The cell a block falling from here toward `direction` reaches: LADDER and VOID cells carry
   // it on in their own drop directions. Nothing when that leads off the board.
   GameTile* LandingTileOrNull(EDirection direction) const;
@@ -184,6 +197,8 @@ class GameTile : public engine::Component {
   }
   void ResolveLinks() const;
   inline static std::uint64_t linksEpoch = 1;
+  // Takes every block off the list, telling each live one.
+  void UnlistBlocks();
   Explosion& PendingExplosion();
   // The one walk behind both explosion routines.
   engine::Routine WalkExplosion(bool ownCell, bool exceptionType);
@@ -200,6 +215,8 @@ class GameTile : public engine::Component {
   bool isDoubleRainbow = false;
   bool isSwap = false;
   bool isRelicTarget = false;
+  mutable bool droppedAbleKnown = false;
+  mutable bool droppedAble = false;
   Tile tile;
   mutable DropLinks dropLinks;
   BlockSlots blocks;

@@ -63,7 +63,7 @@ bool TileManager::CheckDrop() {
       GameTile* target = cell->ExitTile();
       if (!target) target = cell->LandingTileOrNull(cell->DropDirection());
       if (target && target->IsDroppedAble()) {
-        cell->NormalBlock()->IsDropped = true;
+        cell->NormalBlock()->SetIsDropped(true);
         result = true;
       }
     }

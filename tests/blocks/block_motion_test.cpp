@@ -119,10 +119,10 @@ TEST(BlockMotion, ABlockInARailStepRefusesAFallAndKeepsItsCell) {
   ASSERT_TRUE(b->Move(&w.Cell(4, 8)));
   EXPECT_FLOAT_EQ(b->Renderer()->color.a, 0.5f) << "half seen as it sets off";
   w.Cell(4, 7).RemoveBlock(b);
-  b->IsDropped = true;
+  b->SetIsDropped(true);
   const std::vector<engine::Vector3> path{w.Cell(5, 8).GetPosition()};
   EXPECT_FALSE(b->Drop(&w.Cell(5, 8), &path));
-  EXPECT_FALSE(b->IsDropped);
+  EXPECT_FALSE(b->IsDropped());
   EXPECT_EQ(b->Tile(), &w.Cell(4, 8));
   EXPECT_FALSE(b->IsDropMoving());
   // Whole again after 0.02 s, and the step takes 0.09 s whatever the distance: still on its way

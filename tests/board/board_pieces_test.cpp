@@ -42,7 +42,7 @@ TEST_F(CellGates, WhoMayReceiveABlock) {
   Empty(1, 1);
   EXPECT_TRUE(w.Cell(1, 1).IsDroppedAble()) << "an empty cell";
   EXPECT_FALSE(w.Cell(2, 2).IsDroppedAble()) << "a plain block that stays";
-  w.Cell(2, 2).NormalBlock()->IsDropped = true;
+  w.Cell(2, 2).NormalBlock()->SetIsDropped(true);
   EXPECT_TRUE(w.Cell(2, 2).IsDroppedAble()) << "a plain block about to leave";
   EXPECT_FALSE(w.Cell(0, 0).IsDroppedAble()) << "START cells never receive";
   EXPECT_FALSE(w.Cell(5, 4).IsDroppedAble()) << "a cover that lets nothing fall";

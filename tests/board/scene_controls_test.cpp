@@ -14,7 +14,7 @@ TEST(SceneControls, TheDropTestRunsOnePassOnlyWhenABlockCanLeaveItsCell) {
   const engine::Handle<GameBlock> above(w.Plain(4, 3));
   w.board->DropTest();  // a full board: nothing can fall
   EXPECT_EQ(above->Tile(), &w.Cell(4, 3));
-  EXPECT_FALSE(above->IsDropped);
+  EXPECT_FALSE(above->IsDropped());
   w.ClearBlock(4, 4);
   w.board->DropTest();
   EXPECT_EQ(above->Tile(), &w.Cell(4, 4));

@@ -58,11 +58,11 @@ TEST(SideDrop, TheSweepOverTheLanesAnswersFalseAndMovesNothing) {
   ASSERT_GE(w.StepUntilWaiting(), 0);
   w.ClearBlock(4, 7);  // (4, 7) stays empty under the box: the blocks beside it could slide in
   std::map<const GameBlock*, std::pair<const GameTile*, bool>> before;
-  for (GameBlock* b : w.registry->Blocks()) before[b] = {b->Tile(), b->IsDropped};
+  for (GameBlock* b : w.registry->Blocks()) before[b] = {b->Tile(), b->IsDropped()};
   for (EDirection side : {EDirection::RIGHT, EDirection::LEFT}) EXPECT_FALSE(w.board->CheckDirectionDrop(side));
   for (GameBlock* b : w.registry->Blocks()) {
     EXPECT_EQ(before[b].first, b->Tile());
-    EXPECT_EQ(before[b].second, b->IsDropped);
+    EXPECT_EQ(before[b].second, b->IsDropped());
   }
 }
 

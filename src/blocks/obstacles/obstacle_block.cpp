@@ -171,7 +171,7 @@ void ObstacleBlock::BombSidePop() {
 }
 
 bool ObstacleBlock::DropCheck(GameTile* target) {
-  IsDropped = false;
+  SetIsDropped(false);
   return GameBlock::DropCheck(target);
 }
 

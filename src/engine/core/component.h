@@ -65,6 +65,8 @@ class Component : public Trackable {
   // Update, FixedUpdate and LateUpdate: overridden in public by the components that have them.
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
+  // The object went back to its pool: every handle to this component reads as empty from now on.
+  virtual void OnRecycle() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationQuit() {}
 

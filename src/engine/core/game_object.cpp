@@ -78,6 +78,7 @@ void GameObject::Recycle() {
   if (destroyPending_) world_->pendingDestroy_.emplace_back(this);
   for (auto& c : components_) {
     c->BumpIncarnation();
+    c->OnRecycle();
     if (c->destroyPending_) world_->pendingComponentDestroy_.emplace_back(c.get());
     if (c->enableCalled_ && !c->started_) world_->startQueue_.emplace_back(c.get());
   }
