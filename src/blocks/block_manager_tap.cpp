@@ -225,8 +225,7 @@ void BlockManager::EndDrop() {
     GameBlock* b = handle.Get();
     if (!b) continue;
     const GameTile* cell = b->Tile();
-    const GameTile* next = cell ? cell->DropNeighbourOrNull() : nullptr;
-    b->SetIsDropped(next && next->TileKind() != ETileKind::START && next->IsDropAble(cell->DropDirection()));
+    b->SetIsDropped(cell && cell->BlockBelowMayLeave());
   }
 }
 

@@ -23,9 +23,24 @@ bool IsPassedOver(const GameTile* cell) {
 
 }  // namespace
 
+GameTile::GameTile() : answerSlot(AcquireAnswerSlot()) {}
+
 GameTile::~GameTile() {
   LanesChanged();
   UnlistBlocks();
+  SetIsSideDrop(false);
+  freeAnswerSlots.push_back(answerSlot);
+}
+
+std::uint32_t GameTile::AcquireAnswerSlot() {
+  if (!freeAnswerSlots.empty()) {
+    const std::uint32_t slot = freeAnswerSlots.back();
+    freeAnswerSlots.pop_back();
+    keptAnswers[slot] = kNotKept;
+    return slot;
+  }
+  keptAnswers.push_back(kNotKept);
+  return static_cast<std::uint32_t>(keptAnswers.size() - 1);
 }
 
 engine::Vector3 GameTile::GetPosition() const {
@@ -48,7 +63,7 @@ void GameTile::Setting(int x, int y, ETileKind kind, EDirection dropDirection) {
   pendingExplosion.reset();
   runningExplosions.clear();
   isDamagedThisTurn = false;
-  isSideDrop = false;
+  SetIsSideDrop(false);
   isSwap = false;
   tile.Setting(x, y, kind, dropDirection);
   ApplyImage();
@@ -131,6 +146,13 @@ void GameTile::SetIsDamagedThisTurn(bool v) {
   isDamagedThisTurn = v;
 }
 
+void GameTile::SetIsBombActive(bool v) {
+  if (v && !isBombActive) {
+    if (TileManager* board = TileManager::GetInstance()) board->NoteBombActive(this);
+  }
+  isBombActive = v;
+}
+
 void GameTile::MarkRelicTarget() {
   isRelicTarget = true;
   if (TileManager* board = TileManager::GetInstance()) board->NoteRelicTarget();
@@ -160,6 +182,33 @@ void GameTile::ResolveLinks() const {
   dropLinks.exit = ExitTile();
   dropLinks.below = GetConnectTileOrNull(DropDirection());
   dropLinks.landing = LandingTileOrNull(DropDirection());
+  if (dropLinks.exit) {
+    dropLinks.fallGate = dropLinks.exit->answerSlot;
+  } else if (DropDirection() == EDirection::NONE) {
+    dropLinks.fallGate = kAlwaysAsk;
+  } else {
+    dropLinks.fallGate = dropLinks.landing ? dropLinks.landing->answerSlot : kNeverFalls;
+  }
+  // The quick part of below->IsDropAble(DropDirection()): an END cell refuses, and the test of
+  // whether its block may leave asks its tunnel's exit, or its landing cell when the direction
+  // is its own drop direction.
+  const GameTile* below = dropLinks.below;
+  dropLinks.belowGate = nullptr;
+  dropLinks.belowNever = !below || below->TileKind() == ETileKind::START || below->TileKind() == ETileKind::END;
+  if (dropLinks.belowNever) return;
+  const DropLinks& next = below->Links();
+  if (next.exit) {
+    dropLinks.belowGate = next.exit;
+  } else if (DropDirection() != EDirection::NONE && DropDirection() == below->DropDirection()) {
+    dropLinks.belowGate = next.landing;
+    dropLinks.belowNever = !next.landing;
+  }
+}
+
+bool GameTile::BlockBelowMayLeave() const {
+  const DropLinks& links = Links();
+  if (links.belowNever || (links.belowGate && !Takes(links.belowGate))) return false;
+  return links.below->IsDropAble(DropDirection());
 }
 
 GameTile* GameTile::GetConnectTileOrNull(EDirection direction) const {
@@ -316,10 +365,10 @@ bool GameTile::IsDroppedAbleFromBlocks() const {
 
 bool GameTile::MayLeaveToward(EDirection direction) const {
   const DropLinks& links = Links();
-  if (links.exit) return links.exit->IsDroppedAble();
+  if (links.exit) return Takes(links.exit);
   if (direction == EDirection::NONE) return true;
   if (direction != DropDirection()) return true;  // not worked out ahead: the whole test decides
-  return links.landing && links.landing->IsDroppedAble();
+  return links.landing && Takes(links.landing);
 }
 
 GameBlock* GameTile::SupportingNormalOrNull(EDirection direction) const {

@@ -30,6 +30,7 @@ class GameBlock;
 
 class GameTile : public engine::Component {
  public:
+  GameTile();
   // Other cells may hold this one among their drop links, and its blocks know it lists them.
   ~GameTile() override;
 
@@ -113,16 +114,26 @@ class GameTile : public engine::Component {
   // the answer is kept until the cell's kind or list of blocks changes or one of its blocks
   // changes its layer, its drop rules or its drop mark, or goes.
   bool IsDroppedAble() const {
-    if (!droppedAbleKnown) {
-      droppedAble = IsDroppedAbleFromBlocks();
-      droppedAbleKnown = true;
-    }
-    return droppedAble;
+    if (keptAnswers[answerSlot] == kNotKept) keptAnswers[answerSlot] = IsDroppedAbleFromBlocks() ? kTakes : kRefuses;
+    return keptAnswers[answerSlot] == kTakes;
   }
   // The same answer worked out from the cell's blocks themselves.
   bool IsDroppedAbleFromBlocks() const;
   // A block listed here changed what IsDroppedAble reads of it, or went.
-  void BlocksChanged() { droppedAbleKnown = false; }
+  void BlocksChanged() { keptAnswers[answerSlot] = kNotKept; }
+  // The gravity pass's quick test from flat memory: with no side drop marked on any cell, the
+  // step of a cell whose fall gate is `gate` (FallGate) surely moves nothing. A pass takes the
+  // gates once for its order of cells while the lanes stand.
+  static constexpr std::uint32_t kNeverFalls = 0xffffffffu;
+  static constexpr std::uint32_t kAlwaysAsk = 0xfffffffeu;
+  std::uint32_t FallGate() const { return Links().fallGate; }
+  static bool StepMovesNothing(std::uint32_t gate) {
+    if (sideDropCells != 0 || gate == kAlwaysAsk) return false;
+    return gate == kNeverFalls || keptAnswers[gate] == kRefuses;
+  }
+  // The end of a drop step's test for this cell's blocks: the block of the cell below can
+  // leave it toward this cell's drop direction (the cell below is no START cell).
+  bool BlockBelowMayLeave() const;
   // The cell a block falling from here toward `direction` reaches: LADDER and VOID cells carry
   // it on in their own drop directions. Nothing when that leads off the board.
   GameTile* LandingTileOrNull(EDirection direction) const;
@@ -157,11 +168,14 @@ class GameTile : public engine::Component {
   bool IsDamagedThisTurn() const { return isDamagedThisTurn; }
   void SetIsDamagedThisTurn(bool v);
   bool IsSideDrop() const { return isSideDrop; }
-  void SetIsSideDrop(bool v) { isSideDrop = v; }
+  void SetIsSideDrop(bool v) {
+    if (v != isSideDrop) sideDropCells += v ? 1 : -1;
+    isSideDrop = v;
+  }
   bool IsDroppedBlock() const { return isDroppedBlock; }
   void SetIsDroppedBlock(bool v) { isDroppedBlock = v; }
   bool IsBombActive() const { return isBombActive; }
-  void SetIsBombActive(bool v) { isBombActive = v; }
+  void SetIsBombActive(bool v);
   // Some explosion routine of this cell is running.
   bool IsBombing() const { return !runningExplosions.empty(); }
   bool IsDoubleRainbow() const { return isDoubleRainbow; }
@@ -190,6 +204,12 @@ class GameTile : public engine::Component {
     GameTile* exit = nullptr;     // ExitTile()
     GameTile* below = nullptr;    // GetConnectTileOrNull(DropDirection())
     GameTile* landing = nullptr;  // LandingTileOrNull(DropDirection())
+    // The cell whose answer decides the quick part of BlockBelowMayLeave, if one does, and
+    // whether that test can never hold (no cell below, or a START or END cell).
+    GameTile* belowGate = nullptr;
+    bool belowNever = false;
+    // The slot of the answer MayLeaveToward(DropDirection()) reads, or kNeverFalls / kAlwaysAsk.
+    std::uint32_t fallGate = kAlwaysAsk;
   };
   const DropLinks& Links() const {
     if (dropLinks.epoch != linksEpoch) ResolveLinks();
@@ -197,6 +217,20 @@ class GameTile : public engine::Component {
   }
   void ResolveLinks() const;
   inline static std::uint64_t linksEpoch = 1;
+  // Whether a falling block may come into a cell, kept for every cell in one table of a byte
+  // each (by the cell's slot), so that the drop step's quick tests read flat memory instead of
+  // the cell a fall would reach.
+  enum : std::uint8_t { kNotKept, kTakes, kRefuses };
+  static bool Takes(const GameTile* cell) {
+    const std::uint8_t kept = keptAnswers[cell->answerSlot];
+    return kept == kNotKept ? cell->IsDroppedAble() : kept == kTakes;
+  }
+  static std::uint32_t AcquireAnswerSlot();
+  inline static constinit std::vector<std::uint8_t> keptAnswers{};
+  inline static constinit std::vector<std::uint32_t> freeAnswerSlots{};
+  // Cells with the side-drop mark on; while there are none the quick test above holds.
+  inline static int sideDropCells = 0;
+  std::uint32_t answerSlot;
   // Takes every block off the list, telling each live one.
   void UnlistBlocks();
   Explosion& PendingExplosion();
@@ -215,8 +249,6 @@ class GameTile : public engine::Component {
   bool isDoubleRainbow = false;
   bool isSwap = false;
   bool isRelicTarget = false;
-  mutable bool droppedAbleKnown = false;
-  mutable bool droppedAble = false;
   Tile tile;
   mutable DropLinks dropLinks;
   BlockSlots blocks;

@@ -81,7 +81,7 @@ void GameTile::Drop() {
   }
   if (isSideDrop) {
     dir = sideDropDirection;
-    isSideDrop = false;
+    SetIsSideDrop(false);
   } else if (!IsDropAble(dir)) {
     return;
   }

@@ -111,9 +111,15 @@ void TileManager::NoteDamaged(GameTile* cell) {
 }
 
 void TileManager::ClearBombCondition() {
-  for (const auto& handle : tileDictionary) {
+  // Every pop ends here: only the cells marked since the last clear carry the mark.
+  for (const auto& handle : bombActiveCells) {
     if (GameTile* cell = handle.Get()) cell->SetIsBombActive(false);
   }
+  bombActiveCells.clear();
+}
+
+void TileManager::NoteBombActive(GameTile* cell) {
+  bombActiveCells.emplace_back(cell);
 }
 
 bool TileManager::IsBombing() const {

@@ -77,6 +77,8 @@ class TileManager : public Singleton<TileManager> {
   void NoteBombing(GameTile* cell);
   // A cell was hit this turn: the end of a drop step clears the mark on such cells only.
   void NoteDamaged(GameTile* cell);
+  // A cell's bomb mark went on: the end of a pop clears the mark on such cells only.
+  void NoteBombActive(GameTile* cell);
   void SwapReset();
 
   // --- Big objects ---
@@ -310,6 +312,8 @@ class TileManager : public Singleton<TileManager> {
   // `gravityCellsEpoch`: a cell goes only with a change of the lanes, so while the epoch
   // stands the pointers are the handles' answers without a check each.
   std::vector<GameTile*> gravityCells;
+  // The fall gate of each of those cells (GameTile::FallGate), taken at the same epoch.
+  std::vector<std::uint32_t> gravityGates;
   std::uint64_t gravityCellsEpoch = 0;
   // The loop asks every frame whether a cell explodes and whether a relic lies on a relic
   // target: these lists hold the cells that can answer yes, so the asks do not read every cell.
@@ -317,6 +321,8 @@ class TileManager : public Singleton<TileManager> {
   mutable std::vector<engine::Handle<GameTile>> bombingCells;
   // The cells marked as hit this turn since the marks were last cleared.
   std::vector<engine::Handle<GameTile>> damagedCells;
+  // The cells whose bomb mark went on since the marks were last cleared.
+  std::vector<engine::Handle<GameTile>> bombActiveCells;
   // The relic-target cells in build order, listed again after a cell became one.
   const std::vector<engine::Handle<GameTile>>& RelicTargets() const;
   mutable std::vector<engine::Handle<GameTile>> relicTargets;

@@ -44,12 +44,20 @@ void TileManager::Drop() {
   const auto& order = GravityOrder();
   if (gravityCellsEpoch != GameTile::LanesEpoch() || gravityCells.size() != order.size()) {
     gravityCells.clear();
-    for (const auto& handle : order) gravityCells.push_back(handle.Get());
+    gravityGates.clear();
+    for (const auto& handle : order) {
+      GameTile* cell = handle.Get();
+      gravityCells.push_back(cell);
+      gravityGates.push_back(cell ? cell->FallGate() : GameTile::kNeverFalls);
+    }
     gravityCellsEpoch = GameTile::LanesEpoch();
   }
   for (std::size_t i = 0; i < order.size(); ++i) {
-    // No cell goes during a pass; should one, the handles answer from there on.
-    GameTile* cell = gravityCellsEpoch == GameTile::LanesEpoch() ? gravityCells[i] : order[i].Get();
+    // No cell goes during a pass; should one, the handles answer from there on. The gates tell
+    // from flat memory which cells of a standing board have nothing to do.
+    const bool standing = gravityCellsEpoch == GameTile::LanesEpoch();
+    if (standing && GameTile::StepMovesNothing(gravityGates[i])) continue;
+    GameTile* cell = standing ? gravityCells[i] : order[i].Get();
     if (cell) cell->Drop();
   }
 }

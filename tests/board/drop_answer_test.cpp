@@ -19,11 +19,14 @@
 namespace game::testing {
 namespace {
 
-// Every cell whose kept answer differs from the one its blocks give now.
+// Every cell whose kept answer differs from the one its blocks give now, or whose quick test of
+// the cell below differs from that cell's whole test.
 std::vector<std::string> StaleCells(const TileManager& board) {
   std::vector<std::string> stale;
   for (const GameTile* cell : board.Tiles()) {
-    if (cell->IsDroppedAble() != cell->IsDroppedAbleFromBlocks()) {
+    const GameTile* below = cell->DropNeighbourOrNull();
+    const bool belowLeaves = below && below->TileKind() != ETileKind::START && below->IsDropAble(cell->DropDirection());
+    if (cell->IsDroppedAble() != cell->IsDroppedAbleFromBlocks() || cell->BlockBelowMayLeave() != belowLeaves) {
       stale.push_back(std::to_string(cell->Matrix().x) + "," + std::to_string(cell->Matrix().y));
     }
   }
