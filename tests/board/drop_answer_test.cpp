@@ -12,6 +12,7 @@
 #include "app/auto_stage_run.h"
 #include "engine/resources/resources.h"
 #include "foundation/block_property.h"
+#include "scenes/designed_stages.h"
 #include "scenes/game_scene.h"
 #include "scenes/scene_registry.h"
 #include "turn/turn_world.h"
@@ -139,11 +140,7 @@ TEST(CellDropAnswer, StaysTheAnswerOfTheCellsBlocksThroughEveryChange) {
 TEST(CellDropAnswer, StaysRightFrameByFrameThroughEveryDesignedStage) {
   const std::filesystem::path previous = engine::Resources::Root();
   engine::Resources::SetRoot(LUMORA_SOURCE_DIR "/assets");
-  for (const std::filesystem::directory_entry& file :
-       std::filesystem::directory_iterator(std::filesystem::path(LUMORA_SOURCE_DIR) / "assets/MapData")) {
-    const std::string stem = file.path().stem().string();
-    if (stem.size() != 4) continue;
-    const int stage = std::stoi(stem);
+  for (const int stage : DesignedStages()) {
     SCOPED_TRACE(stage);
     engine::World world;
     lumora::RegisterScenes(world);

@@ -19,6 +19,7 @@
 #include "foundation/play_state.h"
 #include "foundation/pool_template_list.h"
 #include "foundation/resource_loader.h"
+#include "scenes/designed_stages.h"
 #include "scenes/game_scene.h"
 #include "scenes/scene_registry.h"
 
@@ -79,11 +80,7 @@ TEST_F(ShippedAssets, EveryEffectTemplateThePlaySceneAsksForIsThere) {
 // The stages' own play, start to end, logs no missing template but the result screens, which
 // are not in the game yet.
 TEST_F(ShippedAssets, TheDesignedStagesPlayWithoutAMissingEffectTemplate) {
-  for (const std::filesystem::directory_entry& file :
-       std::filesystem::directory_iterator(std::filesystem::path(LUMORA_SOURCE_DIR) / "assets/MapData")) {
-    const std::string stem = file.path().stem().string();
-    if (stem.size() != 4) continue;
-    const int stage = std::stoi(stem);
+  for (const int stage : testing::DesignedStages()) {
     SCOPED_TRACE(stage);
     engine::LogCapture log;
     engine::World world;
