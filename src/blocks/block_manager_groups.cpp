@@ -57,6 +57,13 @@ bool CanFall(const GameBlock* block) {
   return block->IsDropAble() && cell && cell->IsDropAble(cell->DropDirection());
 }
 
+// Takes the last search's marks off the blocks it marked that are still listed.
+void TakeOffSearchMarks(const std::vector<engine::Handle<GameBlock>>& marked) {
+  for (const auto& h : marked) {
+    if (GameBlock* b = h.Get(); b && b->IsRegistered()) b->IsMatchMark = false;
+  }
+}
+
 }  // namespace
 
 std::vector<std::vector<GameBlock*>> BlockManager::PopList() const {
@@ -142,9 +149,7 @@ GameBlock* BlockManager::BlastHintCheck() {
   // off alone; without it, the clear walks every block.
   if (!byWindowList) popMarksRaised = true;
   if (byWindowList && !marksBeyondSearch && StartsFromWindowIndex(*board)) {
-    for (const auto& h : searchMarked) {
-      if (GameBlock* b = h.Get(); b && b->IsRegistered()) b->IsMatchMark = false;
-    }
+    TakeOffSearchMarks(searchMarked);
   } else {
     DropWindowIndex();
     starts.clear();
@@ -234,9 +239,7 @@ void BlockManager::ClearPopCondition() {
   // Runs several times a move, mostly with every flag off already but the last group search's
   // marks; it only writes flags, so the list is walked in place.
   if (!popMarksRaised) {
-    for (const auto& h : searchMarked) {
-      if (GameBlock* b = h.Get(); b && b->IsRegistered()) b->IsMatchMark = false;
-    }
+    TakeOffSearchMarks(searchMarked);
     return;
   }
   popMarksRaised = false;

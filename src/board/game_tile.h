@@ -34,8 +34,8 @@ class GameTile : public engine::Component {
   // Other cells may hold this one among their drop links, and its blocks know it lists them.
   ~GameTile() override;
 
-  // Set on the cell template: the floor sprite and the eight border pieces, indexed like
-  // EDirection (0 top, 1 left, 2 right, 3 bottom edge, then the four corners).
+  // The floor sprite, set on the cell template, and the border pieces the line setting made,
+  // indexed like EDirection (0 top, 1 left, 2 right, 3 bottom edge, then the four corners).
   engine::SpriteRenderer* _renderer = nullptr;
   std::array<engine::Handle<engine::GameObject>, 8> lines{};
 

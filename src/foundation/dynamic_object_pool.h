@@ -5,12 +5,11 @@
 // its former users hold reads as empty.
 
 #include <deque>
-#include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
+#include "engine/core/by_name.h"
 #include "engine/core/game_object.h"
 #include "engine/core/handle.h"
 #include "foundation/pool_template_list.h"
@@ -45,14 +44,10 @@ class DynamicObjectPool : public Singleton<DynamicObjectPool> {
   int IndexOf(std::string_view name) const;
   engine::GameObject* MakeCopy(std::size_t index);
 
-  // Looked up by the name of every request and every return: a template's index by its name.
-  struct NameHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
-  };
-
   std::vector<std::string> _objectPrefabs;
-  std::unordered_map<std::string, int, NameHash, std::equal_to<>> _indexByName;  // the first of each name
+  // Looked up by the name of every request and every return: a template's index by its name (the
+  // first of each name).
+  engine::ByName<int> _indexByName;
   std::vector<engine::Handle<engine::GameObject>> _objectParents;
   std::vector<int> _amountToBuffer;
   int _defaultBufferAmount = 3;

@@ -11,9 +11,9 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
-#include <unordered_map>
 #include <vector>
 
+#include "engine/core/by_name.h"
 #include "engine/core/component_index.h"
 #include "engine/core/game_object.h"
 #include "engine/core/phase_list.h"
@@ -184,12 +184,6 @@ class World {
   std::unique_ptr<Scene> activeScene_;
   std::unique_ptr<Scene> persistentScene_;
   // Looked up by a view of the name, without making a string of it on every copy of a template.
-  struct NameHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
-  };
-  template <class V>
-  using ByName = std::unordered_map<std::string, V, NameHash, std::equal_to<>>;
   ByName<TemplateFactory> templates_;
   // Names of templates not made yet, each with the source that makes it and its fellows.
   struct TemplateSource {

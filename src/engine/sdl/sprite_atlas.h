@@ -5,8 +5,8 @@
 
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
+#include "engine/core/by_name.h"
 #include "engine/render/sprite_catalog.h"
 #include "engine/sdl/sdl_handles.h"
 
@@ -35,12 +35,8 @@ class SpriteAtlas {
 
   SDL_Renderer* renderer_;
   float pixelsPerUnit_;
-  struct NameHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
-  };
   // Looked up for every sprite of every frame: by view, without building a string.
-  std::unordered_map<std::string, TexturePtr, NameHash, std::equal_to<>> textures_;
+  ByName<TexturePtr> textures_;
   TexturePtr placeholder_;
   TexturePtr white_;
   TexturePtr dot_;
