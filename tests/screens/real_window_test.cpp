@@ -1,8 +1,9 @@
 // Stage 1 played as a person plays it, in a real window: on a private X display (Xvfb), the
-// launcher opens the stage, the curtain opens and the goal popup shows; a click closes it and
-// the tutorial starts, a click (xdotool) on the stage's fixed red trio (the group its first
-// chapters point at) pops it and the moves shown drop by one, read from the X display's pixels;
-// Escape ends the tutorial and then opens the pause popup; closing the window ends it with status 0.
+// launcher opens the stage in one window (never remade), the curtain opens and the goal popup
+// shows; a click closes it and the tutorial starts, a click (xdotool) on the stage's fixed red
+// trio (the group its first chapters point at) pops it and the moves shown drop by one, read from
+// the X display's pixels; Escape ends the tutorial and then opens the pause popup; closing the
+// window ends it with status 0.
 //
 // Where the cells, the goal popup and the moves counter are on screen, and what they look like,
 // comes from the same scene drawn offscreen in this process. Every wait is on a condition with a
@@ -249,9 +250,11 @@ Reference DrawReference() {
 class XScreen {
  public:
   explicit XScreen(const std::string& name) : display_(XOpenDisplay(name.c_str())) {
-    // The game makes and drops windows while it starts; a window gone between listing it and
-    // asking for its name is an error to pass over, not a reason to end this process.
+    // A window gone between listing it and asking for its name is an error to pass over, not a
+    // reason to end this process.
     XSetErrorHandler([](::Display*, XErrorEvent*) { return 0; });
+    // Every top-level window made on the display is heard of (counted in Pace).
+    if (display_) XSelectInput(display_, DefaultRootWindow(display_), SubstructureNotifyMask);
   }
   ~XScreen() {
     if (display_) XCloseDisplay(display_);
@@ -278,6 +281,12 @@ class XScreen {
     return found;
   }
 
+  // Whether `window` is still there and shown.
+  bool Viewable(Window window) {
+    XWindowAttributes attributes;
+    return window != 0 && XGetWindowAttributes(display_, window, &attributes) && attributes.map_state == IsViewable;
+  }
+
   // One pixel or a box of the window as it shows now.
   std::vector<Rgb> Grab(Window window, const Box& box) {
     std::vector<Rgb> pixels;
@@ -302,10 +311,15 @@ class XScreen {
     pollfd fd{ConnectionNumber(display_), POLLIN, 0};
     ::poll(&fd, 1, 20);
     while (XPending(display_)) {
-      XEvent ignored;
-      XNextEvent(display_, &ignored);
+      XEvent event;
+      XNextEvent(display_, &event);
+      if (event.type == CreateNotify && event.xcreatewindow.width == kWidth && event.xcreatewindow.height == kHeight) {
+        ++windowsMade_;
+      }
     }
   }
+  // Top-level windows of the game's size made since the display was opened.
+  int WindowsMade() const { return windowsMade_; }
 
   // What a window manager's close button does: the window is asked to close.
   void AskToClose(Window window) {
@@ -322,6 +336,7 @@ class XScreen {
 
  private:
   ::Display* display_;
+  int windowsMade_ = 0;
 };
 
 struct RealWindowTest : ::testing::Test {
@@ -392,7 +407,7 @@ TEST_F(RealWindowTest, AClickPopsTheRedTrioTheMovesDropByOneAndClosingTheWindowE
   // A test that fails leaves the window as it was then beside the build, for whoever looks into it.
   struct Keepsake {
     XScreen& display;
-    Window window;
+    Window& window;
     ~Keepsake() {
       if (!::testing::Test::HasFailure()) return;
       const std::vector<Rgb> pixels = display.Grab(window, Box{0, 0, kWidth, kHeight});
@@ -416,7 +431,16 @@ TEST_F(RealWindowTest, AClickPopsTheRedTrioTheMovesDropByOneAndClosingTheWindowE
     }
     return !display.Grab(window, ref.pause).Near(ref.pauseColour, 10);
   };
-  ASSERT_TRUE(WaitFor(goalOpen, 25, pace)) << "the goal popup did not show";
+  // A window found in the moment before SDL remakes it for its renderer is gone by now: while the
+  // one found is not shown, the game's window is looked for again.
+  const auto goalShown = [&] {
+    if (!display.Viewable(window)) window = display.FindGameWindow();
+    return window != 0 && goalOpen();
+  };
+  ASSERT_TRUE(WaitFor(goalShown, 25, pace))
+      << "the goal popup did not show; the game " << (game.Exited() ? "has ended" : "runs") << ": "
+      << ReadText(root / "game.err");
+  EXPECT_EQ(display.WindowsMade(), 1) << "the game's window is opened once, not remade for its renderer";
   EXPECT_LT(Distance(display.Grab(window, ref.moves), ref.moves25),
             Distance(display.Grab(window, ref.moves), ref.moves24))
       << "the HUD shows the stage's 25 moves";

@@ -14,9 +14,6 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::st
   window->offscreen_ = options.offscreen;
   // The hint only matters before the video subsystem starts; SDL_VIDEODRIVER still wins.
   if (options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-  // The software renderer draws into the window's own pixels; without this SDL would load a GL
-  // driver only to show them, which offscreen has nobody to show to.
-  if (options.offscreen || options.software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = std::string("cannot start SDL video: ") + SDL_GetError();
     return nullptr;
@@ -37,7 +34,10 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::st
   }
 
   // Offscreen frames are for looking at pixels: the software renderer gives the same ones everywhere.
-  const bool wantSoftware = options.software || window->offscreen_;
+  // SDL_RENDER_DRIVER=software asks for it as well.
+  const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  const bool wantSoftware =
+      options.software || window->offscreen_ || (driver && SDL_strcasecmp(driver, "software") == 0);
   if (!wantSoftware) {
     window->renderer_.reset(SDL_CreateRenderer(window->window_.get(), -1, SDL_RENDERER_ACCELERATED));
     if (!window->renderer_) {
@@ -45,6 +45,9 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::st
     }
   }
   if (!window->renderer_) {
+    // The software renderer draws into the window's own pixels. Without this hint SDL would show
+    // them through a GL renderer, remaking the window it has just opened for GL on the way.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     window->renderer_.reset(SDL_CreateRenderer(window->window_.get(), -1, SDL_RENDERER_SOFTWARE));
   }
   if (!window->renderer_) {
