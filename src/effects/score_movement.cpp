@@ -64,8 +64,10 @@ void ScoreMovement::FixedUpdate() {
   if (engine::TextMesh* text = _score.Get()) text->color.a += (0.f - text->color.a) * std::min(1.f, 3.f * step);
   if (_preTime + static_cast<float>(engine::kTimeSlack) < movingTime) return;
   _isMoving = false;
+  // Kept for the next score: Setting() gives a kept copy its place, text and colour again, and a
+  // play shows a hundred and more of them.
   DynamicObjectPool* pool = DynamicObjectPool::GetInstance();
-  if (!pool || !pool->PoolObject(&gameObject(), false)) world().Destroy(&gameObject());
+  if (!pool || !pool->PoolObject(&gameObject(), true)) world().Destroy(&gameObject());
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #pragma once
 // The floating score over a cleared cell ("ScoreText", a pooled text on the board): it rises and
-// fades for `movingTime` seconds, tinted by the cleared block's colour, then goes.
+// fades for `movingTime` seconds, tinted by the cleared block's colour, then goes back to the pool.
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"

@@ -35,10 +35,12 @@ bool ReadColor(JsonFields& fields, const nlohmann::json& row, EColor& out) {
 
 // A sprite the library lacks stays in its place as nullptr, so later hit points keep theirs.
 // One its fallback would make (a picture read from its file) is left to the first look-up.
-SpriteSlot Sprite(std::string_view file, const std::string& entry, std::string name, engine::BoundedLog& log) {
+// `entry` names the field for the log line; it is only called when there is one to write.
+template <class EntryName>
+SpriteSlot Sprite(std::string_view file, const EntryName& entry, std::string name, engine::BoundedLog& log) {
   SpriteSlot slot = SpriteSlot::ForName(name);
   if (slot.Missing()) {
-    log.Write(std::string(file) + ": " + entry + ": no sprite " + engine::QuotedExcerpt(name) +
+    log.Write(std::string(file) + ": " + entry() + ": no sprite " + engine::QuotedExcerpt(name) +
               " in the sprite library; it shows nothing");
   }
   return slot;
@@ -57,9 +59,12 @@ bool ReadColorRows(JsonFields& fields, std::string_view file, std::vector<HpColo
     if (!colorFields.Ok() || !ReadColor(colorFields, (*colors)[c], matrix.color) || !hp) {
       return fields.Adopt(colorFields);
     }
+    // The entry's name is made only for a log line: the table names a few hundred sprites.
     for (std::size_t k = 0; k < hp->size(); ++k) {
-      const std::string entry = path + ".hp[" + std::to_string(k) + "]";
-      if (!(*hp)[k].is_string()) return fields.Fail(entry, "is " + DescribeJson((*hp)[k]) + ", expected a sprite name");
+      const auto entry = [&] { return path + ".hp[" + std::to_string(k) + "]"; };
+      if (!(*hp)[k].is_string()) {
+        return fields.Fail(entry(), "is " + DescribeJson((*hp)[k]) + ", expected a sprite name");
+      }
       matrix.hp.push_back(Sprite(file, entry, (*hp)[k].get<std::string>(), log));
     }
     out.push_back(std::move(matrix));
@@ -129,7 +134,8 @@ struct SpriteTables {
           const auto kind = EIDFromName(id);
           if (!kind) return entry.Fail(entry.EntryName("eID"), engine::QuotedExcerpt(id) + " names no block kind");
           row.eID = *kind;
-          row.MissionSprite = Sprite(file, entry.EntryName("MissionSprite"), std::move(sprite), missingSprites);
+          row.MissionSprite = Sprite(
+              file, [&] { return entry.EntryName("MissionSprite"); }, std::move(sprite), missingSprites);
           tables.MissionImages.push_back(std::move(row));
           return true;
         });

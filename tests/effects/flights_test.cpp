@@ -40,8 +40,8 @@ TEST(ScoreMovement, TheScoreIsTintedByTheClearedBlocksColour) {
 }
 
 // It appears 10 canvas units (0.1) above its cell, rises 1 unit a second and fades by three
-// times the step time a step; after 0.5 s of fixed steps it is gone, and a new Setting starts
-// its time again.
+// times the step time a step; after 0.5 s of fixed steps it goes back to the pool, and a new
+// Setting starts its time again.
 TEST(ScoreMovement, ItRisesAndFadesForHalfASecondAndGoes) {
   EffectScene scene(kFlights, {"ScoreText"});
   engine::GameObject* obj = scene.pool->GetObjectForType("ScoreText", true);
@@ -65,7 +65,18 @@ TEST(ScoreMovement, ItRisesAndFadesForHalfASecondAndGoes) {
   EXPECT_TRUE(held) << "0.48 s since the second Setting";
   scene.world.Step(step);
   scene.world.Step(step);
-  EXPECT_FALSE(held) << "gone after 0.5 s: handed back, destroyed";
+  EXPECT_FALSE(held) << "gone after 0.5 s: handed back to the pool";
+  EXPECT_FALSE(obj->ActiveSelf());
+  EXPECT_EQ(scene.pool->PooledCount("ScoreText"), 1);
+
+  // The next score takes the kept copy and shows as a new one would.
+  ASSERT_EQ(scene.pool->GetObjectForType("ScoreText", true), obj);
+  score.Setting({1.6f, -0.8f, 0.f}, EDirection::UP, 75, EColor::RED);
+  EXPECT_TRUE(obj->ActiveSelf());
+  EXPECT_EQ(text.text, "75");
+  EXPECT_EQ(text.color.a, 1.f);
+  EXPECT_NEAR(obj->transform().Position().y, -0.7f, 1e-5f);
+  EXPECT_EQ(scene.pool->PooledCount("ScoreText"), 0);
 }
 
 // 35 points from t = 0 in growing steps (0.004, then 0.0015 more each), the last at 0.9775; the
