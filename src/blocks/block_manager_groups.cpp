@@ -187,7 +187,7 @@ GameBlock* BlockManager::BlastHintCheck() {
     for (std::size_t i = 0; i < group.size(); ++i) {
       GameTile* memberCell = group[i]->Tile();
       for (EDirection d : kSides) {
-        GameTile* cell = memberCell ? memberCell->GetConnectTileOrNull(d) : nullptr;
+        GameTile* cell = memberCell ? memberCell->SideOrNull(d) : nullptr;
         if (!cell || !inWindow(cell)) continue;
         // Every test here only reads, so the most selective ones (the neighbour's colour) go first
         // and the walk over the cell's layers last.

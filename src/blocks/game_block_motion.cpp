@@ -157,14 +157,16 @@ void GameBlock::Land() {
     }
     // Out by the bounce in 0.3 s, back in 0.2 s, each leg straight, the whole time eased
     // out-quartic: one value over the bounce's timeline, so that a landing costs one tween.
+    // Only this landing's bounce writes bounceVector and bounceRest, and the one before is
+    // killed here without being completed.
     auto& tweens = world().GetSystem<engine::TweenSystem>();
     tweens.Kill(dropSequence);
-    const engine::Vector3 bounce = bounceVector;
+    bounceRest = rest;
     dropSequence = tweens.Value(
         transform(), [] { return 0.f; },
-        [this, rest, bounce](float at) {
+        [this](float at) {
           const float out = at < kBounceOut ? at / kBounceOut : 1.f - (at - kBounceOut) / kBounceBack;
-          transform().SetPosition(rest + bounce * out);
+          transform().SetPosition(bounceRest + bounceVector * out);
         },
         kBounceOut + kBounceBack, kBounceOut + kBounceBack,
         {.ease = engine::Ease::OutQuart, .onComplete = [this] { TweenMoveEnd(); }});

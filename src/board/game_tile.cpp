@@ -179,6 +179,7 @@ void GameTile::ResolveLinks() const {
   // A cell dies or is handed out again only once the board is torn down, which marks the links
   // changed (Clear, Setting, the destructor): until then these pointers stand for the handles.
   dropLinks.epoch = linksEpoch;
+  for (std::size_t d = 0; d < dropLinks.sides.size(); ++d) dropLinks.sides[d] = connectTiles[d].Get();
   dropLinks.exit = ExitTile();
   dropLinks.below = GetConnectTileOrNull(DropDirection());
   dropLinks.landing = LandingTileOrNull(DropDirection());
@@ -203,12 +204,6 @@ void GameTile::ResolveLinks() const {
     dropLinks.belowGate = next.landing;
     dropLinks.belowNever = !next.landing;
   }
-}
-
-bool GameTile::BlockBelowMayLeave() const {
-  const DropLinks& links = Links();
-  if (links.belowNever || (links.belowGate && !Takes(links.belowGate))) return false;
-  return links.below->IsDropAble(DropDirection());
 }
 
 GameTile* GameTile::GetConnectTileOrNull(EDirection direction) const {

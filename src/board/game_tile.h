@@ -3,6 +3,7 @@
 // neighbours, its tunnel links and the marks that live for one turn or one blast.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -54,6 +55,9 @@ class GameTile : public engine::Component {
   // Records `cell` as the neighbour toward `direction` unless one is already recorded there.
   void ConnectTile(GameTile* cell, EDirection direction);
   GameTile* GetConnectTileOrNull(EDirection direction) const;
+  // The same for UP, LEFT, RIGHT or DOWN, read from the links kept while the lanes stand: the
+  // group search asks it four times for every block it reaches.
+  GameTile* SideOrNull(EDirection straight) const { return Links().sides[static_cast<std::size_t>(straight)]; }
 
   void SetEntranceTunnel(GameTile* cell);
   void SetExitTunnel(GameTile* cell);
@@ -127,13 +131,25 @@ class GameTile : public engine::Component {
   static constexpr std::uint32_t kNeverFalls = 0xffffffffu;
   static constexpr std::uint32_t kAlwaysAsk = 0xfffffffeu;
   std::uint32_t FallGate() const { return Links().fallGate; }
-  static bool StepMovesNothing(std::uint32_t gate) {
-    if (sideDropCells != 0 || gate == kAlwaysAsk) return false;
-    return gate == kNeverFalls || keptAnswers[gate] == kRefuses;
+  // The first of `gates` from `from` on whose step may move something (gates.size() when
+  // none): a settled board's pass leaps over the runs of cells with nothing to do.
+  static std::size_t NextStepThatMayMove(const std::vector<std::uint32_t>& gates, std::size_t from) {
+    if (sideDropCells != 0) return from;
+    const std::uint8_t* answers = keptAnswers.data();
+    for (; from < gates.size(); ++from) {
+      const std::uint32_t gate = gates[from];
+      if (gate == kAlwaysAsk || (gate != kNeverFalls && answers[gate] != kRefuses)) break;
+    }
+    return from;
   }
   // The end of a drop step's test for this cell's blocks: the block of the cell below can
-  // leave it toward this cell's drop direction (the cell below is no START cell).
-  bool BlockBelowMayLeave() const;
+  // leave it toward this cell's drop direction (the cell below is no START cell). Asked for
+  // every block at the end of every drop step, so the quick part is read here.
+  bool BlockBelowMayLeave() const {
+    const DropLinks& links = Links();
+    if (links.belowNever || (links.belowGate && !Takes(links.belowGate))) return false;
+    return links.below->IsDropAble(DropDirection());
+  }
   // The cell a block falling from here toward `direction` reaches: LADDER and VOID cells carry
   // it on in their own drop directions. Nothing when that leads off the board.
   GameTile* LandingTileOrNull(EDirection direction) const;
@@ -210,6 +226,8 @@ class GameTile : public engine::Component {
     bool belowNever = false;
     // The slot of the answer MayLeaveToward(DropDirection()) reads, or kNeverFalls / kAlwaysAsk.
     std::uint32_t fallGate = kAlwaysAsk;
+    // GetConnectTileOrNull of UP, LEFT, RIGHT and DOWN.
+    std::array<GameTile*, 4> sides{};
   };
   const DropLinks& Links() const {
     if (dropLinks.epoch != linksEpoch) ResolveLinks();

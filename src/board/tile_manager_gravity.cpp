@@ -56,7 +56,10 @@ void TileManager::Drop() {
     // No cell goes during a pass; should one, the handles answer from there on. The gates tell
     // from flat memory which cells of a standing board have nothing to do.
     const bool standing = gravityCellsEpoch == GameTile::LanesEpoch();
-    if (standing && GameTile::StepMovesNothing(gravityGates[i])) continue;
+    if (standing) {
+      i = GameTile::NextStepThatMayMove(gravityGates, i);
+      if (i == order.size()) break;
+    }
     GameTile* cell = standing ? gravityCells[i] : order[i].Get();
     if (cell) cell->Drop();
   }

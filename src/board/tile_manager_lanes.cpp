@@ -83,15 +83,33 @@ void TileManager::BreakTunnelCycles() {
 
 void TileManager::ConnectEndToStartTile() {
   BreakTunnelCycles();
-  std::vector<GameTile*> visited;
-  auto isVisited = [&](const GameTile* c) { return std::find(visited.begin(), visited.end(), c) != visited.end(); };
+  // Cells already in a lane, by their place on the grid (a board of 3 x 3 sub-maps has 729); a
+  // cell that is not the grid's cell of its place, which no stage makes, is looked up in a list.
+  std::vector<bool> visited(tileGrid.size(), false);
+  std::vector<const GameTile*> visitedOffGrid;
+  auto onGrid = [&](const GameTile* c) {
+    const CellPosition p = c->Matrix();
+    return p.x >= 0 && p.y >= 0 && p.x < gridWidth && p.y < gridHeight && GridIndex(p) < visited.size() &&
+           tileGrid[GridIndex(p)].Get() == c;
+  };
+  auto isVisited = [&](const GameTile* c) {
+    if (onGrid(c)) return static_cast<bool>(visited[GridIndex(c->Matrix())]);
+    return std::find(visitedOffGrid.begin(), visitedOffGrid.end(), c) != visitedOffGrid.end();
+  };
+  auto markVisited = [&](const GameTile* c) {
+    if (onGrid(c)) {
+      visited[GridIndex(c->Matrix())] = true;
+    } else {
+      visitedOffGrid.push_back(c);
+    }
+  };
   for (GameTile* start : StartTiles()) {
     std::vector<GameTile*> lane;
     GameTile* c = start;
     while (true) {
       if (std::find(lane.begin(), lane.end(), c) == lane.end()) {
         lane.push_back(c);
-        visited.push_back(c);
+        markVisited(c);
       }
       GameTile* n = LaneNextOrNull(c);
       if (!n) break;

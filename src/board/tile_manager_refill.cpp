@@ -196,7 +196,11 @@ bool TileManager::RelicRemove() {
     GameTile* cell = handle.Get();
     if (!cell) continue;
     GameBlock* normal = cell->NormalBlock();
-    if (!normal || normal->IsDropMoving() || !IsUncovered(cell)) continue;
+    // Asked at every frame of a drop: the block's kind, read first, rules out nearly every cell.
+    if (!normal || !(IsDropRelic(normal->ID()) || normal->ID() == EID::DROP_RELIC3 || normal->ID() == EID::BIG_RELIC)) {
+      continue;
+    }
+    if (normal->IsDropMoving() || !IsUncovered(cell)) continue;
     if (IsDropRelic(normal->ID()) || normal->ID() == EID::DROP_RELIC3) {
       normal->Remove();
       cell->RemoveBlock(normal);

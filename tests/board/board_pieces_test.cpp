@@ -62,9 +62,10 @@ TEST_F(CellGates, ATunnelAddedOrCutDecidesWhereTheCellsBlockMayGo) {
   EXPECT_TRUE(cell.IsDropAble(EDirection::DOWN)) << "cut again, the emptied cell below takes it";
 }
 
-// The drop tests read each cell's neighbour and landing cell toward its drop direction from
-// links worked out again only when the lanes change: they must match the plain walk after a
-// build and after a rebuild on the cells the pool hands out again.
+// The drop tests read each cell's neighbour and landing cell toward its drop direction, and the
+// group search its four straight neighbours, from links worked out again only when the lanes
+// change: they must match the plain walk after a build and after a rebuild on the cells the pool
+// hands out again.
 TEST(DropLinks, MatchThePlainWalkAfterEveryBuild) {
   BoardWorld w;
   const auto expectPlainWalk = [&](const char* when) {
@@ -74,6 +75,9 @@ TEST(DropLinks, MatchThePlainWalkAfterEveryBuild) {
       const EDirection d = cell->DropDirection();
       EXPECT_EQ(cell->DropNeighbourOrNull(), cell->GetConnectTileOrNull(d));
       EXPECT_EQ(cell->DropLandingTileOrNull(), cell->LandingTileOrNull(d));
+      for (EDirection side : {EDirection::UP, EDirection::LEFT, EDirection::RIGHT, EDirection::DOWN}) {
+        EXPECT_EQ(cell->SideOrNull(side), cell->GetConnectTileOrNull(side));
+      }
     }
   };
   w.Build(4);  // ladders falling UP and RIGHT
