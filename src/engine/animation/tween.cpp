@@ -30,10 +30,6 @@ bool Tween::IsPlaying() const {
   return !IsDead() && !paused_ && !IsFinished();
 }
 
-bool Tween::IsDead() const {
-  return killed_ || (parent_ && parent_->IsDead());
-}
-
 bool Tween::IsForwardLoop(std::int64_t loop) const {
   return params_.loopType != LoopType::Yoyo || loop % 2 == 0;
 }
@@ -43,17 +39,8 @@ float Tween::EasedProgress(std::int64_t loop, double progress) const {
   return EaseValue(ease_, t, &params_.easeCurve);
 }
 
-double Tween::LoopsTime() const {
-  if (IsInfinite()) return std::numeric_limits<double>::infinity();
-  return duration_ * params_.loops;
-}
-
 double Tween::Span() const {
   return params_.delay + LoopsTime();
-}
-
-bool Tween::IsFinished() const {
-  return started_ && !IsInfinite() && lastInner_ >= LoopsTime();
 }
 
 void Tween::Call(const std::function<void()>& callback) const {
@@ -111,7 +98,7 @@ void Tween::Seek(double position) {
   double progress = 1.0;
   if (duration_ > 0.0) {
     const double q = inner / duration_;
-    loop = static_cast<std::int64_t>(std::floor(q));
+    loop = static_cast<std::int64_t>(q);  // q is never negative: the cast is its floor
     progress = q - static_cast<double>(loop);
     if (!IsInfinite() && loop >= params_.loops) {
       loop = params_.loops - 1;

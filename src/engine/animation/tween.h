@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <type_traits>
 
@@ -91,7 +92,7 @@ class Tween : public Trackable {
   // Set by Startup or ResolveDuration of a speed-based tween.
   void SetDuration(double seconds) { duration_ = seconds > 0.0 ? seconds : 0.0; }
   // True once this tween or a sequence holding it was killed: callers stop at once.
-  bool IsDead() const;
+  bool IsDead() const { return killed_ || (parent_ && parent_->IsDead()); }
 
  private:
   friend class TweenSystem;
@@ -100,14 +101,16 @@ class Tween : public Trackable {
   bool IsInfinite() const { return params_.loops < 0; }
   // Delay plus every loop; infinite for endless loops.
   double Span() const;
-  double LoopsTime() const;
+  double LoopsTime() const {
+    return IsInfinite() ? std::numeric_limits<double>::infinity() : duration_ * params_.loops;
+  }
   // Puts the tween at `position` seconds of its own timeline (its delay included), reading
   // start values and firing callbacks on the way.
   void Goto(double position);
   void Seek(double position);
   // Jumps to the end as if played through (the end of the current loop when it loops for ever).
   void Complete();
-  bool IsFinished() const;
+  bool IsFinished() const { return started_ && !IsInfinite() && lastInner_ >= LoopsTime(); }
   // This tween or a sequence holding it is in the middle of a step.
   bool IsStepping() const;
   bool IsTargetGone() const { return target_.tracksLife && !target_.life; }

@@ -22,17 +22,21 @@ AudioSourceId NextId() {
 
 AudioSource::AudioSource() : id_(NextId()) {}
 
+AudioSystem& AudioSource::System() const {
+  return system_ ? *system_ : world().GetSystem<AudioSystem>();
+}
+
 AudioBackend* AudioSource::Backend() const {
-  return world().GetSystem<AudioSystem>().BackendOrNull();
+  return System().BackendOrNull();
 }
 
 float AudioSource::EffectiveVolume() const {
   if (mute) return 0.f;
-  return mathf::Clamp01(volume) * world().GetSystem<AudioSystem>().ListenerVolume();
+  return mathf::Clamp01(volume) * System().ListenerVolume();
 }
 
 void AudioSource::Awake() {
-  world().GetSystem<AudioSystem>();
+  system_ = &world().GetSystem<AudioSystem>();
 }
 
 void AudioSource::OnEnable() {
@@ -104,8 +108,10 @@ void AudioSource::Advance(float seconds) {
         time_ = 0.f;
       }
     }
-    for (float& left : oneShotsLeft_) left -= played;
-    std::erase_if(oneShotsLeft_, [](float left) { return left <= kTimeSlack; });
+    if (!oneShotsLeft_.empty()) {
+      for (float& left : oneShotsLeft_) left -= played;
+      std::erase_if(oneShotsLeft_, [](float left) { return left <= kTimeSlack; });
+    }
   }
   const float effective = EffectiveVolume();
   if (effective != sentVolume_) {

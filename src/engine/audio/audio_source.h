@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class AudioSystem;
+
 class AudioSource : public Component {
  public:
   AudioSource();
@@ -47,7 +49,10 @@ class AudioSource : public Component {
 
  private:
   AudioBackend* Backend() const;
+  // The world's audio system, known from Awake on: every frame's step reads its volume.
+  AudioSystem& System() const;
 
+  AudioSystem* system_ = nullptr;
   AudioSourceId id_;
   float time_ = 0.f;
   bool playing_ = false;

@@ -65,23 +65,18 @@ void ComponentIndex::Remove(Component& c, std::uint64_t serial) {
     if (entry == list.entries.end() || entry->component != &c) continue;
     entry->component = nullptr;
     entry->as = nullptr;
-    ++list.holes;
-    hasHoles_ = true;
+    if (list.holes++ == 0) holed_.push_back(id);
   }
 }
 
 void ComponentIndex::Compact() {
-  if (!hasHoles_) return;
-  hasHoles_ = false;
-  for (const auto& list : lists_) {
-    if (!list || list->holes == 0) continue;
-    if (WorthCompacting(list->holes, list->entries.size())) {
-      std::erase_if(list->entries, [](const Entry& e) { return e.component == nullptr; });
-      list->holes = 0;
-    } else {
-      hasHoles_ = true;
-    }
-  }
+  std::erase_if(holed_, [this](std::size_t id) {
+    List& list = *lists_[id];
+    if (!WorthCompacting(list.holes, list.entries.size())) return false;
+    std::erase_if(list.entries, [](const Entry& e) { return e.component == nullptr; });
+    list.holes = 0;
+    return true;
+  });
 }
 
 }  // namespace engine

@@ -84,7 +84,9 @@ class ComponentIndex {
   std::vector<std::size_t> built_;            // type ids in the order their lists were built
   std::vector<std::unique_ptr<ClassLists>> byClassId_;
   std::unordered_map<const std::type_info*, ClassLists> byType_;
-  bool hasHoles_ = false;
+  // The type ids of the lists that have holes, each once: a frame's compaction looks at these
+  // only, not at every list of the world.
+  std::vector<std::size_t> holed_;
 };
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 // routine frames. A play makes and frees thousands of them (pooled effects, falling blocks' tweens,
 // a board's cells), and the C++ library's allocator spends a few hundred instructions on each
 // pair once its per-size caches overflow. Freed blocks are kept here by size (in steps of 16
-// bytes, up to 1 KiB) for the next object of that size; larger ones go to the library. The lists
+// bytes, up to 2 KiB) for the next object of that size; larger ones go to the library. The lists
 // belong to the thread that frees, so a block never moves between threads under another's use.
 //
 // Under AddressSanitizer every block goes straight to the library, so that a use after free is
@@ -15,7 +15,7 @@
 namespace engine::object_memory {
 
 inline constexpr std::size_t kGrain = 16;
-inline constexpr std::size_t kLargest = 1024;
+inline constexpr std::size_t kLargest = 2048;
 
 #if defined(__SANITIZE_ADDRESS__)
 inline constexpr bool kKeepsFreedBlocks = false;

@@ -33,15 +33,6 @@ World::~World() {
   current_ = previous_;
 }
 
-World& World::Current() {
-  assert(current_ && "no world exists");
-  return *current_;
-}
-
-World* World::CurrentOrNull() {
-  return current_;
-}
-
 // --- Objects -----------------------------------------------------------------------------
 
 GameObject& World::CreateObject(std::string name, Transform* parent) {

@@ -6,6 +6,7 @@
 // frame, seconds or a condition, animation, LateUpdate, render, end-of-frame routines, then
 // the objects marked for destruction and a pending scene change.
 
+#include <cassert>
 #include <functional>
 #include <memory>
 #include <string>
@@ -45,8 +46,11 @@ class World {
 
   // The world game code talks to: the newest one alive (a test may make a second one inside the
   // first; the first is current again once the second is gone).
-  static World& Current();
-  static World* CurrentOrNull();
+  static World& Current() {
+    assert(current_ && "no world exists");
+    return *current_;
+  }
+  static World* CurrentOrNull() { return current_; }
 
   // --- Objects ---
   // A new empty object under `parent` (a root of the active scene when null).

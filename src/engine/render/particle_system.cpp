@@ -142,7 +142,7 @@ void ParticleSystem::Clear() {
   unplayedSteps_.clear();
 }
 
-const std::vector<Particle>& ParticleSystem::Particles() const {
+const ParticleRow<Particle>& ParticleSystem::Particles() const {
   PlayNotedSteps();
   DropEndedFront();
   return particles_;

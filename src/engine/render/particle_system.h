@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/object_memory.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 
@@ -39,6 +40,10 @@ struct Particle {
   // The system's bookkeeping: how many of its noted steps this particle has moved by.
   std::uint32_t playedSteps = 0;
 };
+
+// A system's rows: most systems are made and freed with the pooled effects that hold them.
+template <class T>
+using ParticleRow = std::vector<T, object_memory::Allocator<T>>;
 
 class ParticleSystem : public Renderer {
  public:
@@ -79,7 +84,7 @@ class ParticleSystem : public Renderer {
   bool IsAlive() const { return emitting_ || HasParticles(); }
   // Seconds since Play, the start delay included.
   float Time() const { return static_cast<float>(time_); }
-  const std::vector<Particle>& Particles() const;
+  const ParticleRow<Particle>& Particles() const;
 
   // One step of the simulation; the world calls it every frame.
   void Simulate(float deltaSeconds);
@@ -116,14 +121,14 @@ class ParticleSystem : public Renderer {
   };
   static constexpr std::size_t kMostUnplayedSteps = 240;
   // Mutable: reading the particles brings them up to date.
-  mutable std::vector<Particle> particles_;
-  mutable std::vector<Step> unplayedSteps_;
+  mutable ParticleRow<Particle> particles_;
+  mutable ParticleRow<Step> unplayedSteps_;
   // Beside the particles, their ages and the ages at which they end, which every step reads and
   // writes: a step walks these two rows of floats only (a particle's own age is set when it is
   // read). Particles mostly end in the order they were born: those ended at the front stay in
   // the rows, before `ended_`, until they are many or someone reads the particles.
-  mutable std::vector<float> ages_;
-  mutable std::vector<float> endAges_;
+  mutable ParticleRow<float> ages_;
+  mutable ParticleRow<float> endAges_;
   mutable std::size_t ended_ = 0;
   // The end age of the last lifetime asked for: a system's particles mostly share one.
   float endAgeLifetime_ = 0.f;

@@ -19,12 +19,19 @@ Camera* Canvas::WorldCameraOrNull() const {
 }
 
 bool Canvas::IsOverlay() const {
-  const Canvas& root = RootCanvas();
-  return root.renderMode == RenderMode::ScreenSpaceOverlay || !root.worldCamera_.Get();
+  return RootCanvas().OwnIsOverlay();
 }
 
 Camera* Canvas::EventCameraOrNull() const {
-  return IsOverlay() ? nullptr : RootCanvas().worldCamera_.Get();
+  return RootCanvas().OwnEventCameraOrNull();
+}
+
+bool Canvas::OwnIsOverlay() const {
+  return renderMode == RenderMode::ScreenSpaceOverlay || !worldCamera_.Get();
+}
+
+Camera* Canvas::OwnEventCameraOrNull() const {
+  return OwnIsOverlay() ? nullptr : worldCamera_.Get();
 }
 
 bool Canvas::IsRootCanvas() const {
@@ -55,20 +62,28 @@ int Canvas::EffectiveSortingOrder() const {
 }
 
 float Canvas::ScaleFactor() const {
-  const Canvas& root = RootCanvas();
-  const CanvasScaler* scaler = root.gameObject().GetComponent<CanvasScaler>();
+  return RootCanvas().OwnScaleFactor();
+}
+
+float Canvas::OwnScaleFactor() const {
+  const CanvasScaler* scaler = gameObject().GetComponent<CanvasScaler>();
   if (!scaler || !scaler->Enabled()) return 1.f;
   return scaler->ScaleFactorFor({static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())});
 }
 
 Rect Canvas::PixelRect() const {
-  if (IsOverlay()) return {0.f, 0.f, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
-  return EventCameraOrNull()->PixelRect();
+  return RootCanvas().OwnPixelRect();
+}
+
+Rect Canvas::OwnPixelRect() const {
+  if (Camera* camera = OwnEventCameraOrNull()) return camera->PixelRect();
+  return {0.f, 0.f, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
 }
 
 Vector2 Canvas::CanvasSize() const {
-  const Rect pixels = PixelRect();
-  const float scale = ScaleFactor();
+  const Canvas& root = RootCanvas();
+  const Rect pixels = root.OwnPixelRect();
+  const float scale = root.OwnScaleFactor();
   return {pixels.width / scale, pixels.height / scale};
 }
 
@@ -79,23 +94,30 @@ Vector2 Canvas::WorldToScreen(Vector3 world) const {
 
 Vector3 Canvas::ScreenToWorld(Vector2 screen) const {
   const Canvas& root = RootCanvas();
-  if (Camera* camera = EventCameraOrNull()) return camera->ScreenToWorldPoint({screen.x, screen.y, root.planeDistance});
+  if (Camera* camera = root.OwnEventCameraOrNull()) {
+    return camera->ScreenToWorldPoint({screen.x, screen.y, root.planeDistance});
+  }
   return {screen.x, screen.y, 0.f};
 }
 
 float Canvas::WorldScale() const {
-  float scale = ScaleFactor();
-  const Rect pixels = PixelRect();
-  if (Camera* camera = EventCameraOrNull(); camera && pixels.height > 0.f) {
+  return RootCanvas().OwnWorldScale();
+}
+
+float Canvas::OwnWorldScale() const {
+  float scale = OwnScaleFactor();
+  const Rect pixels = OwnPixelRect();
+  if (Camera* camera = OwnEventCameraOrNull(); camera && pixels.height > 0.f) {
     scale *= 2.f * camera->orthographicSize / pixels.height;
   }
   return scale;
 }
 
 void Canvas::PlaceRoot(RectTransform& rect) {
-  const Rect pixels = PixelRect();
-  const float scale = WorldScale();
-  Camera* camera = EventCameraOrNull();
+  const Canvas& root = RootCanvas();
+  const Rect pixels = root.OwnPixelRect();
+  const float scale = root.OwnWorldScale();
+  Camera* camera = root.OwnEventCameraOrNull();
   const Vector2 pivot = rect.Pivot();
   const Vector2 pivotOnScreen{pixels.x + pixels.width * pivot.x, pixels.y + pixels.height * pivot.y};
   transform().SetLocalScale({scale, scale, 1.f});
@@ -108,8 +130,8 @@ void Canvas::PlaceRoot(RectTransform& rect) {
 
 void Canvas::RefreshIfChanged() {
   if (!IsRootCanvas()) return;
-  Camera* camera = EventCameraOrNull();
-  const bool same = PixelRect() == placedPixelRect_ && WorldScale() == placedScale_ &&
+  Camera* camera = OwnEventCameraOrNull();
+  const bool same = OwnPixelRect() == placedPixelRect_ && OwnWorldScale() == placedScale_ &&
                     (camera ? camera->transform().Position() : Vector3{}) == placedCameraPosition_ &&
                     (camera ? camera->orthographicSize : 0.f) == placedOrthographicSize_;
   if (!same) {

@@ -69,6 +69,13 @@ class Canvas : public Component {
   bool IsOverlay() const;
   // World units per canvas unit of a root canvas.
   float WorldScale() const;
+  // The same answers read from this canvas as the root: a caller that has the root (a root's own
+  // frame step, its placing) climbs the tree once, not once for each answer.
+  bool OwnIsOverlay() const;
+  Camera* OwnEventCameraOrNull() const;
+  float OwnScaleFactor() const;
+  Rect OwnPixelRect() const;
+  float OwnWorldScale() const;
   void RefreshIfChanged();
   // True when it laid out any branch.
   static bool LayOutMovedBranches(Transform& transform);

@@ -99,7 +99,7 @@ void RectTransform::Write(const Rect* parentRect) {
     if (!ownKnown) {
       ownKnown = true;
       ownServes = gameObject().GetComponent<RectTransform>() == this;
-      if (ownServes) own = GetRect();
+      if (ownServes) own = GetRect(parentRect);
     }
     if (ownServes) {
       child->ApplyLayout(own);
@@ -184,14 +184,22 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
 }
 
 Vector2 RectTransform::Size() const {
+  return Size(nullptr);
+}
+
+Vector2 RectTransform::Size(const Rect* parentRect) const {
   Canvas* canvas = gameObject().GetComponent<Canvas>();
   if (canvas && canvas->IsRootCanvas()) return canvas->CanvasSize();
-  const Rect parent = ParentRect();
+  const Rect parent = ParentRect(parentRect);
   return Scale({parent.width, parent.height}, anchorMax_ - anchorMin_) + sizeDelta_;
 }
 
 Rect RectTransform::GetRect() const {
-  const Vector2 size = Size();
+  return GetRect(nullptr);
+}
+
+Rect RectTransform::GetRect(const Rect* parentRect) const {
+  const Vector2 size = Size(parentRect);
   return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 

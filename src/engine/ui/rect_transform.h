@@ -76,6 +76,9 @@ class RectTransform : public Component {
   // The parent's rectangle as given (a layout passes its own down its branch, since working it out
   // climbs to the canvas), else as worked out here.
   Rect ParentRect(const Rect* known) const { return known ? *known : ParentRect(); }
+  // Size and GetRect against a parent rectangle already worked out, as for ParentRect.
+  Vector2 Size(const Rect* parentRect) const;
+  Rect GetRect(const Rect* parentRect) const;
   Vector2 AnchorReference(const Rect* parentRect = nullptr) const;
   Vector2 AnchoredPosition(const Rect* parentRect) const;
   GameObject* ParentObjectOrNull() const;

@@ -79,4 +79,53 @@ TEST(ComponentIndex, AFreedSceneLeavesNoEntries) {
   EXPECT_EQ(Names<Shape>(world), (Strings{"new"}));
 }
 
+// Sequences of makes and destructions over several frames, with enough holes in one list for its
+// compaction and few in another, checked after every frame against a plain walk of the objects.
+TEST(ComponentIndex, ListsWithHolesStayRightThroughCompactions) {
+  struct Case {
+    const char* name;
+    int rounds;
+    int made;          // objects made each round, alternately round and square
+    int destroyEvery;  // every n-th live object is destroyed each round
+  };
+  const Case cases[] = {
+      {"few holes, no compaction", 3, 10, 5},
+      {"many holes, compacted", 6, 80, 2},
+      {"everything destroyed each round", 4, 70, 1},
+  };
+  for (const Case& c : cases) {
+    World world;
+    std::vector<GameObject*> live;
+    int serial = 0;
+    for (int round = 0; round < c.rounds; ++round) {
+      for (int i = 0; i < c.made; ++i) {
+        GameObject& o = world.CreateObject(std::to_string(serial));
+        if (serial++ % 2 == 0) {
+          o.AddComponent<Round>();
+        } else {
+          o.AddComponent<Square>();
+        }
+        live.push_back(&o);
+      }
+      std::vector<GameObject*> kept;
+      for (std::size_t i = 0; i < live.size(); ++i) {
+        if (i % static_cast<std::size_t>(c.destroyEvery) == 0) {
+          world.Destroy(live[i]);
+        } else {
+          kept.push_back(live[i]);
+        }
+      }
+      live = kept;
+      world.Step(1.f / 60.f);
+      Strings shapes, rounds;
+      for (GameObject* o : live) {
+        shapes.push_back(o->Name());
+        if (o->GetComponent<Round>()) rounds.push_back(o->Name());
+      }
+      EXPECT_EQ(Names<Shape>(world), shapes) << c.name << ", round " << round;
+      EXPECT_EQ(Names<Round>(world), rounds) << c.name << ", round " << round;
+    }
+  }
+}
+
 }  // namespace

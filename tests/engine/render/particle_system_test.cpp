@@ -199,8 +199,8 @@ TEST(ParticleSystem, ParticlesReadSeldomAreWhereParticlesReadEveryFrameAre) {
     world.Step(frame % 3 == 0 ? 1.f / 30 : 1.f / 60);
     everyFrame->Particles();
     if (frame % 250 != 0 && frame != 700) continue;
-    const std::vector<Particle>& a = everyFrame->Particles();
-    const std::vector<Particle>& b = seldom->Particles();
+    const auto& a = everyFrame->Particles();
+    const auto& b = seldom->Particles();
     ASSERT_EQ(a.size(), b.size()) << "frame " << frame;
     ASSERT_FALSE(a.empty());
     for (std::size_t i = 0; i < a.size(); ++i) {
