@@ -54,7 +54,9 @@ void GameObject::RefreshActive(bool parentActive) {
       world_->ComponentDeactivated(c);
     }
   }
-  std::vector<Handle<GameObject>> children;
+  if (transform_.ChildCount() == 0) return;
+  // Handed out by the object memory: objects are shown and hidden many times a play.
+  std::vector<Handle<GameObject>, object_memory::Allocator<Handle<GameObject>>> children;
   children.reserve(static_cast<std::size_t>(transform_.ChildCount()));
   for (int i = 0; i < transform_.ChildCount(); ++i) children.emplace_back(&transform_.GetChild(i)->gameObject());
   for (auto& child : children) {

@@ -285,6 +285,9 @@ void Scheduler::ResumeWhere(Ready ready) {
     if (!task || task->running || task->stopRequested) continue;
     if (ready(task->handle.promise().wait)) Resume(*task);
   }
+  // Every routine started is listed once and stays listed until it has ended: a list as long as
+  // the count of live routines names no ended one, and most passes end none.
+  if (order_.size() == live_) return;
   std::erase_if(order_, [this](RoutineHandle h) { return !IsRunning(h); });
 }
 
