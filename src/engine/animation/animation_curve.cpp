@@ -21,9 +21,13 @@ AnimationCurve AnimationCurve::EaseInOut(float timeStart, float valueStart, floa
 float AnimationCurve::Evaluate(float time) const {
   if (keys_.empty()) return 0.f;
   if (time <= keys_.front().time) return keys_.front().value;
-  if (time >= keys_.back().time) return keys_.back().value;
-  // First key later than `time`; the segment is the key before it and this one.
-  auto next = std::upper_bound(keys_.begin(), keys_.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
+  // Also a time that is not a number, which no segment would hold.
+  if (!(time < keys_.back().time)) return keys_.back().value;
+  // First key later than `time`; the segment is the key before it and this one. Most curves have
+  // two keys, whose one segment needs no search.
+  auto next = keys_.size() == 2 ? keys_.begin() + 1
+                                : std::upper_bound(keys_.begin(), keys_.end(), time,
+                                                   [](float t, const Keyframe& k) { return t < k.time; });
   const Keyframe& a = *(next - 1);
   const Keyframe& b = *next;
   const float span = b.time - a.time;

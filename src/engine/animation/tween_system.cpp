@@ -170,22 +170,32 @@ void TweenSystem::OnAnimate() {
   World* world = World::CurrentOrNull();
   if (!world) return;
   const TimeState& time = world->time();
+  // Whether the walk met an ended tween or the room of one a sequence took: most frames end none,
+  // and their collection need not walk the list again. One ended behind the walk by a callback is
+  // met, and freed, in the next frame's walk.
+  bool ended = false;
   {
     BusyScope busy(busy_);
     for (std::size_t i = 0; i < tweens_.size(); ++i) {
       Tween* t = tweens_[i].get();
-      if (!t || t->killed_ || t->paused_ || t->createdFrame_ == time.frameCount) continue;
+      if (!t || t->killed_) {
+        ended = true;
+        continue;
+      }
+      if (t->paused_ || t->createdFrame_ == time.frameCount) continue;
       if (t->IsTargetGone()) {
         t->End(true);
+        ended = true;
         continue;
       }
       t->stepped_ = true;
       t->elapsed_ += t->params_.unscaled ? time.unscaledDeltaTime : time.deltaTime;
       t->Goto(t->elapsed_);
       if (!t->killed_ && t->IsFinished()) t->End(false);
+      ended = ended || t->killed_;
     }
   }
-  Collect();
+  if (ended) Collect();
 }
 
 void TweenSystem::Collect() {

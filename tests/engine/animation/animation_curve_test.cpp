@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <ostream>
 #include <vector>
 
@@ -37,6 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CurveCase{"single key", AnimationCurve({{2.f, 7.f, 3.f, 3.f}}), -1.f, 7.f},
                       CurveCase{"before the first key", kFlight, -5.f, 0.f},
                       CurveCase{"after the last key", kFlight, 9.f, 1.f},
+                      CurveCase{"not a number: the last key", kFlight, std::numeric_limits<float>::quiet_NaN(), 1.f},
                       CurveCase{"on a middle key", kFlight, 0.1f, -0.1f},
                       CurveCase{"flat, middle of the first leg", kFlight, 0.05f, -0.05f},
                       CurveCase{"flat, quarter of the second leg", kFlight, 0.15f, 0.071875f},
