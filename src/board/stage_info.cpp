@@ -5,6 +5,7 @@
 
 #include "blocks/block_kind_table.h"
 #include "engine/platform/random.h"
+#include "foundation/e_color.h"
 #include "foundation/eid.h"
 #include "foundation/stage_encoding.h"
 #include "foundation/stage_map_data.h"
@@ -79,12 +80,8 @@ BlockInfoPtr StageInfo::PickBlock(float r, const std::function<int(int count)>& 
   auto result = std::make_shared<BlockInfo>(*chosen);
   if (TakesTableColor(result->ID)) {
     // A table without NORMAL entries has no colours to choose from; the entry keeps its own.
-    const std::vector<int> colors = NormalColors(basicBlocks_);
-    if (!colors.empty()) {
-      const int index =
-          std::clamp(drawColorIndex(static_cast<int>(colors.size())), 0, static_cast<int>(colors.size()) - 1);
-      result->color = colors[static_cast<std::size_t>(index)];
-    }
+    const int count = GetColorCount();
+    if (count > 0) result->color = GetColorAt(std::clamp(drawColorIndex(count), 0, count - 1));
   }
   if (const BlockKindRow* kind = FindBlockKind(static_cast<EID>(result->ID));
       kind && !kind->turnLabelTemplate.empty()) {
@@ -95,6 +92,27 @@ BlockInfoPtr StageInfo::PickBlock(float r, const std::function<int(int count)>& 
 
 std::vector<int> StageInfo::GetColors() const {
   return NormalColors(basicBlocks_);
+}
+
+int StageInfo::GetColorAt(int index) const {
+  const auto isNormal = [](const SpawnEntry& e) { return e.first->ID == static_cast<int>(EID::NORMAL); };
+  for (auto it = basicBlocks_.begin(); it != basicBlocks_.end(); ++it) {
+    if (!isNormal(*it)) continue;
+    const int color = it->first->color;
+    // A colour listed by an earlier NORMAL entry was counted there.
+    if (std::any_of(basicBlocks_.begin(), it,
+                    [&](const SpawnEntry& e) { return isNormal(e) && e.first->color == color; })) {
+      continue;
+    }
+    if (index-- == 0) return color;
+  }
+  return static_cast<int>(EColor::NONE);
+}
+
+bool StageInfo::HasColor(int color) const {
+  return std::any_of(basicBlocks_.begin(), basicBlocks_.end(), [&](const SpawnEntry& e) {
+    return e.first->ID == static_cast<int>(EID::NORMAL) && e.first->color == color;
+  });
 }
 
 int StageInfo::GetColorCount() const {

@@ -38,6 +38,10 @@ class StageInfo {
   // Distinct colours among the NORMAL entries, in table order, and how many there are.
   std::vector<int> GetColors() const;
   int GetColorCount() const;
+  // GetColors()[index] (index below GetColorCount()), and whether `color` is among them, asked
+  // for every new block without making the list.
+  int GetColorAt(int index) const;
+  bool HasColor(int color) const;
 
   // The spawn table in insertion order.
   const std::vector<SpawnEntry>& GetBlocks() const { return basicBlocks_; }

@@ -77,9 +77,9 @@ GameBlock* Enter(BlockManager& registry, GameTile& start, int n, const BlockInfo
 // by one the table does use: drawing from the first k colours would bring colours into a stage
 // that spawns, say, only yellow, green and blue, and nothing at all when there is no colour.
 int PlainColor(const StageInfo& info, int drawn) {
-  const std::vector<int> colors = info.GetColors();
-  if (colors.empty() || std::find(colors.begin(), colors.end(), drawn) != colors.end()) return drawn;
-  return colors[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(colors.size())))];
+  const int count = info.GetColorCount();
+  if (count == 0 || info.HasColor(drawn)) return drawn;
+  return info.GetColorAt(engine::Random::Range(0, count));
 }
 
 GameBlock* PlainBlock(StageRules& stage, BlockManager& registry, GameTile& start, int n) {

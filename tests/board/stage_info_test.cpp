@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "engine/platform/random.h"
 #include "foundation/stage_map_data.h"
@@ -186,6 +189,31 @@ TEST(StageInfo, ColourCountCountsDistinctNormalColours) {
   info.AddBasicBlock(Info(0, 0), 1.f);
   info.AddBasicBlock(Info(14, 2), 1.f);  // not NORMAL
   EXPECT_EQ(info.GetColorCount(), 2);
+}
+
+// The refill and the draw ask a colour by its place and whether a colour is the table's without
+// making the list of colours: both answer as the list does.
+TEST(StageInfo, ColourByPlaceAndMembershipAnswerAsTheListOfColours) {
+  const std::vector<std::vector<std::pair<int, int>>> tables = {
+      {},
+      {{14, 2}},  // no NORMAL entry
+      {{0, 3}},
+      {{0, 0}, {0, 5}, {0, 0}, {14, 2}, {0, 2}},           // repeats, and another kind between
+      {{14, 4}, {0, 4}, {9, 1}, {0, 1}, {0, 4}, {0, 70}},  // a colour beyond the usual range
+  };
+  for (std::size_t t = 0; t < tables.size(); ++t) {
+    StageInfo info;
+    for (const auto& [id, color] : tables[t]) info.AddBasicBlock(Info(id, color), 1.f);
+    const std::vector<int> colors = info.GetColors();
+    ASSERT_EQ(info.GetColorCount(), static_cast<int>(colors.size())) << "table " << t;
+    for (std::size_t i = 0; i < colors.size(); ++i) {
+      EXPECT_EQ(info.GetColorAt(static_cast<int>(i)), colors[i]) << "table " << t << ", colour " << i;
+    }
+    for (int color = -1; color <= 70; ++color) {
+      const bool listed = std::find(colors.begin(), colors.end(), color) != colors.end();
+      EXPECT_EQ(info.HasColor(color), listed) << "table " << t << ", colour " << color;
+    }
+  }
 }
 
 }  // namespace
