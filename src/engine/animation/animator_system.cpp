@@ -23,12 +23,18 @@ void AnimatorSystem::OnAnimate() {
   World* world = World::CurrentOrNull();
   if (!world) return;
   const float deltaTime = world->time().deltaTime;
-  // Animators enabled by the events of this pass get their first step in it too.
+  // Animators enabled by the events of this pass get their first step in it too. The list is swept
+  // only after a pass that met a gone animator; one gone behind the pass is met by the next.
+  bool metGone = false;
   for (std::size_t i = 0; i < animators_.size(); ++i) {
     Animator* animator = animators_[i].Get();
-    if (animator && animator->IsActiveAndEnabled()) animator->Step(deltaTime);
+    if (!animator) {
+      metGone = true;
+    } else if (animator->IsActiveAndEnabled()) {
+      animator->Step(deltaTime);
+    }
   }
-  std::erase_if(animators_, [](const Handle<Animator>& a) { return !a; });
+  if (metGone) std::erase_if(animators_, [](const Handle<Animator>& a) { return !a; });
 }
 
 }  // namespace engine
