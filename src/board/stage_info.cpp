@@ -19,13 +19,29 @@ bool TakesTableColor(int id) {
   return row && row->spawnColour;
 }
 
-std::vector<int> NormalColors(const std::vector<StageInfo::SpawnEntry>& table) {
-  std::vector<int> colors;
-  for (const auto& [info, weight] : table) {
-    if (info->ID != static_cast<int>(EID::NORMAL)) continue;
-    if (std::find(colors.begin(), colors.end(), info->color) == colors.end()) colors.push_back(info->color);
+bool IsNormal(const StageInfo::SpawnEntry& entry) {
+  return entry.first->ID == static_cast<int>(EID::NORMAL);
+}
+
+// Calls `visit` with each distinct colour of the NORMAL entries, in table order, until it returns
+// true. Asked for every new block, so nothing is built: colours 0 to 63 are told apart by a bit
+// each, any other by a look back over the table.
+template <class Visit>
+void EachNormalColor(const std::vector<StageInfo::SpawnEntry>& table, Visit visit) {
+  std::uint64_t seen = 0;
+  for (auto it = table.begin(); it != table.end(); ++it) {
+    if (!IsNormal(*it)) continue;
+    const int color = it->first->color;
+    bool first = true;
+    if (color >= 0 && color < 64) {
+      const std::uint64_t bit = std::uint64_t{1} << color;
+      first = !(seen & bit);
+      seen |= bit;
+    } else {
+      first = std::none_of(table.begin(), it, [&](const auto& e) { return IsNormal(e) && e.first->color == color; });
+    }
+    if (first && visit(color)) return;
   }
-  return colors;
 }
 
 }  // namespace
@@ -91,41 +107,35 @@ BlockInfoPtr StageInfo::PickBlock(float r, const std::function<int(int count)>& 
 }
 
 std::vector<int> StageInfo::GetColors() const {
-  return NormalColors(basicBlocks_);
+  std::vector<int> colors;
+  EachNormalColor(basicBlocks_, [&](int color) {
+    colors.push_back(color);
+    return false;
+  });
+  return colors;
 }
 
 int StageInfo::GetColorAt(int index) const {
-  const auto isNormal = [](const SpawnEntry& e) { return e.first->ID == static_cast<int>(EID::NORMAL); };
-  for (auto it = basicBlocks_.begin(); it != basicBlocks_.end(); ++it) {
-    if (!isNormal(*it)) continue;
-    const int color = it->first->color;
-    // A colour listed by an earlier NORMAL entry was counted there.
-    if (std::any_of(basicBlocks_.begin(), it,
-                    [&](const SpawnEntry& e) { return isNormal(e) && e.first->color == color; })) {
-      continue;
-    }
-    if (index-- == 0) return color;
-  }
-  return static_cast<int>(EColor::NONE);
+  int found = static_cast<int>(EColor::NONE);
+  EachNormalColor(basicBlocks_, [&](int color) {
+    if (index-- != 0) return false;
+    found = color;
+    return true;
+  });
+  return found;
 }
 
 bool StageInfo::HasColor(int color) const {
-  return std::any_of(basicBlocks_.begin(), basicBlocks_.end(), [&](const SpawnEntry& e) {
-    return e.first->ID == static_cast<int>(EID::NORMAL) && e.first->color == color;
-  });
+  return std::any_of(basicBlocks_.begin(), basicBlocks_.end(),
+                     [&](const SpawnEntry& e) { return IsNormal(e) && e.first->color == color; });
 }
 
 int StageInfo::GetColorCount() const {
-  // Asked once per block by the refill and the chameleons: counted without building the list.
-  std::uint64_t seen = 0;
   int count = 0;
-  for (const auto& [info, weight] : basicBlocks_) {
-    if (info->ID != static_cast<int>(EID::NORMAL)) continue;
-    if (info->color < 0 || info->color >= 64) return static_cast<int>(NormalColors(basicBlocks_).size());
-    const std::uint64_t bit = std::uint64_t{1} << info->color;
-    if (!(seen & bit)) ++count;
-    seen |= bit;
-  }
+  EachNormalColor(basicBlocks_, [&](int) {
+    ++count;
+    return false;
+  });
   return count;
 }
 

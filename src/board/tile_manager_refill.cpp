@@ -196,17 +196,17 @@ bool TileManager::RelicRemove() {
     GameTile* cell = handle.Get();
     if (!cell) continue;
     GameBlock* normal = cell->NormalBlock();
+    if (!normal) continue;
     // Asked at every frame of a drop: the block's kind, read first, rules out nearly every cell.
-    if (!normal || !(IsDropRelic(normal->ID()) || normal->ID() == EID::DROP_RELIC3 || normal->ID() == EID::BIG_RELIC)) {
-      continue;
-    }
+    const bool dropRelic = IsDropRelic(normal->ID()) || normal->ID() == EID::DROP_RELIC3;
+    if (!dropRelic && normal->ID() != EID::BIG_RELIC) continue;
     if (normal->IsDropMoving() || !IsUncovered(cell)) continue;
-    if (IsDropRelic(normal->ID()) || normal->ID() == EID::DROP_RELIC3) {
+    if (dropRelic) {
       normal->Remove();
       cell->RemoveBlock(normal);
       result = true;
       normal->Clear();
-    } else if (normal->ID() == EID::BIG_RELIC) {
+    } else {
       // Only the big relic standing on this cell reports its collection; another big object
       // that happens to be clear says nothing about this cell.
       for (const BigEntry& entry : bigObjectDictionary) {
