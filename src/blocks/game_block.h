@@ -255,9 +255,6 @@ class GameBlock : public Block {
   std::vector<engine::TweenHandle> valueTweens;
   engine::Vector3 bounceVector{0.f, 0.15f, 0.f};
   float bounceValue = 0.15f;
-  // Where the running landing bounce rests; its setter reads it here, so that the setter holds
-  // only the block and fits the function's inline storage (a landing allocates nothing).
-  engine::Vector3 bounceRest{};
   bool isTunnel = false;
   engine::Vector2 dragStartPosition{};
   bool isMouseDown = false;

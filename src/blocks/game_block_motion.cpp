@@ -52,6 +52,31 @@ engine::Vector3 MoveTowards(engine::Vector3 from, engine::Vector3 to, float maxS
   return from + d * (maxStep / length);
 }
 
+// The landing bounce: out along `offset` in 0.3 s and back in 0.2 s, each leg straight, the whole
+// time eased out-quartic. A tween of its own kind, so that a step writes the block's position
+// without a getter, a setter or a copy of the block's fields: about 18,000 steps a play.
+class LandingBounce final : public engine::Tween {
+ public:
+  LandingBounce(engine::TweenSystem& system, GameBlock& block, engine::Vector3 rest, engine::Vector3 offset)
+      : Tween(system, block.transform(), {.onComplete = [b = &block] { b->TweenMoveEnd(); }}, engine::Ease::OutQuart,
+              kBounceOut + kBounceBack),
+        transform_(block.transform()),
+        rest_(rest),
+        offset_(offset) {}
+
+ private:
+  void RenderLoop(std::int64_t loop, double progress) override {
+    // The bounce's own time, 0 to 0.5 s, as a tween of that value from 0 would read it.
+    const float at = (kBounceOut + kBounceBack) * EasedProgress(loop, progress);
+    const float out = at < kBounceOut ? at / kBounceOut : 1.f - (at - kBounceOut) / kBounceBack;
+    transform_.SetPosition(rest_ + offset_ * out);
+  }
+
+  engine::Transform& transform_;
+  engine::Vector3 rest_;
+  engine::Vector3 offset_;
+};
+
 engine::Vector2 CellSize() {
   const TileManager* board = TileManager::GetInstance();
   return board ? board->TileSize() : engine::Vector2{0.8f, 0.8f};
@@ -155,21 +180,10 @@ void GameBlock::Land() {
       default:
         break;
     }
-    // Out by the bounce in 0.3 s, back in 0.2 s, each leg straight, the whole time eased
-    // out-quartic: one value over the bounce's timeline, so that a landing costs one tween.
-    // Only this landing's bounce writes bounceVector and bounceRest, and the one before is
-    // killed here without being completed.
+    // Only the bounce of the last landing runs: the one before is killed without being completed.
     auto& tweens = world().GetSystem<engine::TweenSystem>();
     tweens.Kill(dropSequence);
-    bounceRest = rest;
-    dropSequence = tweens.Value(
-        transform(), [] { return 0.f; },
-        [this](float at) {
-          const float out = at < kBounceOut ? at / kBounceOut : 1.f - (at - kBounceOut) / kBounceBack;
-          transform().SetPosition(bounceRest + bounceVector * out);
-        },
-        kBounceOut + kBounceBack, kBounceOut + kBounceBack,
-        {.ease = engine::Ease::OutQuart, .onComplete = [this] { TweenMoveEnd(); }});
+    dropSequence = tweens.Start<LandingBounce>(*this, rest, bounceVector);
   }
   speed = 0.f;
 }

@@ -56,6 +56,7 @@ void Animator::SetController(std::string_view name) {
 
 void Animator::Reset() {
   ++generation_;
+  resting_ = false;
   values_.clear();
   state_ = -1;
   time_ = 0.0;
@@ -71,6 +72,7 @@ void Animator::Reset() {
 // --- Parameters --------------------------------------------------------------------------
 
 Animator::Value* Animator::FindValue(std::string_view name, AnimatorParameterType type, const char* caller) {
+  resting_ = false;  // a transition may hold now
   return const_cast<Value*>(std::as_const(*this).FindValue(name, type, caller));
 }
 
@@ -134,6 +136,7 @@ void Animator::Play(std::string_view state, float normalisedTime) {
     return;
   }
   pendingPlay_ = PendingPlay{index, std::max(0.f, normalisedTime) * graph_->State(index).length};
+  resting_ = false;
 }
 
 const std::string& Animator::CurrentStateName() const {
@@ -166,7 +169,11 @@ bool Animator::NotifyBehaviours(Hook hook) {
   return true;
 }
 
-void Animator::Step(float deltaTime) {
+void Animator::Step(float deltaTime, bool mayRest) {
+  if (resting_ && mayRest) {
+    time_ += deltaTime * Rate();  // as an advance would count it, with the speed of this frame
+    return;
+  }
   retiredBehaviours_.clear();
   retiredGraphs_.clear();
   if (!graph_ || state_ < 0) return;
@@ -188,6 +195,26 @@ void Animator::Step(float deltaTime) {
   }
   if (WasReset(generation)) return;
   TakeTransitions(advanced);
+  if (!WasReset(generation)) resting_ = mayRest && CanRest();
+}
+
+bool Animator::CanRest() const {
+  if (!entered_ || pendingPlay_) return false;
+  const AnimatorState& state = graph_->State(state_);
+  if (!state.tracks.empty() || !state.events.empty() || !behaviours_[static_cast<std::size_t>(state_)].empty())
+    return false;
+  // The time only grows: an exit time passed stays passed, and one still ahead would need a step.
+  const double length = state.length;
+  const auto waitsForExitTime = [&](const AnimatorGraph::Transition& t) {
+    return t.hasExitTime && length > 0.0 && time_ + kTimeSlack < t.exitTime * length;
+  };
+  for (const AnimatorGraph::Transition& t : graph_->AnyStateTransitions()) {
+    if (waitsForExitTime(t)) return false;
+  }
+  for (const AnimatorGraph::Transition& t : graph_->TransitionsFrom(state_)) {
+    if (waitsForExitTime(t)) return false;
+  }
+  return FindReadyTransition() == nullptr;
 }
 
 void Animator::Enter(int state, double time) {

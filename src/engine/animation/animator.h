@@ -10,6 +10,10 @@
 // the state advances by the frame time and the events in the time passed fire, each once. Then
 // transitions are taken; one taken at its exit time hands the time past that point on to the next
 // state. Transitions are instant.
+//
+// An animator at rest (a state without tracks, events or behaviours, no transition ready and none
+// waiting for an exit time still ahead) only counts its time until a parameter is set, a state is
+// played or it is reset: nothing else can change what it does.
 
 #include <cstdint>
 #include <memory>
@@ -70,7 +74,10 @@ class Animator : public Component {
     float real = 0.f;
   };
 
-  void Step(float deltaTime);
+  // `mayRest`: the animator may go to rest at the end of this step (see CanRest).
+  void Step(float deltaTime, bool mayRest);
+  // Nothing but the time can change until a parameter is set, a state is played or it is reset.
+  bool CanRest() const;
   void Reset();
   void Enter(int state, double time);
   void Exit();
@@ -101,6 +108,7 @@ class Animator : public Component {
   int state_ = -1;
   double time_ = 0.0;     // seconds into the current state
   bool entered_ = false;  // the current state's entry has run
+  bool resting_ = false;  // see CanRest: a step only adds the frame's time
   struct PendingPlay {
     int state = 0;
     double time = 0.0;

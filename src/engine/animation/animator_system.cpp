@@ -31,7 +31,7 @@ void AnimatorSystem::OnAnimate() {
     if (!animator) {
       metGone = true;
     } else if (animator->IsActiveAndEnabled()) {
-      animator->Step(deltaTime);
+      animator->Step(deltaTime, restingAllowed_);
     }
   }
   if (metGone) std::erase_if(animators_, [](const Handle<Animator>& a) { return !a; });

@@ -26,6 +26,10 @@ class AnimatorSystem : public WorldSystem {
   void RegisterController(AnimatorController controller);
   std::shared_ptr<const AnimatorGraph> FindControllerOrNull(std::string_view name) const;
 
+  // On by default: an animator at rest only counts its time (see Animator). Off, every animator
+  // takes its whole step each frame, which is what a rest must never differ from.
+  void SetRestingAllowed(bool allowed) { restingAllowed_ = allowed; }
+
   void OnAnimate() override;
 
  private:
@@ -34,6 +38,7 @@ class AnimatorSystem : public WorldSystem {
 
   std::map<std::string, std::shared_ptr<const AnimatorGraph>, std::less<>> controllers_;
   std::vector<Handle<Animator>> animators_;  // in the order they were first enabled
+  bool restingAllowed_ = true;
 };
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/animation/sequence.h"
@@ -42,6 +43,12 @@ class TweenSystem : public WorldSystem {
                     float duration, TweenParams params = {});
   TweenHandle Value(TweenTarget target, std::function<Vector3()> getter, std::function<void(Vector3)> setter,
                     Vector3 to, float duration, TweenParams params = {});
+  // A tween of a kind of its own: `Kind` derives from Tween and is made with this system and
+  // `args`. It steps in creation order with every other tween.
+  template <class Kind, class... Args>
+  TweenHandle Start(Args&&... args) {
+    return Add(std::make_unique<Kind>(*this, std::forward<Args>(args)...));
+  }
   // A sequence goes by the target of its first tween; one of only intervals and callbacks is given
   // the target it belongs to, so that its callbacks end with it.
   SequenceHandle CreateSequence(TweenParams params = {});

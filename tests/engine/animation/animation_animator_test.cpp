@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -538,3 +539,112 @@ TEST_F(AnimatorTest, BadControllersAndNamesAreLoggedAndSurvived) {
 }
 
 }  // namespace
+
+// A rest only skips work: every frame's state, time and events equal those of an animator that
+// takes its whole step each frame, through whatever wakes it or keeps it awake.
+struct RestCase {
+  const char* name;
+  // Called before each frame's step with the frame about to run (1 for the first).
+  std::function<void(int frame, GameObject&, Animator&)> act;
+};
+void PrintTo(const RestCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class AnimatorRest : public ::testing::TestWithParam<RestCase> {};
+
+std::vector<std::string> PlayRestScript(const RestCase& c, bool restingAllowed) {
+  std::vector<std::string> seen;
+  World world;
+  auto& system = world.GetSystem<AnimatorSystem>();
+  system.SetRestingAllowed(restingAllowed);
+  system.RegisterController({.name = "Other", .states = {{.name = "Elsewhere", .loop = true}}});
+  system.RegisterController(
+      {.name = "Resting",
+       .parameters = {AnimatorParameter::Trigger("Go"), AnimatorParameter::Bool("Lit"), AnimatorParameter::Int("HP", 3),
+                      AnimatorParameter::Float("Heat")},
+       .states = {{.name = "Idle", .loop = true},
+                  {.name = "Busy", .length = 0.25f, .events = {At(0.1f, "busy")}},
+                  {.name = "Wait", .length = 0.5f},
+                  {.name = "Hot", .length = 1.f, .speed = 2.f}},
+       .transitions = {{.from = std::string(kAnyState),
+                        .to = "Busy",
+                        .conditions = {AnimatorCondition::Trigger("Go")},
+                        .canTransitionToSelf = false},
+                       {.from = "Busy", .to = "Wait", .hasExitTime = true},
+                       {.from = "Wait",
+                        .to = "Idle",
+                        .conditions = {AnimatorCondition::IsTrue("Lit")},
+                        .hasExitTime = true,
+                        .exitTime = 0.6f},
+                       {.from = "Idle", .to = "Hot", .conditions = {AnimatorCondition::Greater("Heat", 0.5f)}},
+                       {.from = "Hot", .to = "Idle", .conditions = {AnimatorCondition::Less("HP", 2)}}}});
+  GameObject& object = world.CreateObject("animated");
+  auto& probe = object.AddComponent<EventProbe>();
+  probe.onEvent = [&](const AnimationEvent& e) { seen.push_back(e.functionName); };
+  Animator& animator = object.AddComponent<Animator>("Resting");
+  for (int frame = 1; frame <= 60; ++frame) {
+    c.act(frame, object, animator);
+    world.Step(0.05f);
+    char time[32];
+    std::snprintf(time, sizeof time, "%a", static_cast<double>(animator.NormalisedTime()));  // every bit
+    seen.push_back(std::to_string(frame) + " " + animator.CurrentStateName() + " " + time);
+  }
+  return seen;
+}
+
+TEST_P(AnimatorRest, ChangesNothingAnAnimatorSteppedInFullWouldShow) {
+  const RestCase& c = GetParam();
+  const std::vector<std::string> full = PlayRestScript(c, false);
+  EXPECT_EQ(PlayRestScript(c, true), full);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Animator, AnimatorRest,
+    ::testing::Values(RestCase{"left alone", [](int, GameObject&, Animator&) {}},
+                      RestCase{"a trigger, then the exit times and a bool set before and after the wait",
+                               [](int f, GameObject&, Animator& a) {
+                                 if (f == 5 || f == 40) a.SetTrigger("Go");
+                                 if (f == 12 || f == 55) a.SetBool("Lit", true);
+                                 if (f == 20) a.SetBool("Lit", false);
+                               }},
+                      RestCase{"a trigger reset before it is used, and set again",
+                               [](int f, GameObject&, Animator& a) {
+                                 if (f == 5) {
+                                   a.SetTrigger("Go");
+                                   a.ResetTrigger("Go");
+                                 }
+                                 if (f == 30) a.SetTrigger("Go");
+                               }},
+                      RestCase{"numbers that hold only at their second setting",
+                               [](int f, GameObject&, Animator& a) {
+                                 if (f == 4) a.SetFloat("Heat", 0.25f);
+                                 if (f == 9) a.SetFloat("Heat", 0.75f);
+                                 if (f == 20) a.SetInteger("HP", 2);
+                                 if (f == 26) a.SetInteger("HP", 1);
+                               }},
+                      RestCase{"the speed changed while resting",
+                               [](int f, GameObject&, Animator& a) {
+                                 if (f == 6) a.speed = 0.5f;
+                                 if (f == 15) a.speed = 0.f;
+                                 if (f == 25) a.speed = 3.f;
+                                 if (f == 30) a.SetTrigger("Go");
+                               }},
+                      RestCase{"a state played while resting",
+                               [](int f, GameObject&, Animator& a) {
+                                 if (f == 8) a.Play("Wait", 0.5f);
+                                 if (f == 30) a.Play("Idle", 0.25f);
+                               }},
+                      RestCase{"deactivated and activated again",
+                               [](int f, GameObject& o, Animator& a) {
+                                 if (f == 3) a.SetFloat("Heat", 1.f);
+                                 if (f == 10) o.SetActive(false);
+                                 if (f == 14) o.SetActive(true);
+                                 if (f == 20) a.SetEnabled(false);
+                                 if (f == 22) a.SetEnabled(true);
+                               }},
+                      RestCase{"pointed at another controller and back", [](int f, GameObject&, Animator& a) {
+                                 if (f == 10) a.SetController("Other");
+                                 if (f == 20) a.SetController("Resting");
+                                 if (f == 25) a.SetTrigger("Go");
+                               }}));
