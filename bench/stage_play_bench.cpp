@@ -37,6 +37,7 @@ double ThreadSeconds() {
 struct AutoPlayRig {
   explicit AutoPlayRig(int stage) : stage(stage) {
     engine::Resources::SetRoot(LUMORA_SOURCE_DIR "/assets");
+    world.SetDraws(false);  // as in a headless run: no renderer is ever made
     lumora::RegisterScenes(world);
     Play();
   }
@@ -114,6 +115,7 @@ void BM_StartTourAndOneMove(benchmark::State& state) {
   engine::SettingsStore store;
   engine::SettingsStore::CurrentScope scope(store);
   engine::World world;
+  world.SetDraws(false);
   lumora::RegisterScenes(world);
   double loadCpu = 0.0;
   double playCpu = 0.0;

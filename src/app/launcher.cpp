@@ -120,6 +120,7 @@ int RunLauncher(const LaunchOptions& options, WindowBackend window) {
   engine::Random::InitState(options.seed ? *options.seed : std::random_device{}());
 
   engine::World world;
+  world.SetDraws(draws);
   RegisterScenes(world);
   sdk::AdMediation& ads = world.GetSystem<sdk::AdMediation>();
   ads.behaviour.failLoads = options.ads == AdsMode::Fail;

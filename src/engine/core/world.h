@@ -144,6 +144,13 @@ class World {
 
   std::size_t ObjectCount() const { return objectCount_; }
 
+  // Whether anything of this world is ever drawn. A world that never is (a headless run, a
+  // benchmark's play) skips what only the eye would see: its particle systems keep only the ages
+  // their particles end by. Everything the game reads stays the same either way. Set before the
+  // world's first frame; a world draws unless told otherwise.
+  void SetDraws(bool draws) { draws_ = draws; }
+  bool Draws() const { return draws_; }
+
  private:
   friend class GameObject;
   friend class Component;
@@ -238,6 +245,7 @@ class World {
   std::vector<std::size_t> systemSlots_;
   std::size_t objectCount_ = 0;
   bool quitRequested_ = false;
+  bool draws_ = true;
 };
 
 }  // namespace engine

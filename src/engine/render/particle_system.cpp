@@ -123,10 +123,14 @@ void ParticleSystem::ReserveForOneLifetime() {
   for (const ParticleBurst& burst : bursts) most += cycles * std::max(burst.count, 0);
   if (emissionRate > 0.f) most += std::ceil(emissionRate * lifetime);
   const auto room = static_cast<std::size_t>(std::clamp(most, 0.0, static_cast<double>(std::max(maxParticles, 0))));
-  if (room <= particles_.capacity()) return;
-  particles_.reserve(room);
+  if (room <= ages_.capacity()) return;
   ages_.reserve(room);
   endAges_.reserve(room);
+  if (world().Draws()) {
+    particles_.reserve(room);
+  } else {
+    counts_.reserve(room);
+  }
 }
 
 void ParticleSystem::Stop() {
@@ -138,7 +142,9 @@ void ParticleSystem::Clear() {
   particles_.clear();
   ages_.clear();
   endAges_.clear();
+  counts_.clear();
   ended_ = 0;
+  live_ = 0;
   unplayedSteps_.clear();
 }
 
@@ -151,7 +157,8 @@ const ParticleRow<Particle>& ParticleSystem::Particles() const {
 void ParticleSystem::DropEndedFront() const {
   if (ended_ == 0) return;
   const auto front = static_cast<std::ptrdiff_t>(ended_);
-  particles_.erase(particles_.begin(), particles_.begin() + front);
+  if (!particles_.empty()) particles_.erase(particles_.begin(), particles_.begin() + front);
+  if (!counts_.empty()) counts_.erase(counts_.begin(), counts_.begin() + front);
   ages_.erase(ages_.begin(), ages_.begin() + front);
   endAges_.erase(endAges_.begin(), endAges_.begin() + front);
   ended_ = 0;
@@ -187,28 +194,36 @@ void ParticleSystem::Simulate(float deltaSeconds) {
       ages_[i] += deltaSeconds;
       ending += ages_[i] >= endAges_[i] ? 1 : 0;
     }
-    for (; ending > 0 && ended_ < count && ages_[ended_] >= endAges_[ended_]; --ending) ++ended_;
+    for (; ending > 0 && ended_ < count && ages_[ended_] >= endAges_[ended_]; --ending) live_ -= Weight(ended_++);
     if (ending > 0) {
+      const bool particles = !particles_.empty();
+      const bool counts = !counts_.empty();
       std::size_t kept = ended_;
       for (std::size_t i = ended_; i < count; ++i) {
-        if (ages_[i] >= endAges_[i]) continue;
+        if (ages_[i] >= endAges_[i]) {
+          live_ -= Weight(i);
+          continue;
+        }
         if (kept != i) {
-          particles_[kept] = particles_[i];
+          if (particles) particles_[kept] = particles_[i];
+          if (counts) counts_[kept] = counts_[i];
           ages_[kept] = ages_[i];
           endAges_[kept] = endAges_[i];
         }
         ++kept;
       }
-      particles_.resize(kept);
+      if (particles) particles_.resize(kept);
+      if (counts) counts_.resize(kept);
       ages_.resize(kept);
       endAges_.resize(kept);
     }
-    if (ended_ == particles_.size()) {
+    if (ended_ == ages_.size()) {
       particles_.clear();
+      counts_.clear();
       ages_.clear();
       endAges_.clear();
       ended_ = 0;
-    } else if (WorthCompacting(ended_, particles_.size())) {
+    } else if (WorthCompacting(ended_, ages_.size())) {
       DropEndedFront();
     }
     if (particles_.empty()) {
@@ -269,6 +284,23 @@ void ParticleSystem::Spawn(double bornAt) {
   const float age = static_cast<float>(std::max(0.0, time_ - bornAt));
   if (age + kTimeSlack >= startLifetime) return;  // its whole life fell within this step
   const float n = static_cast<float>(spawnCount_++);
+  if (!endAgeKnown_ || endAgeLifetime_ != startLifetime) {
+    endAgeKnown_ = true;
+    endAgeLifetime_ = startLifetime;
+    endAge_ = EndAge(startLifetime);
+  }
+  ++live_;
+  if (ages_.empty()) keepsParticles_ = world().Draws();
+  if (!keepsParticles_) {
+    if (ages_.size() > ended_ && ages_.back() == age && endAges_.back() == endAge_) {
+      ++counts_.back();
+    } else {
+      ages_.push_back(age);
+      endAges_.push_back(endAge_);
+      counts_.push_back(1);
+    }
+    return;
+  }
   const float angle = n * kGoldenAngle;
   const float spread = n * kGoldenFraction - std::floor(n * kGoldenFraction);
   const float speed = startSpeed * (1.f - speedSpread * spread);
@@ -285,11 +317,6 @@ void ParticleSystem::Spawn(double bornAt) {
   Age(p);
   particles_.push_back(p);
   ages_.push_back(p.age);
-  if (!endAgeKnown_ || endAgeLifetime_ != p.lifetime) {
-    endAgeKnown_ = true;
-    endAgeLifetime_ = p.lifetime;
-    endAge_ = EndAge(p.lifetime);
-  }
   endAges_.push_back(endAge_);
 }
 

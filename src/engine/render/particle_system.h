@@ -10,6 +10,9 @@
 // not depend on what effects are on screen): directions by the golden angle, speeds spread by
 // the golden ratio. In local space they move with their object (a burst that follows a block);
 // in world space they stay where they were born (a trail behind a flying object).
+//
+// In a world that never draws a system keeps no particles to read, only when each ends: its
+// life, its stop action and its count of particles are the same as where it is drawn.
 
 #include <cstdint>
 #include <vector>
@@ -85,6 +88,8 @@ class ParticleSystem : public Renderer {
   // Seconds since Play, the start delay included.
   float Time() const { return static_cast<float>(time_); }
   const ParticleRow<Particle>& Particles() const;
+  // Particles out now, in a world that never draws too (whose Particles() are always empty).
+  std::size_t ParticleCount() const { return live_; }
 
   // One step of the simulation; the world calls it every frame.
   void Simulate(float deltaSeconds);
@@ -105,8 +110,9 @@ class ParticleSystem : public Renderer {
   void Finish();
   // Moves, sizes and tints the particles by the steps run since they were last read.
   void PlayNotedSteps() const;
-  bool HasParticles() const { return particles_.size() > ended_; }
-  std::size_t ParticleCount() const { return particles_.size() - ended_; }
+  bool HasParticles() const { return live_ > 0; }
+  // How many particles the entry of the age rows at `i` stands for.
+  std::uint32_t Weight(std::size_t i) const { return counts_.empty() ? 1u : counts_[i]; }
   // Takes the ended particles at the front out of the rows.
   void DropEndedFront() const;
   void ReserveForOneLifetime();
@@ -130,6 +136,13 @@ class ParticleSystem : public Renderer {
   mutable ParticleRow<float> ages_;
   mutable ParticleRow<float> endAges_;
   mutable std::size_t ended_ = 0;
+  // Where the world never draws, particles_ stays empty and each entry of the age rows stands for
+  // the particles born at one age with one end age (they age alike to the end: a burst is one
+  // entry), as many as counts_ says; where it draws, counts_ stays empty and each entry is the
+  // particle of the same place in particles_. Decided afresh whenever the rows are empty.
+  mutable ParticleRow<std::uint32_t> counts_;
+  bool keepsParticles_ = true;
+  std::size_t live_ = 0;  // particles out
   // The end age of the last lifetime asked for: a system's particles mostly share one.
   float endAgeLifetime_ = 0.f;
   float endAge_ = 0.f;

@@ -304,3 +304,114 @@ TEST(ParticleSystem, ParticlesOfMixedLifetimesEachEndWhenTheirOwnLifeIsOver) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// A world that never draws keeps only when each particle ends; what the game reads of a system
+// (alive, playing, its time, its count, the stop action's frame) is the same as in one that draws,
+// through bursts, rates, loops, lifetimes changed between bursts, a full system, stops, replays
+// and reactivation, at uneven frame times.
+TEST(ParticleSystem, AWorldThatNeverDrawsKeepsTheSameTimingAsOneThatDraws) {
+  struct Case {
+    const char* name;
+    void (*setUp)(ParticleSystem&);
+    // Called before each frame's step with the frame's number.
+    void (*before)(ParticleSystem&, int frame);
+  };
+  const auto none = [](ParticleSystem&, int) {};
+  const Case cases[] = {
+      {"a burst",
+       [](ParticleSystem& ps) {
+         ps.bursts = {{0.f, 10}};
+         ps.emissionRate = 0.f;
+         ps.startLifetime = 0.42f;
+         ps.stopAction = ParticleSystemStopAction::Disable;
+       },
+       none},
+      {"a rate with a destroying end",
+       [](ParticleSystem& ps) {
+         ps.duration = 1.f;
+         ps.emissionRate = 45.f;
+         ps.startLifetime = 0.22f;
+         ps.stopAction = ParticleSystemStopAction::Destroy;
+       },
+       none},
+      {"bursts and a rate after a delay, lifetimes changed between bursts",
+       [](ParticleSystem& ps) {
+         ps.startDelay = 0.1f;
+         ps.duration = 1.3f;
+         ps.emissionRate = 7.f;
+         ps.bursts = {{0.f, 4}, {0.3f, 3}, {0.31f, 2}, {1.f, 6}};
+         ps.startLifetime = 1.f;
+       },
+       [](ParticleSystem& ps, int frame) {
+         if (frame % 7 == 0) ps.startLifetime = frame % 2 ? 0.35f : 1.6f;
+       }},
+      {"a full system drops what it cannot hold",
+       [](ParticleSystem& ps) {
+         ps.maxParticles = 12;
+         ps.bursts = {{0.f, 9}, {0.2f, 9}};
+         ps.emissionRate = 20.f;
+         ps.startLifetime = 0.5f;
+       },
+       none},
+      {"a loop stopped, played again and reactivated",
+       [](ParticleSystem& ps) {
+         ps.looping = true;
+         ps.duration = 0.4f;
+         ps.bursts = {{0.f, 3}, {0.25f, 5}};
+         ps.emissionRate = 12.f;
+         ps.startLifetime = 0.7f;
+         ps.stopAction = ParticleSystemStopAction::Disable;
+       },
+       [](ParticleSystem& ps, int frame) {
+         if (frame == 60) ps.Stop();
+         if (frame == 64) ps.Play();
+         if (frame == 90) ps.Stop();
+         if (frame == 150) ps.gameObject().SetActive(true);
+       }},
+  };
+  struct Seen {
+    bool exists, active, alive, playing;
+    float time;
+    std::size_t count;
+    bool operator==(const Seen&) const = default;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<Seen> seen[2];
+    for (const bool draws : {true, false}) {
+      World world;
+      world.SetDraws(draws);
+      ParticleSystem& ps = OneShot(world, 0.6f, 0.5f);
+      c.setUp(ps);
+      ps.Stop();
+      ps.Clear();
+      ps.Play();
+      Handle<ParticleSystem> system(&ps);
+      for (int frame = 1; frame <= 200; ++frame) {
+        if (system) c.before(*system, frame);
+        world.Step(frame % 5 == 0 ? 0.f : frame % 3 == 0 ? 1.f / 30 : 1.f / 60);
+        Seen now{};
+        if (const ParticleSystem* s = system.Get()) {
+          now = {true, s->gameObject().ActiveSelf(), s->IsAlive(), s->IsPlaying(), s->Time(), s->ParticleCount()};
+          if (draws) {
+            ASSERT_EQ(s->ParticleCount(), s->Particles().size()) << "frame " << frame;
+          } else {
+            ASSERT_TRUE(s->Particles().empty()) << "frame " << frame;
+          }
+        }
+        seen[draws ? 0 : 1].push_back(now);
+      }
+    }
+    for (std::size_t frame = 0; frame < seen[0].size(); ++frame) {
+      ASSERT_EQ(seen[0][frame], seen[1][frame]) << "frame " << frame + 1;
+    }
+    const auto counted = [&](const Seen& s) { return s.count > 1; };
+    EXPECT_TRUE(std::any_of(seen[0].begin(), seen[0].end(), counted)) << "the case puts particles out";
+  }
+}
+
+}  // namespace
+}  // namespace engine
