@@ -1,6 +1,7 @@
 #include "engine/core/component_index.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/component.h"
 
@@ -65,11 +66,13 @@ void ComponentIndex::Remove(Component& c, std::uint64_t serial) {
     if (entry == list.entries.end() || entry->component != &c) continue;
     entry->component = nullptr;
     entry->as = nullptr;
+    removedSinceCompact_ = true;
     if (list.holes++ == 0) holed_.push_back(id);
   }
 }
 
 void ComponentIndex::Compact() {
+  if (!std::exchange(removedSinceCompact_, false)) return;
   std::erase_if(holed_, [this](std::size_t id) {
     List& list = *lists_[id];
     if (!WorthCompacting(list.holes, list.entries.size())) return false;

@@ -87,6 +87,8 @@ class ComponentIndex {
   // The type ids of the lists that have holes, each once: a frame's compaction looks at these
   // only, not at every list of the world.
   std::vector<std::size_t> holed_;
+  // Only a removal makes a list worth compacting: the frames without one skip the look.
+  bool removedSinceCompact_ = false;
 };
 
 }  // namespace engine
