@@ -35,8 +35,9 @@ void LightningLine::SetPoints(engine::Vector2 from, engine::Vector2 to) {
 }
 
 void LightningLine::Update() {
-  // The colours run toward the start: every key moves back a tenth, wrapping round at 0.
-  if (engine::LineRenderer* line = mLineRenderer.Get(); line && !line->colorGradient.IsEmpty()) {
+  // The colours run toward the start: every key moves back a tenth, wrapping round at 0. Only the
+  // eye sees them.
+  if (engine::LineRenderer* line = mLineRenderer.Get(); line && !line->colorGradient.IsEmpty() && world().Draws()) {
     std::vector<engine::GradientColorKey> keys = line->colorGradient.ColorKeys();
     for (engine::GradientColorKey& key : keys) {
       key.time -= 0.1f;
@@ -49,11 +50,15 @@ void LightningLine::Update() {
 
 engine::Routine LightningLine::RendererMoves() {
   co_await engine::NextFrame{};
+  // The points are only drawn; the widths decide the end and are kept in every world.
+  const bool drawn = world().Draws();
   float elapsed = 0.f;
   while (elapsed + static_cast<float>(engine::kTimeSlack) < moveTime) {
     elapsed += engine::Time::DeltaTime();
-    const engine::Vector2 d = (mEndPosition - mStartPosition) * (elapsed / moveTime);
-    SetPoints(mStartPosition, mStartPosition + d);
+    if (drawn) {
+      const engine::Vector2 d = (mEndPosition - mStartPosition) * (elapsed / moveTime);
+      SetPoints(mStartPosition, mStartPosition + d);
+    }
     co_await engine::WaitForEndOfFrame{};
   }
   if (auto call = std::exchange(arrive_, nullptr)) call();
@@ -66,7 +71,7 @@ engine::Routine LightningLine::RendererMoves() {
   while (true) {
     engine::LineRenderer* main = mLineRenderer.Get();
     if (!main) break;
-    SetPoints(mStartPosition, mEndPosition);
+    if (drawn) SetPoints(mStartPosition, mEndPosition);
     const float width = main->endWidth - 0.05f;
     main->startWidth = main->endWidth = width;
     if (engine::LineRenderer* child = mLineRenderer_Child.Get()) {

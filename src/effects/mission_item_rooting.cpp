@@ -80,11 +80,15 @@ engine::Routine MissionItemRooting::ItemRooting() {
       {{0.f, x0, 0.f, fromRight ? -6.f : 6.f}, {t, _EndPosition.x, fromRight ? 2.f : -2.f, 0.f}});
   _ItemRootingPosition_Y.SetKeys(
       {{0.f, y0}, {t * 0.25f, y0 + (_StartPosition.y - _EndPosition.y) * 0.15f}, {t, _EndPosition.y}});
+  // Where the flight is only matters to the eye: a world that never draws keeps its time alone.
+  const bool drawn = world().Draws();
   float elapsed = 0.f;
   while (elapsed + static_cast<float>(engine::kTimeSlack) < t) {
     elapsed += engine::Time::DeltaTime();
-    PlaceAt({_ItemRootingPosition_X.Evaluate(elapsed), _ItemRootingPosition_Y.Evaluate(elapsed)});
-    if (_ItemRootingScale.Length() > 0) SetScale(_ItemRootingScale.Evaluate(elapsed));
+    if (drawn) {
+      PlaceAt({_ItemRootingPosition_X.Evaluate(elapsed), _ItemRootingPosition_Y.Evaluate(elapsed)});
+      if (_ItemRootingScale.Length() > 0) SetScale(_ItemRootingScale.Evaluate(elapsed));
+    }
     co_await engine::NextFrame{};
   }
   PlaceAt(_EndPosition);

@@ -60,8 +60,11 @@ void ScoreMovement::FixedUpdate() {
   }
   const float step = engine::Time::FixedDeltaTime();
   _preTime += step;
-  transform().SetLocalPosition(transform().LocalPosition() + engine::Vector3{0.f, _preSpeed * step, 0.f});
-  if (engine::TextMesh* text = _score.Get()) text->color.a += (0.f - text->color.a) * std::min(1.f, 3.f * step);
+  // The rise and the fade are only seen; the time decides when the score goes back to the pool.
+  if (world().Draws()) {
+    transform().SetLocalPosition(transform().LocalPosition() + engine::Vector3{0.f, _preSpeed * step, 0.f});
+    if (engine::TextMesh* text = _score.Get()) text->color.a += (0.f - text->color.a) * std::min(1.f, 3.f * step);
+  }
   if (_preTime + static_cast<float>(engine::kTimeSlack) < movingTime) return;
   _isMoving = false;
   // Kept for the next score: Setting() gives a kept copy its place, text and colour again, and a

@@ -79,6 +79,31 @@ TEST(ScoreMovement, ItRisesAndFadesForHalfASecondAndGoes) {
   EXPECT_EQ(scene.pool->PooledCount("ScoreText"), 0);
 }
 
+// A world that never draws neither lifts nor fades a score, and hands it back to the pool in the
+// same step as one that draws.
+TEST(ScoreMovement, AWorldThatNeverDrawsHandsTheScoreBackInTheSameStep) {
+  int backAt[2] = {-1, -1};
+  for (const bool draws : {true, false}) {
+    EffectScene scene(kFlights, {"ScoreText"});
+    scene.world.SetDraws(draws);
+    engine::GameObject* obj = scene.pool->GetObjectForType("ScoreText", true);
+    engine::Handle<engine::GameObject> held(obj);
+    obj->GetComponent<ScoreMovement>()->Setting({1.6f, -0.8f, 0.f}, EDirection::UP, 50, EColor::BLUE);
+    const auto& text = *obj->GetComponent<engine::TextMesh>();
+    for (int step = 1; step <= 60 && held; ++step) {
+      scene.world.Step(engine::Time::FixedDeltaTime());
+      if (!held) backAt[draws ? 0 : 1] = step;
+      if (!draws && held) {
+        EXPECT_NEAR(obj->transform().Position().y, -0.7f, 1e-5f) << "step " << step;
+        EXPECT_EQ(text.color.a, 1.f);
+      }
+    }
+    EXPECT_EQ(scene.pool->PooledCount("ScoreText"), 1);
+  }
+  EXPECT_EQ(backAt[0], backAt[1]);
+  EXPECT_GT(backAt[0], 20);
+}
+
 // 35 points from t = 0 in growing steps (0.004, then 0.0015 more each), the last at 0.9775; the
 // path bends to the side the vector from the end to the start turns to, a quarter clockwise.
 TEST(RewardAdsGetItem, ThePathIs35PointsOnACurveBentByTheFlightsDirection) {

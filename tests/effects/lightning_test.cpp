@@ -111,6 +111,41 @@ TEST_F(LineScene, ItsColoursRunTowardTheStartATenthAFrame) {
   EXPECT_EQ(keys[1].color.r, 1.f);
 }
 
+// In a world that never draws the colours stay where they are; the line grows, arrives, thins
+// and ends in the same frames as where it is drawn.
+TEST(LightningLine, AWorldThatNeverDrawsKeepsItsColoursAndItsFrames) {
+  struct Seen {
+    std::vector<int> arrived, ended;
+    std::vector<float> keyTimes;
+  };
+  Seen seen[2];
+  for (const bool draws : {true, false}) {
+    engine::World world;
+    world.SetDraws(draws);
+    engine::GameObject& rainbow = world.CreateObject("Rainbow");
+    engine::GameObject& target = world.CreateObject("Target");
+    target.transform().SetPosition({3.f, 4.f, 0.f});
+    engine::GameObject& obj = world.CreateObject("Rainbow_LineRenderer");
+    auto& main = obj.AddComponent<engine::LineRenderer>();
+    main.startWidth = main.endWidth = 0.2f;
+    main.colorGradient.SetKeys({{engine::Color::White(), 0.05f}, {engine::Color::Black(), 0.5f}}, {});
+    auto& line = obj.AddComponent<LightningLine>();
+    line.mLineRenderer = &main;
+    Seen& s = seen[draws ? 0 : 1];
+    int frame = 0;
+    line.SetBossBlock([&] { s.arrived.push_back(frame); }, [&] { s.ended.push_back(frame); });
+    line.RendererSetting(rainbow, target, 0.2f);
+    for (; frame < 30; ++frame) world.Step(kFrame);
+    for (const auto& key : main.colorGradient.ColorKeys()) s.keyTimes.push_back(key.time);
+  }
+  EXPECT_EQ(seen[0].arrived, seen[1].arrived);
+  EXPECT_EQ(seen[0].ended, seen[1].ended);
+  EXPECT_EQ(seen[0].arrived.size(), 1u);
+  EXPECT_EQ(seen[0].ended.size(), 1u);
+  EXPECT_NE(seen[0].keyTimes, seen[1].keyTimes) << "drawn, the colours ran";
+  EXPECT_EQ(seen[1].keyTimes, (std::vector<float>{0.05f, 0.5f})) << "not drawn, they stayed";
+}
+
 TEST_F(LineScene, ALineTakenAwayEarlyTellsItsEndOnceAndNeverArrives) {
   Start();
   for (int i = 0; i < 4; ++i) Step();

@@ -176,6 +176,44 @@ TEST_F(ItemFlight, AnItemTakenAwayBeforeItLandsLandsAtOnce) {
   EXPECT_EQ(scene.Play().CollectAnimCount, 0);
 }
 
+// A world that never draws does not move the item on its way, but lands it on its goal in the same
+// frame and lets it go in the same frame, for each kind of flight.
+TEST(MissionItemRooting, AWorldThatNeverDrawsLandsItsItemsInTheSameFrames) {
+  struct Seen {
+    int landedAt = -1;
+    int goneAt = -1;
+    engine::Vector3 landedOn;
+    bool operator==(const Seen&) const = default;
+  };
+  for (const int kind : {0, 1, 2}) {
+    SCOPED_TRACE(kind);
+    Seen seen[2];
+    for (const bool draws : {true, false}) {
+      std::vector<int> landed;
+      EffectScene scene(kItem, {"MissionItemRootingOb"});
+      scene.world.SetDraws(draws);
+      engine::GameObject* obj = scene.pool->GetObjectForType("MissionItemRootingOb", false);
+      obj->GetComponent<MissionItemRooting>()->StartAnim(Named("NORMAL_RED_1"), {2.f, -3.f}, {-1.f, 5.f}, 2, kind, true,
+                                                         0.7f, CounterHold::Raise(scene.Play().CollectAnimCount),
+                                                         [&](int slot) { landed.push_back(slot); });
+      Seen& s = seen[draws ? 0 : 1];
+      for (int frame = 1; frame <= 200 && s.goneAt < 0; ++frame) {
+        scene.Frames(1);
+        if (s.landedAt < 0 && !landed.empty()) {
+          s.landedAt = frame;
+          s.landedOn = obj->transform().Position();
+        }
+        if (scene.CountActive("MissionItemRootingOb") == 0) s.goneAt = frame;
+      }
+      EXPECT_EQ(landed, std::vector<int>{2});
+    }
+    EXPECT_EQ(seen[0], seen[1]);
+    EXPECT_GT(seen[0].landedAt, 0);
+    EXPECT_GT(seen[0].goneAt, seen[0].landedAt);
+    EXPECT_EQ(seen[0].landedOn, (engine::Vector3{-1.f, 5.f, 0.f}));
+  }
+}
+
 // The landing's sound goes through the item's listener; an item set up without one still lands.
 TEST_F(ItemFlight, AnItemWithoutItsSoundListenerStillLands) {
   item->_listener.Reset();
