@@ -3,6 +3,8 @@
 // objects from their templates by kind, the kind questions, the block sprites, the operations
 // over every block, and the state of the blast rules that act on the tappable groups.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -292,7 +294,73 @@ class BlockManager : public Singleton<BlockManager> {
   engine::Handle<GameBlock> secondBlock;
   // The group search runs on every drop step: these keep their capacity from one run to the next.
   std::vector<GameBlock*> hintGroup;
-  std::vector<GameBlock*> hintStarts;
+  struct SearchStart {
+    GameBlock* block;
+    GameTile* cell;
+  };
+  std::vector<SearchStart> hintStarts;
+  // What a search read of each of the window's 81 cells (column plus 9 times row from the
+  // window's corner): most cells are asked for by up to four neighbours and as a start, and no
+  // block is added, moved or taken off while a search runs. An entry holds for the search whose
+  // number it carries.
+  struct WindowCellLook {
+    std::uint32_t search = 0;
+    bool popable = false;
+    bool locked = false;
+    GameBlock* normal = nullptr;
+  };
+  static constexpr std::size_t kWindowCells = 81;
+  std::array<WindowCellLook, kWindowCells> windowLooks{};
+  std::uint32_t searchNumber = 0;
+  // Most drop steps of a move change nothing the search reads (the board has settled in the
+  // cells, the blocks are still travelling). The last search keeps what it read, each start
+  // and each cell it looked at with that cell's plain block, and what it did; a search that
+  // finds every one of those values again would take the same path, so it repeats the marks,
+  // the previews and the groups instead of walking the neighbours.
+  struct SearchMemo {
+    struct Start {
+      GameBlock* block;
+      GameTile* cell;
+      EID id;
+      EColor color;
+      bool combine;
+      bool operator==(const Start&) const = default;
+    };
+    struct Cell {
+      const GameTile* cell;
+      GameBlock* normal;
+      const GameTile* normalCell;
+      EID id;
+      EColor color;
+      bool combine;
+      bool registered;
+      bool popable;
+      bool locked;
+      bool operator==(const Cell&) const = default;
+    };
+    // Only a search over a board, each of whose read plain blocks was listed (so that the
+    // search began with its mark off), is repeated.
+    bool valid = false;
+    CellPosition corner{};
+    std::uint64_t lanesEpoch = 0;
+    std::vector<Start> starts;
+    std::vector<Cell> cells;
+    // What the search did, in order: the blocks it marked, the previews it applied, and its
+    // groups as ranges of `grouped` ending at `groupEnds`.
+    std::vector<GameBlock*> marked;
+    std::vector<std::pair<GameBlock*, int>> previews;
+    std::vector<GameBlock*> grouped;
+    std::vector<std::size_t> groupEnds;
+  };
+  SearchMemo searchMemo;
+  bool lastSearchRepeated = false;
+  static WindowCellLook LookAt(const GameTile& cell, std::uint32_t search);
+  // Appends a group to the groups of the search, in a spare list when there is one.
+  void AddGroup(std::vector<GameBlock*>::const_iterator first, std::vector<GameBlock*>::const_iterator last);
+  static SearchMemo::Cell MemoCell(const GameTile& cell, const WindowCellLook& look);
+  // The memo's reads all give what they gave: the search would do what it did.
+  bool MemoHolds(const TileManager& board) const;
+  void RepeatMemo(bool byWindowList);
   std::vector<std::vector<engine::Handle<GameBlock>>> spareGroups;
   // The registered blocks standing in the window, in list order, so that the search need not
   // walk every block of a board of many sub-maps. An entry whose block left the window, the

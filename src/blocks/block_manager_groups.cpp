@@ -37,10 +37,8 @@ bool NeverStartsGroup(EID id) {
   }
 }
 
-bool IsLockedByCover(const GameTile* cell) {
-  const GameBlock* top = cell->GetTopBlockOrNull();
-  if (!top) return false;
-  const EID id = top->ID();
+// A cover of these kinds keeps the block under it out of every group.
+bool IsCover(EID id) {
   return id == EID::ICE || id == EID::JAIL || id == EID::BANDAGE || id == EID::IRONBLOCKBLIND;
 }
 
@@ -108,15 +106,15 @@ bool BlockManager::WindowIndexHolds(const TileManager& board) const {
 
 bool BlockManager::StartsFromWindowIndex(const TileManager& board) {
   if (!WindowIndexHolds(board)) return false;
-  std::vector<GameBlock*>& starts = hintStarts;
+  std::vector<SearchStart>& starts = hintStarts;
   starts.clear();
   // Entries that no longer stand for a listed block in the window go; the rest keep their order.
   std::erase_if(windowBlocks, [&](const WindowEntry& e) {
     GameBlock* b = e.block.Get();
     if (!b) return true;
-    const GameTile* cell = b->Tile();
+    GameTile* cell = b->Tile();
     if (b->IsRegistered() && b->listSlot == e.slot && cell && board.IsInPreView(cell->Matrix())) {
-      starts.push_back(b);
+      starts.push_back({b, cell});
       return false;
     }
     if (b->windowListedAs == e.block) b->windowListedAs.Reset();
@@ -135,15 +133,41 @@ GameBlock* BlockManager::BlastHintCheck() {
   popBlocks.clear();
   touchBlock.Reset();
   // Only the window plays: a group in a sub-map the camera does not show is no group, and no
-  // group reaches out of the window either.
+  // group reaches out of the window either. A cell's place in the window is its look's index;
+  // without a board every cell counts as in the window and is read where it is asked for.
   const TileManager* board = TileManager::GetInstance();
-  auto inWindow = [board](const GameTile* cell) { return !board || board->IsInPreView(cell->Matrix()); };
+  const CellPosition corner = board ? board->PreViewLeftTop() : CellPosition{};
+  constexpr std::size_t kOutside = kWindowCells + 1;
+  auto windowPlace = [board, corner](const GameTile* cell) -> std::size_t {
+    if (!board) return kWindowCells;
+    const CellPosition p = cell->Matrix();
+    const auto column = static_cast<unsigned>(p.x - corner.x);
+    const auto row = static_cast<unsigned>(p.y - corner.y);
+    return column <= 8 && row <= 8 ? column + 9 * row : kOutside;
+  };
+  if (++searchNumber == 0) {
+    windowLooks.fill({});
+    searchNumber = 1;
+  }
+  SearchMemo& memo = searchMemo;
+  WindowCellLook unkept;
+  auto look = [&](const GameTile* cell, std::size_t place) -> const WindowCellLook& {
+    WindowCellLook& l = place < kWindowCells ? windowLooks[place] : unkept;
+    if (place >= kWindowCells || l.search != searchNumber) {
+      l = LookAt(*cell, searchNumber);
+      if (memo.valid) {
+        memo.cells.push_back(MemoCell(*cell, l));
+        if (l.normal && !l.normal->IsRegistered()) memo.valid = false;
+      }
+    }
+    return l;
+  };
   // Runs at every drop step and nothing here adds, removes or moves a block. Every mark goes
   // first. On a board of many sub-maps (most of whose blocks lie outside the window), when only
   // this search's own marks can be up, they go one by one and the window's blocks come from its
   // list. Otherwise one walk over the list clears every mark and keeps the blocks standing in
   // the window, in list order, as the groups' starts, and fills the window's list again.
-  std::vector<GameBlock*>& starts = hintStarts;
+  std::vector<SearchStart>& starts = hintStarts;
   const bool byWindowList = board && board->IsMultiMap();
   // With the window's list the search notes its own marks, which the pop flags' clear then takes
   // off alone; without it, the clear walks every block.
@@ -157,67 +181,164 @@ GameBlock* BlockManager::BlastHintCheck() {
       GameBlock* b = h.Get();
       if (!b) continue;
       b->IsMatchMark = false;
-      if (const GameTile* cell = b->Tile(); cell && inWindow(cell)) starts.push_back(b);
+      if (GameTile* cell = b->Tile(); cell && windowPlace(cell) != kOutside) starts.push_back({b, cell});
     }
     // Without the window's list the marks are not noted either.
     marksBeyondSearch = !byWindowList;
     if (byWindowList && !blockListedTwice) {
       windowIndexValid = true;
-      windowIndexCorner = board->PreViewLeftTop();
-      for (GameBlock* b : starts) {
-        windowBlocks.push_back(WindowEntry{engine::Handle<GameBlock>(b), b->listSlot});
-        b->windowListedAs = b;
+      windowIndexCorner = corner;
+      for (const SearchStart& s : starts) {
+        windowBlocks.push_back(WindowEntry{engine::Handle<GameBlock>(s.block), s.block->listSlot});
+        s.block->windowListedAs = s.block;
       }
     }
   }
   searchMarked.clear();
 
-  for (GameBlock* start : starts) {
-    GameTile* startCell = start->Tile();
-    if (!startCell || start->IsMatchMark || start->IsCombine || NeverStartsGroup(start->ID())) continue;
-    if (IsLockedByCover(startCell)) {
-      start->ApplyPreview(0);
+  lastSearchRepeated = board && MemoHolds(*board);
+  if (lastSearchRepeated) {
+    RepeatMemo(byWindowList);
+    return FirstGroupBlock();
+  }
+  memo.valid = board != nullptr;
+  memo.corner = corner;
+  memo.lanesEpoch = GameTile::LanesEpoch();
+  memo.starts.clear();
+  for (const SearchStart& s : starts) {
+    memo.starts.push_back({s.block, s.cell, s.block->ID(), s.block->Color(), s.block->IsCombine});
+  }
+  memo.cells.clear();
+  memo.marked.clear();
+  memo.previews.clear();
+  memo.grouped.clear();
+  memo.groupEnds.clear();
+  auto mark = [&](GameBlock* b) {
+    b->IsMatchMark = true;
+    if (byWindowList) searchMarked.emplace_back(b);
+    memo.marked.push_back(b);
+  };
+  auto preview = [&](GameBlock* b, int level) {
+    b->ApplyPreview(level);
+    memo.previews.emplace_back(b, level);
+  };
+
+  for (const SearchStart& s : starts) {
+    GameBlock* start = s.block;
+    if (start->IsMatchMark || start->IsCombine || NeverStartsGroup(start->ID())) continue;
+    if (look(s.cell, windowPlace(s.cell)).locked) {
+      preview(start, 0);
       continue;
     }
     std::vector<GameBlock*>& group = hintGroup;
     group.assign(1, start);
-    start->IsMatchMark = true;
-    if (byWindowList) searchMarked.emplace_back(start);
+    mark(start);
     const bool linking = IsLinkingSpecial(start->ID());
+    const EColor colour = start->Color();
     for (std::size_t i = 0; i < group.size(); ++i) {
-      GameTile* memberCell = group[i]->Tile();
+      const GameTile* memberCell = i == 0 ? s.cell : group[i]->Tile();
+      if (!memberCell) continue;
       for (EDirection d : kSides) {
-        GameTile* cell = memberCell ? memberCell->SideOrNull(d) : nullptr;
-        if (!cell || !inWindow(cell)) continue;
-        // Every test here only reads, so the most selective ones (the neighbour's colour) go first
-        // and the walk over the cell's layers last.
-        GameBlock* n = cell->NormalBlock();
+        const GameTile* cell = memberCell->SideOrNull(d);
+        if (!cell) continue;
+        const std::size_t place = windowPlace(cell);
+        if (place == kOutside) continue;
+        // Every test here only reads, so the most selective ones (the neighbour's colour) go first.
+        const WindowCellLook& l = look(cell, place);
+        GameBlock* n = l.normal;
         if (!n || n->IsCombine || n->IsMatchMark) continue;
         if (linking) {
-          if (!IsLinkingSpecial(n->ID()) || IsLockedByCover(cell)) continue;
-        } else if (n->Color() != start->Color() || IsLinkingSpecial(n->ID()) || n->ID() == EID::BOX_COLOR ||
-                   n->ID() == EID::GLASS_COLOR || !cell->IsPopAble()) {
+          if (!IsLinkingSpecial(n->ID()) || l.locked) continue;
+        } else if (n->Color() != colour || IsLinkingSpecial(n->ID()) || n->ID() == EID::BOX_COLOR ||
+                   n->ID() == EID::GLASS_COLOR || !l.popable) {
           continue;
         }
-        n->IsMatchMark = true;
-        if (byWindowList) searchMarked.emplace_back(n);
+        mark(n);
         group.push_back(n);
       }
     }
     if (!linking) {
       const int level = PreviewLevel(group.size());
-      for (GameBlock* member : group) member->ApplyPreview(level);
+      for (GameBlock* member : group) preview(member, level);
       if (group.size() < 2) continue;
     }
-    if (spareGroups.empty()) {
-      popList.emplace_back(group.begin(), group.end());
-    } else {
-      popList.push_back(std::move(spareGroups.back()));
-      spareGroups.pop_back();
-      popList.back().assign(group.begin(), group.end());
-    }
+    AddGroup(group.begin(), group.end());
+    memo.grouped.insert(memo.grouped.end(), group.begin(), group.end());
+    memo.groupEnds.push_back(memo.grouped.size());
   }
   return FirstGroupBlock();
+}
+
+BlockManager::WindowCellLook BlockManager::LookAt(const GameTile& cell, std::uint32_t search) {
+  const GameTile::Layers layers = cell.ReadLayers();
+  return {.search = search,
+          .popable = layers.popable,
+          .locked = layers.top && IsCover(layers.top->ID()),
+          .normal = layers.normal};
+}
+
+BlockManager::SearchMemo::Cell BlockManager::MemoCell(const GameTile& cell, const WindowCellLook& look) {
+  SearchMemo::Cell c{.cell = &cell,
+                     .normal = look.normal,
+                     .normalCell = nullptr,
+                     .id = EID::NONE,
+                     .color = EColor::NONE,
+                     .combine = false,
+                     .registered = false,
+                     .popable = look.popable,
+                     .locked = look.locked};
+  if (const GameBlock* n = look.normal) {
+    c.normalCell = n->Tile();
+    c.id = n->ID();
+    c.color = n->Color();
+    c.combine = n->IsCombine;
+    c.registered = n->IsRegistered();
+  }
+  return c;
+}
+
+bool BlockManager::MemoHolds(const TileManager& board) const {
+  const SearchMemo& memo = searchMemo;
+  // The lanes' epoch first: while it stands, every cell the memo names is still there.
+  if (!memo.valid || memo.lanesEpoch != GameTile::LanesEpoch() || !(memo.corner == board.PreViewLeftTop()) ||
+      memo.starts.size() != hintStarts.size()) {
+    return false;
+  }
+  for (std::size_t i = 0; i < hintStarts.size(); ++i) {
+    const SearchStart& s = hintStarts[i];
+    const SearchMemo::Start now{s.block, s.cell, s.block->ID(), s.block->Color(), s.block->IsCombine};
+    if (!(now == memo.starts[i])) return false;
+  }
+  for (const SearchMemo::Cell& c : memo.cells) {
+    if (!(MemoCell(*c.cell, LookAt(*c.cell, 0)) == c)) return false;
+  }
+  return true;
+}
+
+void BlockManager::RepeatMemo(bool byWindowList) {
+  const SearchMemo& memo = searchMemo;
+  for (GameBlock* b : memo.marked) {
+    b->IsMatchMark = true;
+    if (byWindowList) searchMarked.emplace_back(b);
+  }
+  for (const auto& [b, level] : memo.previews) b->ApplyPreview(level);
+  std::size_t from = 0;
+  for (std::size_t end : memo.groupEnds) {
+    AddGroup(memo.grouped.begin() + static_cast<std::ptrdiff_t>(from),
+             memo.grouped.begin() + static_cast<std::ptrdiff_t>(end));
+    from = end;
+  }
+}
+
+void BlockManager::AddGroup(std::vector<GameBlock*>::const_iterator first,
+                            std::vector<GameBlock*>::const_iterator last) {
+  if (spareGroups.empty()) {
+    popList.emplace_back(first, last);
+  } else {
+    popList.push_back(std::move(spareGroups.back()));
+    spareGroups.pop_back();
+    popList.back().assign(first, last);
+  }
 }
 
 GameBlock* BlockManager::LastHintCheck() {

@@ -275,6 +275,19 @@ GameBlock* GameTile::GetTopBlockOrNull() const {
   return top;
 }
 
+GameTile::Layers GameTile::ReadLayers() const {
+  Layers layers;
+  for (const auto& h : blocks) {
+    GameBlock* b = h.Get();
+    if (!b) continue;
+    const BlockProperty& rules = b->Property();
+    if (rules.depth == EDepth::NORMAL && !layers.normal) layers.normal = b;
+    if (rules.depth == EDepth::TOP) layers.top = b;
+    if (!rules.popProperty.AnotherPop && !rules.popProperty.ColorPop) layers.popable = false;
+  }
+  return layers;
+}
+
 void GameTile::Clear() {
   StopAllCoroutines();
   pendingExplosion.reset();

@@ -72,6 +72,14 @@ class GameTile : public engine::Component {
   GameBlock* GetBlockOrNULL(EDepth depth) const;
   GameBlock* NormalBlock() const;
   GameBlock* GetTopBlockOrNull() const;
+  // NormalBlock, GetTopBlockOrNull and IsPopAble from one walk over the cell's blocks: the
+  // group search asks all three of most cells of the window on every drop step.
+  struct Layers {
+    GameBlock* normal = nullptr;
+    GameBlock* top = nullptr;
+    bool popable = true;
+  };
+  Layers ReadLayers() const;
 
   // Tears the cell down with the board.
   void Clear();

@@ -39,6 +39,10 @@ class BlockManagerTestAccess {
     registry.DropWindowIndex();
     registry.marksBeyondSearch = true;
   }
+  // Whether the last group search repeated the one before it instead of walking the groups;
+  // forgetting what that one read makes the next search walk them.
+  static bool LastSearchRepeated(const BlockManager& registry) { return registry.lastSearchRepeated; }
+  static void ForgetSearchMemo(BlockManager& registry) { registry.searchMemo.valid = false; }
 };
 
 }  // namespace game

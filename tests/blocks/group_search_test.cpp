@@ -1,6 +1,7 @@
-// The group search over a board of several sub-maps: between runs it keeps a list of the
-// window's blocks and of its own marks instead of walking every block, and after each kind of
-// change it must find, and clear, what a walk of every block finds.
+// The group search keeps, between runs, a list of the window's blocks and of its own marks on a
+// board of several sub-maps instead of walking every block, and what its last run read and did
+// so that a run reading the same again repeats it; after each kind of change it must find, mark,
+// show and clear what a plain search finds.
 
 #include <gtest/gtest.h>
 
@@ -90,6 +91,7 @@ TEST(GroupSearch, TheWindowListFindsWhatAWalkOfEveryBlockFinds) {
     const auto groups = w.registry->PopList();
     const auto marked = Marked(*w.registry);
     BlockManagerTestAccess::ForgetWindowList(*w.registry);
+    BlockManagerTestAccess::ForgetSearchMemo(*w.registry);
     EXPECT_EQ(w.registry->BlastHintCheck(), hint);
     EXPECT_EQ(w.registry->PopList(), groups);
     EXPECT_EQ(Marked(*w.registry), marked);
@@ -97,6 +99,87 @@ TEST(GroupSearch, TheWindowListFindsWhatAWalkOfEveryBlockFinds) {
     w.registry->BlastHintCheck();
     w.registry->ClearPopCondition();
     EXPECT_TRUE(Marked(*w.registry).empty());
+  }
+}
+
+// Every block's sprite, in list order: the previews a search applied.
+std::vector<const engine::Sprite*> Sprites(const BlockManager& registry) {
+  std::vector<const engine::Sprite*> sprites;
+  for (const GameBlock* b : registry.Blocks()) sprites.push_back(b->Renderer() ? b->Renderer()->sprite.get() : nullptr);
+  return sprites;
+}
+
+TEST(GroupSearch, ARepeatedSearchFindsWhatAPlainSearchFinds) {
+  struct Step {
+    const char* what;
+    std::function<void(TurnWorld&)> change;
+    bool repeats;  // nothing the search reads changed
+  };
+  auto place = [](TurnWorld& w, EID kind, int x, int y) {
+    GameBlock* b = w.registry->GetGameBlockOrNull(kind);
+    w.registry->SetUpNewBlock(*b, w.Cell(x, y), kind, EColor::NONE, 1, 0);
+  };
+  const std::vector<Step> steps{
+      {"nothing changed", [](TurnWorld&) {}, true},
+      {"a line test's marks and their clear",
+       [](TurnWorld& w) {
+         w.registry->PopCheck(false);
+         w.registry->ClearPopCondition();
+       },
+       true},
+      {"a block recoloured into the group (five: a rocket's preview)",
+       [](TurnWorld& w) { w.Plain(3, 8)->Setting(EColor::RED, EID::NORMAL, 1, 0); }, false},
+      {"a member taken into a merge", [](TurnWorld& w) { w.Plain(4, 5)->IsCombine = true; }, false},
+      {"the merge let go", [](TurnWorld& w) { w.Plain(4, 5)->IsCombine = false; }, false},
+      {"a jail put over a member", [&](TurnWorld& w) { place(w, EID::JAIL, 4, 6); }, false},
+      {"the jail taken off",
+       [](TurnWorld& w) {
+         GameBlock* jail = w.Cell(4, 6).GetTopBlockOrNull();
+         w.Cell(4, 6).RemoveBlock(jail);
+         jail->Clear();
+       },
+       false},
+      {"a member no pop reaches",
+       [](TurnWorld& w) {
+         BlockPopProperty& rules = w.Plain(4, 7)->Property().popProperty;
+         rules.ColorPop = false;
+         rules.AnotherPop = false;
+       },
+       false},
+      {"a member moved off the board's end of the group",
+       [](TurnWorld& w) {
+         GameBlock* b = w.Plain(4, 8);
+         w.Cell(4, 8).RemoveBlock(b);
+         w.ClearBlock(6, 0);
+         b->SetTile(&w.Cell(6, 0));
+       },
+       false},
+      {"a rocket put on the emptied cell", [&](TurnWorld& w) { place(w, EID::HORIZONTAL, 4, 8); }, false},
+      {"a rocket beside it",
+       [&](TurnWorld& w) {
+         w.ClearBlock(5, 8);
+         place(w, EID::VERTICAL, 5, 8);
+       },
+       false},
+      {"nothing changed again", [](TurnWorld&) {}, true},
+  };
+  TurnWorld w(BuildStage(StageLayout{.blocks = FourRedsAtTheBottom()}));
+  ASSERT_GE(w.StepUntilWaiting(), 0);
+  w.registry->BlastHintCheck();
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    s.change(w);
+    GameBlock* const hint = w.registry->BlastHintCheck();
+    EXPECT_EQ(BlockManagerTestAccess::LastSearchRepeated(*w.registry), s.repeats);
+    const auto groups = w.registry->PopList();
+    const auto marked = Marked(*w.registry);
+    const auto sprites = Sprites(*w.registry);
+    BlockManagerTestAccess::ForgetSearchMemo(*w.registry);
+    EXPECT_EQ(w.registry->BlastHintCheck(), hint);
+    EXPECT_FALSE(BlockManagerTestAccess::LastSearchRepeated(*w.registry));
+    EXPECT_EQ(w.registry->PopList(), groups);
+    EXPECT_EQ(Marked(*w.registry), marked);
+    EXPECT_EQ(Sprites(*w.registry), sprites);
   }
 }
 
