@@ -31,8 +31,18 @@ class TutorialController;
 
 class StageManager : public StageRules {
  public:
-  // The play scene's stage rules, or nullptr.
-  static StageManager* GetInstance() { return dynamic_cast<StageManager*>(StageRules::GetInstance()); }
+  // The play scene's stage rules, or nullptr. Asked by every play state and every frame of an
+  // automatic run, so the cast is made again only when the stage rules are another object than
+  // at the last ask (an object in place of a destroyed one reads as another).
+  static StageManager* GetInstance() {
+    StageRules* rules = StageRules::GetInstance();
+    if (!rules) return nullptr;
+    if (castFrom.Get() != rules) {
+      castFrom = rules;
+      castTo = dynamic_cast<StageManager*>(rules);
+    }
+    return castTo;
+  }
 
   // The stage chosen to play (1 to TotalStage) is the play state's StageNumber.
   inline static const int TotalStage = 2000;
@@ -162,6 +172,9 @@ class StageManager : public StageRules {
   engine::Handle<TutorialController> tutorialController;
 
  private:
+  // The stage rules GetInstance last cast, and what the cast gave.
+  inline static engine::Handle<StageRules> castFrom;
+  inline static StageManager* castTo = nullptr;
   engine::Routine BonusBombRoutine();
   engine::RoutineHandle bonusBombRoutine;
   // Slot of the first mission of that kind (for NORMAL only, also of that colour), or -1.

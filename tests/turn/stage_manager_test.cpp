@@ -62,6 +62,25 @@ int Mission(EID id, EColor color, int count) {
   return EncodeMission(static_cast<int>(id), static_cast<int>(color), count);
 }
 
+TEST(StageManager, TheInstanceFollowsTheStageRulesOfTheWorldInPlay) {
+  // A second rules object takes over when the first goes; a later world's rules may take the
+  // memory of an earlier world's and are another object all the same.
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    engine::World world;
+    EXPECT_EQ(StageManager::GetInstance(), nullptr);
+    auto* first = &world.CreateObject("StageManager").AddComponent<StageManager>();
+    auto* second = &world.CreateObject("StageManager").AddComponent<StageManager>();
+    EXPECT_EQ(StageManager::GetInstance(), first);
+    world.Destroy(&first->gameObject());
+    world.Step(1.f / 60.f);
+    EXPECT_EQ(StageManager::GetInstance(), second);
+    world.Destroy(&second->gameObject());
+    world.Step(1.f / 60.f);
+    EXPECT_EQ(StageManager::GetInstance(), nullptr);
+  }
+}
+
 TEST(StageManager, GameStartSetsMovesAndTheStarThresholdsFromTheMoveCount) {
   struct Case {
     int moves;
