@@ -43,10 +43,6 @@ double Tween::Span() const {
   return params_.delay + LoopsTime();
 }
 
-void Tween::Call(const std::function<void()>& callback) const {
-  if (callback && !IsDead()) callback();
-}
-
 void Tween::End(bool quiet) {
   if (killed_) return;
   killed_ = true;

@@ -114,7 +114,9 @@ class Tween : public Trackable {
   // This tween or a sequence holding it is in the middle of a step.
   bool IsStepping() const;
   bool IsTargetGone() const { return target_.tracksLife && !target_.life; }
-  void Call(const std::function<void()>& callback) const;
+  void Call(const std::function<void()>& callback) const {
+    if (callback && !IsDead()) callback();
+  }
   // Makes every handle read as empty at once; the system frees the tween later.
   void Expire() { MarkDead(); }
   // Marks this tween and the ones it holds as ended; the callbacks run unless `quiet`.

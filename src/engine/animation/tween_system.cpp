@@ -183,11 +183,7 @@ void TweenSystem::OnAnimate() {
         continue;
       }
       if (t->paused_ || t->createdFrame_ == time.frameCount) continue;
-      if (t->IsTargetGone()) {
-        t->End(true);
-        ended = true;
-        continue;
-      }
+      // A tween whose target is gone ends quietly in its own step, first thing.
       t->stepped_ = true;
       t->elapsed_ += t->params_.unscaled ? time.unscaledDeltaTime : time.deltaTime;
       t->Goto(t->elapsed_);
