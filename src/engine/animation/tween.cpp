@@ -30,15 +30,6 @@ bool Tween::IsPlaying() const {
   return !IsDead() && !paused_ && !IsFinished();
 }
 
-bool Tween::IsForwardLoop(std::int64_t loop) const {
-  return params_.loopType != LoopType::Yoyo || loop % 2 == 0;
-}
-
-float Tween::EasedProgress(std::int64_t loop, double progress) const {
-  const float t = static_cast<float>(IsForwardLoop(loop) ? progress : 1.0 - progress);
-  return EaseValue(ease_, t, &params_.easeCurve);
-}
-
 double Tween::Span() const {
   return params_.delay + LoopsTime();
 }

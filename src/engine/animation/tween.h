@@ -84,8 +84,11 @@ class Tween : public Trackable {
   // A sequence ends the tweens it holds with itself; `quiet` skips their kill callbacks.
   virtual void EndChildren(bool /*quiet*/) {}
   // The loop's direction and the eased progress in value, as value tweens show it.
-  bool IsForwardLoop(std::int64_t loop) const;
-  float EasedProgress(std::int64_t loop, double progress) const;
+  bool IsForwardLoop(std::int64_t loop) const { return params_.loopType != LoopType::Yoyo || loop % 2 == 0; }
+  float EasedProgress(std::int64_t loop, double progress) const {
+    const float t = static_cast<float>(IsForwardLoop(loop) ? progress : 1.0 - progress);
+    return EaseValue(ease_, t, &params_.easeCurve);
+  }
 
   TweenSystem& system() const { return *system_; }
   const TweenParams& params() const { return params_; }

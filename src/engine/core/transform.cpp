@@ -46,14 +46,6 @@ Vector3 Transform::InverseTransformPoint(Vector3 p) const {
                  DivByScale(p.z - localPosition_.z, localScale_.z)};
 }
 
-Vector3 Transform::Position() const {
-  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
-}
-
-void Transform::SetPosition(Vector3 world) {
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
-}
-
 Vector3 Transform::EulerAngles() const {
   Vector3 e = localEuler_;
   for (const Transform* t = parent_; t; t = t->parent_) e.z += t->localEuler_.z;

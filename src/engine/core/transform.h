@@ -32,8 +32,9 @@ class Transform {
   Vector3 LocalScale() const { return localScale_; }
   void SetLocalScale(Vector3 s) { localScale_ = s; }
 
-  Vector3 Position() const;
-  void SetPosition(Vector3 world);
+  // Inline: tweens and falls move blocks by their world position every frame.
+  Vector3 Position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+  void SetPosition(Vector3 world) { localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world; }
   // Rotation about the view axis in degrees, in the world.
   Vector3 EulerAngles() const;
   void SetEulerAngles(Vector3 world);
