@@ -309,7 +309,8 @@ class BlockManager : public Singleton<BlockManager> {
     bool locked = false;
     GameBlock* normal = nullptr;
   };
-  static constexpr std::size_t kWindowCells = 81;
+  static constexpr std::size_t kWindowSide = 9;
+  static constexpr std::size_t kWindowCells = kWindowSide * kWindowSide;
   std::array<WindowCellLook, kWindowCells> windowLooks{};
   std::uint32_t searchNumber = 0;
   // Most drop steps of a move change nothing the search reads (the board has settled in the

@@ -143,7 +143,7 @@ GameBlock* BlockManager::BlastHintCheck() {
     const CellPosition p = cell->Matrix();
     const auto column = static_cast<unsigned>(p.x - corner.x);
     const auto row = static_cast<unsigned>(p.y - corner.y);
-    return column <= 8 && row <= 8 ? column + 9 * row : kOutside;
+    return column < kWindowSide && row < kWindowSide ? column + kWindowSide * row : kOutside;
   };
   if (++searchNumber == 0) {
     windowLooks.fill({});

@@ -21,6 +21,11 @@ bool IsPassedOver(const GameTile* cell) {
   return cell->TileKind() == ETileKind::LADDER || cell->TileKind() == ETileKind::VOID;
 }
 
+// A block that takes neither another block's pop nor a colour pop keeps its whole cell from popping.
+bool KeepsCellFromPopping(const BlockProperty& rules) {
+  return !rules.popProperty.AnotherPop && !rules.popProperty.ColorPop;
+}
+
 }  // namespace
 
 GameTile::GameTile() : answerSlot(AcquireAnswerSlot()) {}
@@ -283,7 +288,7 @@ GameTile::Layers GameTile::ReadLayers() const {
     const BlockProperty& rules = b->Property();
     if (rules.depth == EDepth::NORMAL && !layers.normal) layers.normal = b;
     if (rules.depth == EDepth::TOP) layers.top = b;
-    if (!rules.popProperty.AnotherPop && !rules.popProperty.ColorPop) layers.popable = false;
+    if (KeepsCellFromPopping(rules)) layers.popable = false;
   }
   return layers;
 }
@@ -301,7 +306,7 @@ void GameTile::Clear() {
 
 bool GameTile::IsPopAble() const {
   for (const auto& h : blocks) {
-    if (h && !h->Property().popProperty.AnotherPop && !h->Property().popProperty.ColorPop) return false;
+    if (h && KeepsCellFromPopping(h->Property())) return false;
   }
   return true;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // One lightning line of a rainbow ("Rainbow_LineRenderer"): it grows from the rainbow to its
 // target, converts the target when it arrives, thins out and reports its end. Its colours run
-// along it every frame (in a world that draws) and it follows both blocks while they move. The rainbow and the target
-// are the caller's business: the line only calls back, each call at most once.
+// along it every frame (in a world that draws) and it follows both blocks while they move. The
+// rainbow and the target are the caller's business: the line only calls back, each call at most
+// once.
 
 #include <functional>
 #include <string>

@@ -302,12 +302,6 @@ TEST(ParticleSystem, ParticlesOfMixedLifetimesEachEndWhenTheirOwnLifeIsOver) {
   }
 }
 
-}  // namespace
-}  // namespace engine
-
-namespace engine {
-namespace {
-
 // A world that never draws keeps only when each particle ends; what the game reads of a system
 // (alive, playing, its time, its count, the stop action's frame) is the same as in one that draws,
 // through bursts, rates, loops, lifetimes changed between bursts, a full system, stops, replays
