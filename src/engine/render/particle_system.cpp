@@ -1,6 +1,7 @@
 #include "engine/render/particle_system.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -40,10 +41,15 @@ bool OnShownObject(const ParticleSystem& s) {
 
 // Steps the systems that have been played and are not yet done, in creation order: most systems
 // of a scene wait in pools, and a frame need not look at them.
+//
+// In a world that never draws, a system without a stop action changes nothing anyone sees until
+// someone asks it something: it is not stepped each frame but owes its steps, and the simulation
+// keeps the frame times since (in runs of equal times) so that it can take them when asked.
 class ParticleSimulation : public WorldSystem {
  public:
   void OnAnimate() override {
     const float dt = World::Current().time().deltaTime;
+    NoteFrame(dt);
     // A stop action may hide or destroy objects that hold systems later in the list, or play
     // others; those wait for the next frame.
     stepping_.clear();
@@ -52,8 +58,11 @@ class ParticleSimulation : public WorldSystem {
     }
     for (const auto& handle : stepping_) {
       ParticleSystem* s = handle.Get();
-      if (s && OnShownObject(*s)) s->Simulate(dt);
+      if (!s || !OnShownObject(*s)) continue;
+      steppingSerial_ = s->CreationSerial();
+      s->Advance(dt);
     }
+    steppingSerial_ = kNotStepping;
     std::erase_if(running_, [](ParticleSystem* s) {
       if (s->runOpen_ || s->HasParticles()) return false;
       s->listed_ = false;
@@ -71,35 +80,176 @@ class ParticleSimulation : public WorldSystem {
   }
   void Remove(const ParticleSystem& s) { std::erase(running_, &s); }
 
+  // Frames stepped so far: where a system's owed steps begin and end.
+  std::uint64_t Frames() const { return frames_; }
+  // The frames a system hidden now has been stepped in: during the step of the running systems,
+  // this frame's counts for those made before the one being stepped, as they were stepped first.
+  std::uint64_t FramesSteppedFor(const ParticleSystem& s) const {
+    return s.CreationSerial() > steppingSerial_ ? frames_ - 1 : frames_;
+  }
+
+  void Owe(ParticleSystem& s) {
+    if (s.owingSlot_ != kNotOwing) return;
+    s.owingSlot_ = owing_.size();
+    owing_.push_back(&s);
+  }
+  void Forgive(ParticleSystem& s) {
+    if (s.owingSlot_ == kNotOwing) return;
+    ParticleSystem* last = owing_.back();
+    owing_[s.owingSlot_] = last;
+    last->owingSlot_ = s.owingSlot_;
+    owing_.pop_back();
+    s.owingSlot_ = kNotOwing;
+  }
+
+  // Steps `s` through the frames [from, to) with each frame's time; stops once nothing is left
+  // that a step could change.
+  void Replay(ParticleSystem& s, std::uint64_t from, std::uint64_t to) const {
+    auto run = std::upper_bound(runs_.begin(), runs_.end(), from,
+                                [](std::uint64_t frame, const Run& r) { return frame < r.end; });
+    for (std::uint64_t frame = from; frame < to && run != runs_.end(); ++run) {
+      for (const std::uint64_t end = std::min(run->end, to); frame < end; ++frame) {
+        if (!s.runOpen_ && !s.HasParticles()) return;
+        s.Advance(run->dt);
+      }
+    }
+  }
+
+  static constexpr std::size_t kNotOwing = ParticleSystem::kNotOwing;
+
  private:
+  static constexpr std::uint64_t kNotStepping = ~std::uint64_t{0};
+  // Frames [previous run's end, end) all took `dt`.
+  struct Run {
+    std::uint64_t end;
+    float dt;
+  };
+  // Runs kept before every owing system is brought up to date and the runs start afresh.
+  static constexpr std::size_t kMostRuns = 256;
+
+  void NoteFrame(float dt) {
+    if (!runs_.empty() && std::bit_cast<std::uint32_t>(runs_.back().dt) == std::bit_cast<std::uint32_t>(dt)) {
+      runs_.back().end = ++frames_;
+      return;
+    }
+    if (runs_.size() >= kMostRuns) {
+      // Uneven frame times: settle every debt instead of keeping an ever longer list. A system
+      // brought up to date may stop owing, which moves the list's last one into its place.
+      for (std::size_t i = owing_.size(); i-- > 0;) {
+        if (i < owing_.size()) owing_[i]->BringUpToDate();
+      }
+      runs_.clear();  // no system owes a frame before this one
+    }
+    runs_.push_back({++frames_, dt});
+  }
+
   std::vector<ParticleSystem*> running_;
   std::vector<Handle<ParticleSystem>> stepping_;
+  std::uint64_t steppingSerial_ = kNotStepping;
+  std::uint64_t frames_ = 0;
+  std::vector<Run> runs_;
+  std::vector<ParticleSystem*> owing_;
 };
 
 ParticleSystem::~ParticleSystem() {
-  if (listed_ && simulation_) simulation_->Remove(*this);
+  if (!simulation_) return;
+  if (listed_) simulation_->Remove(*this);
+  simulation_->Forgive(*this);
 }
 
 void ParticleSystem::Awake() {
   simulation_ = &world().GetSystem<ParticleSimulation>();
-  if (runOpen_ || HasParticles()) simulation_->Add(*this);
+  Track();
 }
 
 void ParticleSystem::OnEnable() {
   if (!playOnAwake) return;
+  if (SkipsFrames()) {
+    // A start from scratch: whatever was owed before it no longer matters.
+    disableOwed_ = false;
+    startOwed_ = true;
+    if (owingSlot_ == kNotOwing) simulation_->Owe(*this);
+    owedFrom_ = simulation_->Frames();
+    return;
+  }
   playing_ = false;
   Clear();
   Play();
 }
 
 void ParticleSystem::OnDisable() {
-  Stop();
-  Clear();
+  if (owingSlot_ != kNotOwing) {
+    if (!gameObject().IsDestroyPending()) {
+      // The steps taken until now are still owed; the stop comes after them.
+      disableOwed_ = true;
+      owedTo_ = std::max(owedFrom_, simulation_->FramesSteppedFor(*this));
+      return;
+    }
+    // Freed with its object at the end of this frame: nothing can ask it any more.
+    simulation_->Forgive(*this);
+    startOwed_ = false;
+    disableOwed_ = false;
+  }
+  EndRun();
+}
+
+bool ParticleSystem::SkipsFrames() const {
+  return simulation_ && !world().Draws() && stopAction == ParticleSystemStopAction::None;
+}
+
+void ParticleSystem::Track() {
+  if (!simulation_ || owingSlot_ != kNotOwing || (!runOpen_ && !HasParticles())) return;
+  if (!SkipsFrames()) {
+    simulation_->Add(*this);
+    return;
+  }
+  owedFrom_ = simulation_->Frames();
+  simulation_->Owe(*this);
+}
+
+void ParticleSystem::SettleOwedSteps() const {
+  // Reading a system brings it up to date, hence the cast: the steps are those it would have
+  // taken by now had it been stepped every frame.
+  auto& self = const_cast<ParticleSystem&>(*this);
+  ParticleSimulation& simulation = *simulation_;
+  const std::uint64_t to = disableOwed_ ? owedTo_ : std::max(owedFrom_, simulation.FramesSteppedFor(*this));
+  if (startOwed_) {
+    self.startOwed_ = false;
+    self.playing_ = false;
+    self.ClearRows();
+    self.BeginRun();
+  }
+  simulation.Replay(self, owedFrom_, to);
+  self.owedFrom_ = to;
+  if (disableOwed_) {
+    self.disableOwed_ = false;
+    self.EndRun();
+  }
+  if (runOpen_ || HasParticles()) {
+    if (SkipsFrames()) return;
+    // A stop action set since it played: the simulation steps it from now on.
+    simulation.Forgive(self);
+    simulation.Add(self);
+    return;
+  }
+  simulation.Forgive(self);
+}
+
+void ParticleSystem::EndRun() {
+  playing_ = false;
+  emitting_ = false;
+  ClearRows();
   runOpen_ = false;
 }
 
 void ParticleSystem::Play() {
+  BringUpToDate();
   if (playing_) return;
+  BeginRun();
+  Track();
+}
+
+void ParticleSystem::BeginRun() {
   playing_ = true;
   emitting_ = true;
   runOpen_ = true;
@@ -108,7 +258,6 @@ void ParticleSystem::Play() {
   emittedInCycle_ = 0;
   burstFired_.assign(bursts.size(), false);
   ReserveForOneLifetime();
-  if (simulation_) simulation_->Add(*this);
   // Whatever is due at the very start (a burst at 0) is out before the first frame's step.
   Emit();
 }
@@ -134,11 +283,17 @@ void ParticleSystem::ReserveForOneLifetime() {
 }
 
 void ParticleSystem::Stop() {
+  BringUpToDate();
   playing_ = false;
   emitting_ = false;
 }
 
 void ParticleSystem::Clear() {
+  BringUpToDate();
+  ClearRows();
+}
+
+void ParticleSystem::ClearRows() {
   particles_.clear();
   ages_.clear();
   endAges_.clear();
@@ -149,6 +304,7 @@ void ParticleSystem::Clear() {
 }
 
 const ParticleRow<Particle>& ParticleSystem::Particles() const {
+  BringUpToDate();
   PlayNotedSteps();
   DropEndedFront();
   return particles_;
@@ -184,6 +340,11 @@ void ParticleSystem::PlayNotedSteps() const {
 }
 
 void ParticleSystem::Simulate(float deltaSeconds) {
+  BringUpToDate();
+  Advance(deltaSeconds);
+}
+
+void ParticleSystem::Advance(float deltaSeconds) {
   if (!runOpen_ && !HasParticles()) return;
   if (deltaSeconds > 0.f) {
     // Ages decide when the system ends and are kept every step; the motion, size and colour only
@@ -237,7 +398,7 @@ void ParticleSystem::Simulate(float deltaSeconds) {
     time_ += deltaSeconds;
     Emit();
   }
-  if (runOpen_ && !IsAlive()) Finish();
+  if (runOpen_ && !emitting_ && !HasParticles()) Finish();
 }
 
 void ParticleSystem::Emit() {
@@ -255,7 +416,7 @@ void ParticleSystem::Emit() {
     if (emissionRate > 0.f) {
       const int due = static_cast<int>(std::floor(emissionRate * local + kTimeSlack));
       while (emittedInCycle_ < due) {
-        if (static_cast<int>(ParticleCount()) >= maxParticles) {
+        if (static_cast<int>(live_) >= maxParticles) {
           emittedInCycle_ = due;  // a full system drops what it cannot hold
           break;
         }
@@ -280,7 +441,7 @@ void ParticleSystem::Emit() {
 }
 
 void ParticleSystem::Spawn(double bornAt) {
-  if (static_cast<int>(ParticleCount()) >= maxParticles) return;
+  if (static_cast<int>(live_) >= maxParticles) return;
   const float age = static_cast<float>(std::max(0.0, time_ - bornAt));
   if (age + kTimeSlack >= startLifetime) return;  // its whole life fell within this step
   const float n = static_cast<float>(spawnCount_++);

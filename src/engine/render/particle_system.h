@@ -12,7 +12,10 @@
 // in world space they stay where they were born (a trail behind a flying object).
 //
 // In a world that never draws a system keeps no particles to read, only when each ends: its
-// life, its stop action and its count of particles are the same as where it is drawn.
+// life, its stop action and its count of particles are the same as where it is drawn. There, a
+// system without a stop action is not even stepped every frame: it takes the steps it owes when
+// it is asked something (its life, time, count, or to play, stop or clear), so its settings
+// should change only after such an ask, as the game's templates set them once.
 
 #include <cstdint>
 #include <vector>
@@ -82,16 +85,29 @@ class ParticleSystem : public Renderer {
   // Stops emitting; the particles already out live on.
   void Stop();
   void Clear();
-  bool IsPlaying() const { return playing_; }
+  bool IsPlaying() const {
+    BringUpToDate();
+    return playing_;
+  }
   // Emitting or with particles out.
-  bool IsAlive() const { return emitting_ || HasParticles(); }
+  bool IsAlive() const {
+    BringUpToDate();
+    return emitting_ || HasParticles();
+  }
   // Seconds since Play, the start delay included.
-  float Time() const { return static_cast<float>(time_); }
+  float Time() const {
+    BringUpToDate();
+    return static_cast<float>(time_);
+  }
   const ParticleRow<Particle>& Particles() const;
   // Particles out now, in a world that never draws too (whose Particles() are always empty).
-  std::size_t ParticleCount() const { return live_; }
+  std::size_t ParticleCount() const {
+    BringUpToDate();
+    return live_;
+  }
 
-  // One step of the simulation; the world calls it every frame.
+  // One step of the simulation; the world calls it every frame (or, for a system that skips
+  // frames, as many as it owes when it is asked something).
   void Simulate(float deltaSeconds);
 
   ~ParticleSystem() override;
@@ -103,6 +119,12 @@ class ParticleSystem : public Renderer {
   Color DrawColor() const override { return startColor; }
 
  private:
+  void Advance(float deltaSeconds);
+  // Play's work once the system is not playing.
+  void BeginRun();
+  // What hiding the object does: stops, clears and owes no stop action.
+  void EndRun();
+  void ClearRows();
   void Emit();
   void Spawn(double bornAt);
   // Size and colour for the particle's age.
@@ -117,9 +139,26 @@ class ParticleSystem : public Renderer {
   void DropEndedFront() const;
   void ReserveForOneLifetime();
 
+  // Where the world never draws and no stop action is set, nothing outside the system sees a
+  // step: it owes the steps of the frames since `owedFrom_` (and, before them, a start from
+  // scratch; after them, up to `owedTo_`, a hiding) and takes them when something asks it.
+  bool SkipsFrames() const;
+  // Has the simulation step a playing system, or owe its steps.
+  void Track();
+  void BringUpToDate() const {
+    if (owingSlot_ != kNotOwing) SettleOwedSteps();
+  }
+  void SettleOwedSteps() const;
+
   friend class ParticleSimulation;
   ParticleSimulation* simulation_ = nullptr;  // known from Awake on
   bool listed_ = false;                       // among the simulation's running systems
+  static constexpr std::size_t kNotOwing = ~std::size_t{0};
+  std::size_t owingSlot_ = kNotOwing;  // where among the simulation's owing systems
+  std::uint64_t owedFrom_ = 0;
+  std::uint64_t owedTo_ = 0;
+  bool startOwed_ = false;
+  bool disableOwed_ = false;
 
   struct Step {
     float seconds;

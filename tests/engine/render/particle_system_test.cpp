@@ -302,10 +302,11 @@ TEST(ParticleSystem, ParticlesOfMixedLifetimesEachEndWhenTheirOwnLifeIsOver) {
   }
 }
 
-// A world that never draws keeps only when each particle ends; what the game reads of a system
-// (alive, playing, its time, its count, the stop action's frame) is the same as in one that draws,
-// through bursts, rates, loops, lifetimes changed between bursts, a full system, stops, replays
-// and reactivation, at uneven frame times.
+// A world that never draws keeps only when each particle ends, and a system without a stop action
+// takes its steps only when it is asked something; what the game reads of a system (alive,
+// playing, its time, its count, the stop action's frame) is the same as in one that draws, through
+// bursts, rates, loops, lifetimes changed between bursts, a full system, stops, replays, hiding,
+// reactivation and destruction, at uneven frame times, whether it is asked every frame or seldom.
 TEST(ParticleSystem, AWorldThatNeverDrawsKeepsTheSameTimingAsOneThatDraws) {
   struct Case {
     const char* name;
@@ -323,6 +324,16 @@ TEST(ParticleSystem, AWorldThatNeverDrawsKeepsTheSameTimingAsOneThatDraws) {
          ps.stopAction = ParticleSystemStopAction::Disable;
        },
        none},
+      {"a burst without a stop action, played again while its particles are out",
+       [](ParticleSystem& ps) {
+         ps.bursts = {{0.f, 10}};
+         ps.emissionRate = 0.f;
+         ps.duration = 0.05f;
+         ps.startLifetime = 0.42f;
+       },
+       [](ParticleSystem& ps, int frame) {
+         if (frame == 20 || frame == 61) ps.Play();
+       }},
       {"a rate with a destroying end",
        [](ParticleSystem& ps) {
          ps.duration = 1.f;
@@ -340,7 +351,8 @@ TEST(ParticleSystem, AWorldThatNeverDrawsKeepsTheSameTimingAsOneThatDraws) {
          ps.startLifetime = 1.f;
        },
        [](ParticleSystem& ps, int frame) {
-         if (frame % 7 == 0) ps.startLifetime = frame % 2 ? 0.35f : 1.6f;
+         // A system that skips frames takes a setting from the ask before it.
+         if (frame % 7 == 0 && ps.IsAlive()) ps.startLifetime = frame % 2 ? 0.35f : 1.6f;
        }},
       {"a full system drops what it cannot hold",
        [](ParticleSystem& ps) {
@@ -365,6 +377,21 @@ TEST(ParticleSystem, AWorldThatNeverDrawsKeepsTheSameTimingAsOneThatDraws) {
          if (frame == 90) ps.Stop();
          if (frame == 150) ps.gameObject().SetActive(true);
        }},
+      {"a loop without a stop action hidden, shown, stopped, played and destroyed",
+       [](ParticleSystem& ps) {
+         ps.looping = true;
+         ps.duration = 0.4f;
+         ps.bursts = {{0.1f, 4}};
+         ps.emissionRate = 9.f;
+         ps.startLifetime = 0.9f;
+       },
+       [](ParticleSystem& ps, int frame) {
+         if (frame == 100 || frame == 131) ps.gameObject().SetActive(false);
+         if (frame == 130 || frame == 140) ps.gameObject().SetActive(true);
+         if (frame == 300) ps.Stop();
+         if (frame == 330) ps.Play();
+         if (frame == 560) World::Current().Destroy(&ps.gameObject());
+       }},
   };
   struct Seen {
     bool exists, active, alive, playing;
@@ -372,35 +399,47 @@ TEST(ParticleSystem, AWorldThatNeverDrawsKeepsTheSameTimingAsOneThatDraws) {
     std::size_t count;
     bool operator==(const Seen&) const = default;
   };
+  constexpr int kFrames = 600;  // long enough for many changes of the frame time
+  // Asked every frame where it draws, then every frame and seldom where it does not.
+  struct Run {
+    bool draws;
+    int askEvery;
+  };
+  const Run runs[] = {{true, 1}, {false, 1}, {false, 17}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::vector<Seen> seen[2];
-    for (const bool draws : {true, false}) {
+    std::vector<Seen> seen[std::size(runs)];
+    for (std::size_t r = 0; r < std::size(runs); ++r) {
       World world;
-      world.SetDraws(draws);
+      world.SetDraws(runs[r].draws);
       ParticleSystem& ps = OneShot(world, 0.6f, 0.5f);
       c.setUp(ps);
       ps.Stop();
       ps.Clear();
       ps.Play();
       Handle<ParticleSystem> system(&ps);
-      for (int frame = 1; frame <= 200; ++frame) {
+      for (int frame = 1; frame <= kFrames; ++frame) {
         if (system) c.before(*system, frame);
         world.Step(frame % 5 == 0 ? 0.f : frame % 3 == 0 ? 1.f / 30 : 1.f / 60);
+        if (frame % runs[r].askEvery != 0) continue;
         Seen now{};
         if (const ParticleSystem* s = system.Get()) {
           now = {true, s->gameObject().ActiveSelf(), s->IsAlive(), s->IsPlaying(), s->Time(), s->ParticleCount()};
-          if (draws) {
+          if (runs[r].draws) {
             ASSERT_EQ(s->ParticleCount(), s->Particles().size()) << "frame " << frame;
           } else {
             ASSERT_TRUE(s->Particles().empty()) << "frame " << frame;
           }
         }
-        seen[draws ? 0 : 1].push_back(now);
+        seen[r].push_back(now);
       }
     }
-    for (std::size_t frame = 0; frame < seen[0].size(); ++frame) {
-      ASSERT_EQ(seen[0][frame], seen[1][frame]) << "frame " << frame + 1;
+    for (std::size_t r = 1; r < std::size(runs); ++r) {
+      SCOPED_TRACE(runs[r].askEvery == 1 ? "asked every frame" : "asked seldom");
+      for (std::size_t i = 0; i < seen[r].size(); ++i) {
+        const std::size_t frame = (i + 1) * static_cast<std::size_t>(runs[r].askEvery);
+        ASSERT_EQ(seen[0][frame - 1], seen[r][i]) << "frame " << frame;
+      }
     }
     const auto counted = [&](const Seen& s) { return s.count > 1; };
     EXPECT_TRUE(std::any_of(seen[0].begin(), seen[0].end(), counted)) << "the case puts particles out";
