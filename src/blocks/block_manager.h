@@ -342,6 +342,8 @@ class BlockManager : public Singleton<BlockManager> {
     // Only a search over a board, each of whose read plain blocks was listed (so that the
     // search began with its mark off), is repeated.
     bool valid = false;
+    // Whether the search applied its previews (it does only in a world that draws).
+    bool previewed = false;
     CellPosition corner{};
     std::uint64_t lanesEpoch = 0;
     std::vector<Start> starts;
@@ -360,7 +362,7 @@ class BlockManager : public Singleton<BlockManager> {
   void AddGroup(std::vector<GameBlock*>::const_iterator first, std::vector<GameBlock*>::const_iterator last);
   static SearchMemo::Cell MemoCell(const GameTile& cell, const WindowCellLook& look);
   // The memo's reads all give what they gave: the search would do what it did.
-  bool MemoHolds(const TileManager& board) const;
+  bool MemoHolds(const TileManager& board, bool previews) const;
   void RepeatMemo(bool byWindowList);
   std::vector<std::vector<engine::Handle<GameBlock>>> spareGroups;
   // The registered blocks standing in the window, in list order, so that the search need not

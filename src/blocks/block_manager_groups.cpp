@@ -196,12 +196,16 @@ GameBlock* BlockManager::BlastHintCheck() {
   }
   searchMarked.clear();
 
-  lastSearchRepeated = board && MemoHolds(*board);
+  // The size previews are only seen: a world that never draws leaves the blocks' sprites as they
+  // are, and its searches mark and gather the same groups.
+  const bool previews = world().Draws();
+  lastSearchRepeated = board && MemoHolds(*board, previews);
   if (lastSearchRepeated) {
     RepeatMemo(byWindowList);
     return FirstGroupBlock();
   }
   memo.valid = board != nullptr;
+  memo.previewed = previews;
   memo.corner = corner;
   memo.lanesEpoch = GameTile::LanesEpoch();
   memo.starts.clear();
@@ -219,6 +223,7 @@ GameBlock* BlockManager::BlastHintCheck() {
     memo.marked.push_back(b);
   };
   auto preview = [&](GameBlock* b, int level) {
+    if (!previews) return;
     b->ApplyPreview(level);
     memo.previews.emplace_back(b, level);
   };
@@ -297,11 +302,11 @@ BlockManager::SearchMemo::Cell BlockManager::MemoCell(const GameTile& cell, cons
   return c;
 }
 
-bool BlockManager::MemoHolds(const TileManager& board) const {
+bool BlockManager::MemoHolds(const TileManager& board, bool previews) const {
   const SearchMemo& memo = searchMemo;
   // The lanes' epoch first: while it stands, every cell the memo names is still there.
-  if (!memo.valid || memo.lanesEpoch != GameTile::LanesEpoch() || !(memo.corner == board.PreViewLeftTop()) ||
-      memo.starts.size() != hintStarts.size()) {
+  if (!memo.valid || memo.previewed != previews || memo.lanesEpoch != GameTile::LanesEpoch() ||
+      !(memo.corner == board.PreViewLeftTop()) || memo.starts.size() != hintStarts.size()) {
     return false;
   }
   for (std::size_t i = 0; i < hintStarts.size(); ++i) {

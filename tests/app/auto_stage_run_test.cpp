@@ -2,6 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/platform/random.h"
+#include "engine/resources/resources.h"
+#include "scenes/game_scene.h"
+#include "scenes/scene_registry.h"
 #include "turn/auto_play.h"
 #include "turn/turn_world.h"
 
@@ -63,6 +71,29 @@ TEST(AutoStageRun, TheSameSeedPlaysTheSameStage) {
     line = FormatStageResult(PlayStageAutomatically(w.world, "GameScene", 1, 36000));
   }
   EXPECT_EQ(lines[0], lines[1]);
+}
+
+// A world that never draws leaves out what only the eye sees: the play (its moves, score and
+// frames) is the same, on a plain board, one whose moves make specials, and one of sub-maps.
+TEST(AutoStageRun, AWorldThatNeverDrawsPlaysTheSameStages) {
+  const std::filesystem::path previous = engine::Resources::Root();
+  engine::Resources::SetRoot(LUMORA_SOURCE_DIR "/assets");
+  for (const int stage : {1, 4, 12}) {
+    SCOPED_TRACE(stage);
+    std::string lines[2];
+    for (const bool draws : {true, false}) {
+      engine::LogCapture quiet;  // the sprite tables name sprites no atlas has drawn
+      engine::World world;
+      world.SetDraws(draws);
+      lumora::RegisterScenes(world);
+      engine::Random::InitState(1);
+      const StageRunResult result = PlayStageAutomatically(world, kGameSceneName, stage, 60 * 60 * 10);
+      EXPECT_TRUE(result.ended);
+      lines[draws ? 0 : 1] = FormatStageResult(result);
+    }
+    EXPECT_EQ(lines[0], lines[1]);
+  }
+  engine::Resources::SetRoot(previous);
 }
 
 TEST(AutoStageRun, AStageThatDoesNotEndInTimeIsReportedUnfinished) {

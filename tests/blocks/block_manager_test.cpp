@@ -181,20 +181,22 @@ TEST(BlockRegistry, TakingBlocksOutKeepsTheOthersInOrderThroughTheListClosingUp)
   }
 }
 
+// Blue and green alternate around a red run of `length` cells on row 4 from the left.
+void PaintRedRun(BoardWorld& w, int length) {
+  for (GameTile* cell : w.board->Tiles()) {
+    const CellPosition m = cell->Matrix();
+    EColor c = (m.x + m.y) % 2 ? EColor::GREEN : EColor::BLUE;
+    if (m.y == 4 && m.x < length) c = EColor::RED;
+    cell->NormalBlock()->Setting(c, EID::NORMAL, 1, 0);
+  }
+}
+
 // Stage 10: a chequerboard of red and yellow with (1, 0) turned red, so that its only group is
 // the four red cells (0, 0), (1, 0), (2, 0) and (1, 1).
 class Groups : public ::testing::Test {
  protected:
   void SetUp() override { w.Build(10); }
-  // Blue and green alternate around a red run of `length` cells on row 4 from the left.
-  void RedRun(int length) {
-    for (GameTile* cell : w.board->Tiles()) {
-      const CellPosition m = cell->Matrix();
-      EColor c = (m.x + m.y) % 2 ? EColor::GREEN : EColor::BLUE;
-      if (m.y == 4 && m.x < length) c = EColor::RED;
-      cell->NormalBlock()->Setting(c, EID::NORMAL, 1, 0);
-    }
-  }
+  void RedRun(int length) { PaintRedRun(w, length); }
   BoardWorld w;
 };
 
@@ -218,6 +220,57 @@ TEST_F(Groups, GroupSizeGivesItsMembersThePreviewOfTheirSpecial) {
     const GameBlock* member = w.Cell(0, 4).NormalBlock();
     EXPECT_EQ(member->Renderer()->sprite->name, testing::SpriteName(c.key, EColor::RED, 1)) << c.size;
   }
+}
+
+// The size previews are only seen: a world that never draws gathers, marks and repeats the groups
+// a world that draws gathers, and its searches leave every block's sprite as it was.
+TEST(GroupPreviews, AWorldThatNeverDrawsGathersTheSameGroupsAndLeavesTheSprites) {
+  struct Seen {
+    std::vector<std::vector<CellPosition>> groups;
+    std::vector<CellPosition> marked;
+    CellPosition hint{-1, -1};
+    bool repeated = false;
+    bool operator==(const Seen&) const = default;
+  };
+  auto spriteNames = [](const BlockManager& registry) {
+    std::vector<std::string> names;
+    for (const GameBlock* b : registry.Blocks()) names.push_back(b->Renderer()->sprite->name);
+    return names;
+  };
+  std::vector<Seen> seen[2];
+  for (const bool draws : {true, false}) {
+    SCOPED_TRACE(draws);
+    BoardWorld w;
+    w.Build(10);
+    w.world.SetDraws(draws);
+    // Each run searched twice: the second search repeats the first.
+    for (const int length : {2, 5, 7, 9, 5}) {
+      PaintRedRun(w, length);
+      for (int search = 0; search < 2; ++search) {
+        const auto before = spriteNames(*w.registry);
+        Seen s;
+        if (const GameBlock* hint = w.registry->BlastHintCheck()) s.hint = hint->Tile()->Matrix();
+        s.repeated = BlockManagerTestAccess::LastSearchRepeated(*w.registry);
+        for (const auto& group : w.registry->PopList()) {
+          auto& cells = s.groups.emplace_back();
+          for (const GameBlock* b : group) cells.push_back(b->Tile()->Matrix());
+        }
+        for (const GameBlock* b : w.registry->Blocks()) {
+          if (b->IsMatchMark) s.marked.push_back(b->Tile()->Matrix());
+        }
+        const std::string& member = w.Cell(0, 4).NormalBlock()->Renderer()->sprite->name;
+        if (!draws) {
+          EXPECT_EQ(spriteNames(*w.registry), before);
+        } else if (length >= 5) {
+          EXPECT_NE(member, testing::SpriteName(EID::NORMAL, EColor::RED, 1)) << length << " reds show their special";
+        }
+        seen[draws ? 0 : 1].push_back(std::move(s));
+      }
+    }
+  }
+  EXPECT_EQ(seen[0], seen[1]);
+  EXPECT_TRUE(seen[0][1].repeated);
+  EXPECT_FALSE(seen[0][2].repeated);
 }
 
 // The group search shows a preview only where it changed: after each change below the block
