@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "blocks/block_manager.h"
+#include "blocks/fall_position.h"
 #include "blocks/game_block.h"
 #include "board/game_tile.h"
 #include "board/tile_manager.h"
@@ -110,17 +111,17 @@ void GameBlock::FixedUpdate() {
       const float step = engine::Time::DeltaTime();
       speed = std::min(t.dropMaxSpeed, speed + t.dropAcc * step);
       const engine::Vector3 point = destination.front();
-      const engine::Vector3 at = transform().Position();
+      FallPosition position(transform());
+      const engine::Vector3 at = position.Get();
       if ((at - point).SqrMagnitude() > kJumpSqrDistance) {
-        transform().SetPosition(point);
+        position.Set(point);
         destination.erase(destination.begin());
       } else {
+        // A step that comes within reach of the point ends on it.
         const engine::Vector3 moved = MoveTowards(at, point, step * speed);
-        transform().SetPosition(moved);
-        if ((moved - point).SqrMagnitude() < t.movingRange) {
-          transform().SetPosition(point);
-          destination.erase(destination.begin());
-        }
+        const bool arrived = (moved - point).SqrMagnitude() < t.movingRange;
+        position.Set(arrived ? point : moved);
+        if (arrived) destination.erase(destination.begin());
       }
     }
     if (destination.empty()) Land();

@@ -4,8 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <string_view>
 
+#include "blocks/fall_position.h"
+#include "engine/core/world.h"
 #include "turn/turn_world.h"
 
 namespace game::testing {
@@ -35,6 +41,61 @@ TEST(BlockMotion, AThreeCellFallStartsAt5GainsElevenPerSecondAndNeverPasses8) {
   EXPECT_FALSE(b->IsDropMoving());
   EXPECT_EQ(b->Speed(), 0.f);
   EXPECT_EQ(b->transform().Position(), w.Cell(4, 8).GetPosition()) << "snapped exactly onto its cell";
+}
+
+// A fall reads and writes its block's world position without the transform's walk where the
+// parent allows it: every kind of parent gives, bit for bit, what the transform itself gives.
+TEST(BlockMotion, AFallPositionReadsAndWritesWhatItsTransformDoesUnderEveryParent) {
+  struct Case {
+    const char* what;
+    bool parented;
+    engine::Vector3 rootAt, rootScale;
+    float rootTurn;
+    bool nested;  // the root hangs under another object
+  };
+  const Case cases[] = {
+      {"no parent", false, {}, {1.f, 1.f, 1.f}, 0.f, false},
+      {"a root at the origin", true, {0.f, 0.f, 0.f}, {1.f, 1.f, 1.f}, 0.f, false},
+      {"a root at minus zero", true, {-0.f, -0.f, -0.f}, {1.f, 1.f, 1.f}, 0.f, false},
+      {"a moved root", true, {0.37f, -1.1f, 0.2f}, {1.f, 1.f, 1.f}, 0.f, false},
+      {"a scaled root", true, {0.37f, -1.1f, 0.f}, {1.5f, 1.f, 1.f}, 0.f, false},
+      {"a root scaled in depth", true, {0.f, 0.f, 0.f}, {1.f, 1.f, 2.f}, 0.f, false},
+      {"a turned root", true, {0.f, 0.f, 0.f}, {1.f, 1.f, 1.f}, 30.f, false},
+      {"a plain parent under another", true, {0.37f, -1.1f, 0.f}, {1.f, 1.f, 1.f}, 0.f, true},
+  };
+  const engine::Vector3 points[] = {
+      {0.f, 0.f, 0.f}, {-0.f, -0.f, -0.f}, {0.3f, -4.55f, 0.f}, {1e-8f, 123456.7f, -3.3f}, {-2.85f, 3.1f, 0.f}};
+  auto bits = [](engine::Vector3 v) {
+    return std::array<std::uint32_t, 3>{std::bit_cast<std::uint32_t>(v.x), std::bit_cast<std::uint32_t>(v.y),
+                                        std::bit_cast<std::uint32_t>(v.z)};
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::World world;
+    engine::GameObject& block = world.CreateObject("Block");
+    engine::GameObject& shadow = world.CreateObject("Shadow");
+    if (c.parented) {
+      engine::GameObject& root = world.CreateObject("Blocks");
+      root.transform().SetLocalPosition(c.rootAt);
+      root.transform().SetLocalScale(c.rootScale);
+      root.transform().SetLocalEulerAngles({0.f, 0.f, c.rootTurn});
+      if (c.nested) {
+        engine::GameObject& board = world.CreateObject("Board");
+        board.transform().SetLocalPosition({1.3f, 0.25f, 0.f});
+        root.transform().SetParent(&board.transform(), false);
+      }
+      block.transform().SetParent(&root.transform(), false);
+      shadow.transform().SetParent(&root.transform(), false);
+    }
+    for (const engine::Vector3 p : points) {
+      FallPosition fall(block.transform());
+      fall.Set(p);
+      shadow.transform().SetPosition(p);
+      EXPECT_EQ(bits(block.transform().LocalPosition()), bits(shadow.transform().LocalPosition()));
+      block.transform().SetLocalPosition(p);
+      EXPECT_EQ(bits(FallPosition(block.transform()).Get()), bits(block.transform().Position()));
+    }
+  }
 }
 
 TEST(BlockMotion, ALandingBouncesAgainstTheFallOfItsCellAndComesBackToRest) {
