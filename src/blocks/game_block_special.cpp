@@ -99,15 +99,24 @@ engine::Routine GameBlock::CombineFlight(engine::Handle<GameBlock> target) {
   }
   const engine::Vector3 from = transform().Position();
   const engine::Vector3 to = target ? target->transform().Position() : from;
-  combineCurve_X = FlightCurve(from.x, to.x);
-  combineCurve_Y = FlightCurve(from.y, to.y);
+  // The way there is only seen: a world that never draws leaves the block where it is until the
+  // flight's end puts it where a drawn flight ends.
+  const bool drawn = world().Draws();
+  if (drawn) {
+    combineCurve_X = FlightCurve(from.x, to.x);
+    combineCurve_Y = FlightCurve(from.y, to.y);
+  }
   float t = 0.f;
   while (t < kFlightEnd) {
     t += engine::Time::DeltaTime();
-    transform().SetPosition({combineCurve_X.Evaluate(t), combineCurve_Y.Evaluate(t), 0.f});
+    if (drawn) transform().SetPosition({combineCurve_X.Evaluate(t), combineCurve_Y.Evaluate(t), 0.f});
     co_await engine::WaitForEndOfFrame{};
   }
-  if (target) transform().SetPosition(target->transform().Position());
+  if (target) {
+    transform().SetPosition(target->transform().Position());
+  } else if (!drawn) {
+    transform().SetPosition({FlightCurve(from.x, to.x).Evaluate(t), FlightCurve(from.y, to.y).Evaluate(t), 0.f});
+  }
   if (trail) {
     DynamicObjectPool* p = DynamicObjectPool::GetInstance();
     if (!p || !p->PoolObject(trail.Get(), false)) world().Destroy(trail.Get());

@@ -240,5 +240,42 @@ TEST(BlockMotion, AMergeFlightBacksAwayUntilATenthOfASecondThenLandsOnTheTappedB
   EXPECT_TRUE(w.registry->SetcombineMoveCount());
 }
 
+// A world that never draws does not move a merging block along its way, but ends the flight in the
+// same frame and on the same place, whether the tapped block is still there or has gone.
+TEST(BlockMotion, AWorldThatNeverDrawsEndsAMergeFlightInTheSameFrameAndPlace) {
+  struct End {
+    int frame = -1;
+    engine::Vector3 at;
+    bool operator==(const End&) const = default;
+  };
+  for (const bool targetGoes : {false, true}) {
+    SCOPED_TRACE(targetGoes ? "the tapped block goes during the flight" : "the tapped block stays");
+    End ends[2];
+    engine::Vector3 to;
+    for (const bool draws : {true, false}) {
+      TurnWorld w(PlainStage(Board(), 20));
+      w.world.SetDraws(draws);
+      ASSERT_GE(w.StepUntilWaiting(), 0);
+      GameBlock* flying = w.Plain(2, 4);
+      const engine::Vector3 from = flying->transform().Position();
+      to = w.Plain(4, 4)->transform().Position();
+      flying->BlastCombineMove(w.Plain(4, 4));
+      End& end = ends[draws ? 0 : 1];
+      for (int frame = 1; frame <= 30 && end.frame < 0; ++frame) {
+        if (targetGoes && frame == 8) w.ClearBlock(4, 4);
+        w.StepFrames(1);
+        if (w.registry->SetcombineMoveCount()) {
+          end = {frame, flying->transform().Position()};
+        } else if (!draws) {
+          EXPECT_EQ(flying->transform().Position(), from) << frame;
+        }
+      }
+    }
+    EXPECT_EQ(ends[0], ends[1]);
+    EXPECT_GT(ends[0].frame, 0);
+    EXPECT_EQ(ends[0].at, to) << "on the tapped block's place";
+  }
+}
+
 }  // namespace
 }  // namespace game::testing
