@@ -66,9 +66,11 @@ class LandingBounce final : public engine::Tween {
         offset_(offset) {}
 
  private:
-  void RenderLoop(std::int64_t loop, double progress) override {
-    // The bounce's own time, 0 to 0.5 s, as a tween of that value from 0 would read it.
-    const float at = (kBounceOut + kBounceBack) * EasedProgress(loop, progress);
+  void RenderLoop(std::int64_t /*loop*/, double progress) override {
+    // The bounce's own time, 0 to 0.5 s, as a tween of that value from 0 would read it. Its one
+    // pass always runs forward with its own ease, which a step need not look up.
+    const float at =
+        (kBounceOut + kBounceBack) * engine::EaseValue(engine::Ease::OutQuart, static_cast<float>(progress));
     const float out = at < kBounceOut ? at / kBounceOut : 1.f - (at - kBounceOut) / kBounceBack;
     transform_.SetPosition(rest_ + offset_ * out);
   }

@@ -93,7 +93,10 @@ class Tween : public Trackable {
   TweenSystem& system() const { return *system_; }
   const TweenParams& params() const { return params_; }
   // Set by Startup or ResolveDuration of a speed-based tween.
-  void SetDuration(double seconds) { duration_ = seconds > 0.0 ? seconds : 0.0; }
+  void SetDuration(double seconds) {
+    duration_ = seconds > 0.0 ? seconds : 0.0;
+    plain_ = false;
+  }
   // True once this tween or a sequence holding it was killed: callers stop at once.
   bool IsDead() const { return killed_ || (parent_ && parent_->IsDead()); }
 
@@ -107,10 +110,15 @@ class Tween : public Trackable {
   double LoopsTime() const {
     return IsInfinite() ? std::numeric_limits<double>::infinity() : duration_ * params_.loops;
   }
+  // One frame of a top-level tween: `seconds` more of its timeline, and its end once it has
+  // played through.
+  void Step(double seconds);
   // Puts the tween at `position` seconds of its own timeline (its delay included), reading
   // start values and firing callbacks on the way.
   void Goto(double position);
   void Seek(double position);
+  // Seek for a plain tween (see plain_): the same steps, leaving out those its shape cannot need.
+  void SeekPlain(double position);
   // Jumps to the end as if played through (the end of the current loop when it loops for ever).
   void Complete();
   bool IsFinished() const { return started_ && !IsInfinite() && lastInner_ >= LoopsTime(); }
@@ -139,6 +147,10 @@ class Tween : public Trackable {
   bool paused_ = false;
   bool killed_ = false;
   bool completeFired_ = false;
+  // One pass of a fixed length from the first step on, no delay, no start or update callback:
+  // the system steps such a tween without the generality of Goto (most tweens of a play, every
+  // landing bounce among them).
+  bool plain_ = false;
   // A kill with completion asked for while this tween's step is under way (from one of its own
   // callbacks) runs when the step has unwound, so the step never re-enters itself.
   bool completeKillPending_ = false;

@@ -184,10 +184,7 @@ void TweenSystem::OnAnimate() {
       }
       if (t->paused_ || t->createdFrame_ == time.frameCount) continue;
       // A tween whose target is gone ends quietly in its own step, first thing.
-      t->stepped_ = true;
-      t->elapsed_ += t->params_.unscaled ? time.unscaledDeltaTime : time.deltaTime;
-      t->Goto(t->elapsed_);
-      if (!t->killed_ && t->IsFinished()) t->End(false);
+      t->Step(t->params_.unscaled ? time.unscaledDeltaTime : time.deltaTime);
       ended = ended || t->killed_;
     }
   }

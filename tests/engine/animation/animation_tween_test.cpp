@@ -380,4 +380,88 @@ TEST_F(TweenTest, CompletingKillFromItsOwnUpdateEndsOnTheGoalOnce) {
   EXPECT_EQ(calls, (std::vector<std::string>{"complete", "kill"}));
 }
 
+// A tween of one pass without a delay or start and update callbacks is stepped by a shorter path;
+// a no-op update callback sends the same tween down the general one. Both must write the same
+// values in the same frames and end the same way, whatever happens to them on the way.
+enum class Meddle {
+  None,
+  DestroyTarget,
+  PauseAndPlay,
+  Kill,
+  Complete,
+  NoTime,
+  KillInSetter,
+  CompleteInSetter,
+  CompleteInCompletion
+};
+struct PlainCase {
+  const char* name;
+  float duration;
+  Meddle meddle = Meddle::None;
+};
+void PrintTo(const PlainCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class TweenPlainPath : public ::testing::TestWithParam<PlainCase> {
+ protected:
+  // Value, handle and playing state after every frame, and every callback in the order it ran.
+  static std::vector<std::string> Trace(const PlainCase& c, bool general) {
+    World world;
+    auto& tweens = world.GetSystem<TweenSystem>();
+    GameObject& target = world.CreateObject("target");
+    std::vector<std::string> trace;
+    float value = 0.f;
+    int frame = 0;
+    TweenHandle tween;
+    TweenParams params{.ease = Ease::OutQuad,
+                       .onComplete =
+                           [&] {
+                             trace.push_back("complete");
+                             if (c.meddle == Meddle::CompleteInCompletion) tweens.Kill(tween, true);
+                           },
+                       .onKill = [&] { trace.push_back("kill"); }};
+    if (general) params.onUpdate = [] {};
+    tween = tweens.Value(
+        target, [&] { return value; },
+        [&](float v) {
+          value = v;
+          if (frame != 3) return;
+          if (c.meddle == Meddle::KillInSetter) tweens.Kill(tween);
+          if (c.meddle == Meddle::CompleteInSetter) tweens.Kill(tween, true);
+        },
+        10.f, c.duration, std::move(params));
+    for (frame = 0; frame < 12; ++frame) {
+      if (frame == 4 && c.meddle == Meddle::DestroyTarget) world.Destroy(&target);
+      if (frame == 4 && c.meddle == Meddle::PauseAndPlay) tweens.Pause(tween);
+      if (frame == 7 && c.meddle == Meddle::PauseAndPlay) tweens.Play(tween);
+      if (frame == 5 && c.meddle == Meddle::Kill) tweens.Kill(tween);
+      if (frame == 5 && c.meddle == Meddle::Complete) tweens.Kill(tween, true);
+      world.time().timeScale = frame == 2 && c.meddle == Meddle::NoTime ? 0.f : 1.f;
+      world.RunFrames(1, 0.1f);
+      trace.push_back(std::to_string(frame) + ": " + std::to_string(value) + (tween ? " live" : " gone") +
+                      (tween && tween->IsPlaying() ? " playing" : ""));
+    }
+    return trace;
+  }
+};
+
+TEST_P(TweenPlainPath, StepsAsTheGeneralPathWould) {
+  const PlainCase& c = GetParam();
+  EXPECT_EQ(Trace(c, false), Trace(c, true)) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tween, TweenPlainPath,
+    ::testing::Values(PlainCase{"ends on a frame's boundary", 0.5f}, PlainCase{"ends inside a frame", 0.25f},
+                      PlainCase{"shorter than a frame", 0.05f},
+                      PlainCase{"target destroyed", 1.f, Meddle::DestroyTarget},
+                      PlainCase{"paused and played", 1.f, Meddle::PauseAndPlay},
+                      PlainCase{"killed between frames", 1.f, Meddle::Kill},
+                      PlainCase{"completed between frames", 1.f, Meddle::Complete},
+                      PlainCase{"a frame without time", 0.5f, Meddle::NoTime},
+                      PlainCase{"killed from its own setter", 1.f, Meddle::KillInSetter},
+                      PlainCase{"completed from its own setter", 1.f, Meddle::CompleteInSetter},
+                      PlainCase{"completed from its own completion", 0.3f, Meddle::CompleteInCompletion}));
+
 }  // namespace
