@@ -55,6 +55,7 @@ void AudioSource::Play() {
   playing_ = true;
   paused_ = false;
   time_ = 0.f;
+  System().NoteSounding(*this);
   sentVolume_ = EffectiveVolume();
   if (AudioBackend* backend = Backend()) backend->Play(id_, *clip, sentVolume_, pitch, loop);
 }
@@ -65,13 +66,14 @@ void AudioSource::PlayOneShot(const AudioClipPtr& oneShot, float volumeScale) {
     return;
   }
   oneShotsLeft_.push_back(oneShot->length);
+  System().NoteSounding(*this);
   if (AudioBackend* backend = Backend()) {
     backend->PlayOneShot(id_, *oneShot, EffectiveVolume() * std::max(0.f, volumeScale), pitch);
   }
 }
 
 void AudioSource::Stop() {
-  const bool wasSounding = playing_ || !oneShotsLeft_.empty();
+  const bool wasSounding = IsSounding();
   playing_ = false;
   paused_ = false;
   time_ = 0.f;

@@ -32,6 +32,8 @@ class AudioSource : public Component {
   void UnPause();
   void PlayOneShot(const AudioClipPtr& oneShot, float volumeScale = 1.f);
   bool IsPlaying() const;
+  // Its clip or a one-shot is under way, paused or not.
+  bool IsSounding() const { return playing_ || !oneShotsLeft_.empty(); }
   bool IsPaused() const { return paused_; }
   // Seconds into the source's own clip.
   float Time() const { return time_; }
@@ -48,6 +50,8 @@ class AudioSource : public Component {
   void OnDisable() override;
 
  private:
+  friend class AudioSystem;
+
   AudioBackend* Backend() const;
   // The world's audio system, known from Awake on: every frame's step reads its volume.
   AudioSystem& System() const;
@@ -59,6 +63,7 @@ class AudioSource : public Component {
   bool paused_ = false;
   std::vector<float> oneShotsLeft_;  // seconds left of each one-shot
   float sentVolume_ = -1.f;
+  bool listed_ = false;  // in the audio system's list of sources that may be sounding
 };
 
 }  // namespace engine

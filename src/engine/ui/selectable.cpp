@@ -1,6 +1,7 @@
 #include "engine/ui/selectable.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "engine/ui/canvas_group.h"
 
 namespace engine {
@@ -67,9 +68,11 @@ void Selectable::OnDisable() {
   ApplyTransition();
 }
 
-// Canvas groups change without telling their widgets.
+// Canvas groups change without telling their widgets: the tint follows them here, once a frame.
+// The tint is only ever seen, so a world that never draws leaves it; every state the widget
+// answers to is worked out when asked.
 void Selectable::LateUpdate() {
-  ApplyTransition();
+  if (world().Draws()) ApplyTransition();
 }
 
 void Selectable::OnPointerEnter(const PointerEventData&) {

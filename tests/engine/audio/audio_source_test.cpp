@@ -181,5 +181,73 @@ TEST(AudioSource, BackendHearsPlaysVolumesAndStops) {
                                       "listener pause", "listener resume", "pause", "unpause", "stop"}));
 }
 
+// Without a backend only the sources that started a clip or a one-shot are stepped. The same
+// script played in a world with a backend (where every source found is stepped) must leave every
+// source's timeline the same after every frame: plays, pauses, one-shots, objects switched off and
+// on, a source played while its object is off, a source destroyed while sounding, a source played
+// again after it ended.
+TEST(AudioSource, StepsOnlyTheSourcesSoundingWithoutABackendAsAFullWalkWould) {
+  auto play = [](bool withBackend) {
+    World world;
+    if (withBackend) {
+      world.GetSystem<AudioSystem>().SetBackend(
+          std::make_unique<RecordingBackend>(std::make_shared<std::vector<std::string>>()));
+    }
+    std::vector<Handle<AudioSource>> sources;
+    for (int i = 0; i < 4; ++i) sources.emplace_back(&Source(world, Clip("Popup", 1.f)));
+    const Handle<AudioSource>&a = sources[0], &b = sources[1], &c = sources[2], &d = sources[3];
+    c->loop = true;
+    std::vector<std::string> trace;
+    for (int frame = 0; frame < 14; ++frame) {
+      switch (frame) {
+        case 0:
+          a->Play();
+          b->PlayOneShot(Clip("BlockDestroy", 0.5f));
+          break;
+        case 2:
+          a->Pause();
+          c->Play();
+          d->gameObject().SetActive(false);
+          d->Play();  // on an object switched off: its timeline waits
+          break;
+        case 3:
+          b->PlayOneShot(Clip("ComboMatch", 0.75f));
+          b->gameObject().SetActive(false);
+          break;
+        case 4:
+          a->UnPause();
+          b->gameObject().SetActive(true);
+          b->PlayOneShot(Clip("ButtonPush", 0.25f));
+          break;
+        case 6:
+          world.Destroy(&c->gameObject());
+          d->gameObject().SetActive(true);
+          break;
+        case 9:
+          a->Play();
+          d->PlayOneShot(Clip("ButtonPush", 0.25f));
+          break;
+        default:
+          break;
+      }
+      world.Step(kFrame);
+      std::string line = std::to_string(frame) + ":";
+      for (const Handle<AudioSource>& s : sources) {
+        if (!s) {
+          line += " gone";
+          continue;
+        }
+        line += ' ';
+        line += std::to_string(s->Time());
+        line += s->IsPlaying() ? " on" : " off";
+        if (s->IsPaused()) line += " paused";
+      }
+      trace.push_back(line);
+    }
+    return trace;
+  };
+  EXPECT_EQ(play(false), play(true));
+}
+
 }  // namespace
 }  // namespace engine

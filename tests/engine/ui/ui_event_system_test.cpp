@@ -272,6 +272,35 @@ TEST(EventSystem, AWidgetFollowsTheCanvasGroupsAboveItWhereverItIs) {
   EXPECT_FALSE(widget.IsInteractable());
 }
 
+// The tint of a widget's state follows a group switched under it by the next frame in a world that
+// draws; a world that never draws keeps no tint up to date but answers the same states.
+TEST(EventSystem, ATintFollowsItsGroupWhereTheWorldDrawsAndTheStatesAreTheSameEither) {
+  std::vector<Selectable::SelectionState> states[2];
+  for (const bool draws : {true, false}) {
+    World world;
+    world.SetDraws(draws);
+    GameObject& panel = world.CreateObject("Panel");
+    CanvasGroup& group = panel.AddComponent<CanvasGroup>();
+    GameObject& button = world.CreateObject("Button", &panel.transform());
+    Image& image = button.AddComponent<Image>();
+    Selectable& widget = button.AddComponent<Selectable>();
+    const Color normal = image.TransitionTint();
+    for (const bool open : {false, true, false}) {
+      group.interactable = open;
+      world.Step(1.f / 60);
+      states[draws ? 0 : 1].push_back(widget.CurrentSelectionState());
+      if (draws) {
+        EXPECT_EQ(image.TransitionTint(), open ? normal : widget.colors.disabledColor);
+      } else {
+        EXPECT_EQ(image.TransitionTint(), normal) << "set once on waking, never again";
+      }
+    }
+  }
+  EXPECT_EQ(states[0], states[1]);
+  EXPECT_EQ(states[0], (std::vector{Selectable::SelectionState::Disabled, Selectable::SelectionState::Normal,
+                                    Selectable::SelectionState::Disabled}));
+}
+
 TEST(EventSystem, DraggingAListByAButtonScrollsWithoutClicking) {
   UiRig rig;
   Canvas& hud = AddCanvas(rig.world, "Hud");
