@@ -53,33 +53,6 @@ engine::Vector3 MoveTowards(engine::Vector3 from, engine::Vector3 to, float maxS
   return from + d * (maxStep / length);
 }
 
-// The landing bounce: out along `offset` in 0.3 s and back in 0.2 s, each leg straight, the whole
-// time eased out-quartic. A tween of its own kind, so that a step writes the block's position
-// without a getter, a setter or a copy of the block's fields: about 18,000 steps a play.
-class LandingBounce final : public engine::Tween {
- public:
-  LandingBounce(engine::TweenSystem& system, GameBlock& block, engine::Vector3 rest, engine::Vector3 offset)
-      : Tween(system, block.transform(), {.onComplete = [b = &block] { b->TweenMoveEnd(); }}, engine::Ease::OutQuart,
-              kBounceOut + kBounceBack),
-        transform_(block.transform()),
-        rest_(rest),
-        offset_(offset) {}
-
- private:
-  void RenderLoop(std::int64_t /*loop*/, double progress) override {
-    // The bounce's own time, 0 to 0.5 s, as a tween of that value from 0 would read it. Its one
-    // pass always runs forward with its own ease, which a step need not look up.
-    const float at =
-        (kBounceOut + kBounceBack) * engine::EaseValue(engine::Ease::OutQuart, static_cast<float>(progress));
-    const float out = at < kBounceOut ? at / kBounceOut : 1.f - (at - kBounceOut) / kBounceBack;
-    transform_.SetPosition(rest_ + offset_ * out);
-  }
-
-  engine::Transform& transform_;
-  engine::Vector3 rest_;
-  engine::Vector3 offset_;
-};
-
 engine::Vector2 CellSize() {
   const TileManager* board = TileManager::GetInstance();
   return board ? board->TileSize() : engine::Vector2{0.8f, 0.8f};
@@ -186,7 +159,9 @@ void GameBlock::Land() {
     // Only the bounce of the last landing runs: the one before is killed without being completed.
     auto& tweens = world().GetSystem<engine::TweenSystem>();
     tweens.Kill(dropSequence);
-    dropSequence = tweens.Start<LandingBounce>(*this, rest, bounceVector);
+    // Out along the bounce in 0.3 s and back in 0.2 s, the whole eased out-quartic.
+    dropSequence = tweens.Bounce(transform(), rest, bounceVector, kBounceOut, kBounceBack,
+                                 {.ease = engine::Ease::OutQuart, .onComplete = [this] { TweenMoveEnd(); }});
   }
   speed = 0.f;
 }

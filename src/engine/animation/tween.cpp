@@ -45,59 +45,14 @@ void Tween::End(bool quiet) {
 }
 
 void Tween::Step(double seconds) {
+  if (plain_) {
+    StepPlain(seconds, [this](std::int64_t loop, double progress) { RenderLoop(loop, progress); });
+    return;
+  }
   stepped_ = true;
   elapsed_ += seconds;
-  if (plain_) {
-    ++stepDepth_;
-    SeekPlain(elapsed_);
-    if (--stepDepth_ == 0 && completeKillPending_) {
-      completeKillPending_ = false;
-      Complete();
-      End(false);
-    }
-    if (!killed_ && started_ && lastInner_ >= duration_) End(false);
-    return;
-  }
   Goto(elapsed_);
   if (!killed_ && IsFinished()) End(false);
-}
-
-void Tween::SeekPlain(double position) {
-  // Top-level and alive when stepped: no sequence above it and not killed yet.
-  if (IsTargetGone()) {
-    End(true);
-    return;
-  }
-  if (position < -kTimeSlack) {
-    if (!started_) return;
-    position = 0.0;
-  }
-  if (!started_) {
-    started_ = true;
-    Startup();
-    if (killed_) return;
-  }
-  double inner = std::max(0.0, position);
-  if (inner >= duration_ - kTimeSlack) inner = duration_;
-  if (inner == lastInner_) return;
-  lastInner_ = inner;
-  const double q = inner / duration_;
-  std::int64_t loop = static_cast<std::int64_t>(q);
-  double progress = q - static_cast<double>(loop);
-  if (loop >= 1) {
-    loop = 0;
-    progress = 1.0;
-  }
-  RenderLoop(loop, progress);
-  if (killed_) return;
-  if (inner >= duration_) {
-    if (!completeFired_) {
-      completeFired_ = true;
-      if (params_.onComplete) params_.onComplete();
-    }
-  } else {
-    completeFired_ = false;
-  }
 }
 
 void Tween::Goto(double position) {

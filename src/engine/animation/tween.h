@@ -12,6 +12,7 @@
 #include "engine/animation/animation_curve.h"
 #include "engine/animation/ease.h"
 #include "engine/core/handle.h"
+#include "engine/core/time.h"
 
 namespace engine {
 
@@ -117,8 +118,13 @@ class Tween : public Trackable {
   // start values and firing callbacks on the way.
   void Goto(double position);
   void Seek(double position);
-  // Seek for a plain tween (see plain_): the same steps, leaving out those its shape cannot need.
-  void SeekPlain(double position);
+  // Step and Seek for a plain tween (see plain_): the same steps, leaving out those its shape
+  // cannot need, with `render(loop, progress)` in place of RenderLoop, so that the system can
+  // step a kind it knows without a call.
+  template <class Render>
+  void StepPlain(double seconds, Render render);
+  template <class Render>
+  void SeekPlain(double position, Render render);
   // Jumps to the end as if played through (the end of the current loop when it loops for ever).
   void Complete();
   bool IsFinished() const { return started_ && !IsInfinite() && lastInner_ >= LoopsTime(); }
@@ -151,6 +157,7 @@ class Tween : public Trackable {
   // the system steps such a tween without the generality of Goto (most tweens of a play, every
   // landing bounce among them).
   bool plain_ = false;
+  bool bounce_ = false;  // a plain BounceTween, which the system steps inline
   // A kill with completion asked for while this tween's step is under way (from one of its own
   // callbacks) runs when the step has unwound, so the step never re-enters itself.
   bool completeKillPending_ = false;
@@ -158,5 +165,54 @@ class Tween : public Trackable {
 };
 
 using TweenHandle = Handle<Tween>;
+
+template <class Render>
+void Tween::StepPlain(double seconds, Render render) {
+  stepped_ = true;
+  elapsed_ += seconds;
+  ++stepDepth_;
+  SeekPlain(elapsed_, render);
+  if (--stepDepth_ == 0 && completeKillPending_) {
+    completeKillPending_ = false;
+    Complete();
+    End(false);
+  }
+  if (!killed_ && started_ && lastInner_ >= duration_) End(false);
+}
+
+template <class Render>
+void Tween::SeekPlain(double position, Render render) {
+  // Top-level and alive when stepped: no sequence above it and not killed yet.
+  if (IsTargetGone()) {
+    End(true);
+    return;
+  }
+  if (position < -kTimeSlack) {
+    if (!started_) return;
+    position = 0.0;
+  }
+  if (!started_) {
+    started_ = true;
+    Startup();
+    if (killed_) return;
+  }
+  double inner = position > 0.0 ? position : 0.0;
+  if (inner >= duration_ - kTimeSlack) inner = duration_;
+  if (inner == lastInner_) return;
+  lastInner_ = inner;
+  // One loop: the progress is the quotient itself until the end.
+  const double q = inner / duration_;
+  const bool ends = q >= 1.0;
+  render(std::int64_t{0}, ends ? 1.0 : q);
+  if (killed_) return;
+  if (inner >= duration_) {
+    if (!completeFired_) {
+      completeFired_ = true;
+      if (params_.onComplete) params_.onComplete();
+    }
+  } else {
+    completeFired_ = false;
+  }
+}
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/animation/bounce_tween.h"
 #include "engine/animation/value_tween.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -76,6 +77,13 @@ TweenHandle TweenSystem::Fade(Tintable& target, float toAlpha, float duration, T
         t->SetColor(c);
       },
       toAlpha, duration, std::move(params));
+}
+
+TweenHandle TweenSystem::Bounce(Transform& target, Vector3 rest, Vector3 offset, float outSeconds, float backSeconds,
+                                TweenParams params) {
+  auto bounce = std::make_unique<BounceTween>(*this, target, rest, offset, outSeconds, backSeconds, std::move(params));
+  bounce->bounce_ = bounce->plain_;
+  return Add(std::move(bounce));
 }
 
 TweenHandle TweenSystem::Value(TweenTarget target, std::function<float()> getter, std::function<void(float)> setter,
@@ -184,7 +192,13 @@ void TweenSystem::OnAnimate() {
       }
       if (t->paused_ || t->createdFrame_ == time.frameCount) continue;
       // A tween whose target is gone ends quietly in its own step, first thing.
-      t->Step(t->params_.unscaled ? time.unscaledDeltaTime : time.deltaTime);
+      const double seconds = t->params_.unscaled ? time.unscaledDeltaTime : time.deltaTime;
+      if (t->bounce_) {
+        auto& bounce = static_cast<BounceTween&>(*t);
+        bounce.StepPlain(seconds, [&bounce](std::int64_t, double progress) { bounce.ShowPlain(progress); });
+      } else {
+        t->Step(seconds);
+      }
       ended = ended || t->killed_;
     }
   }

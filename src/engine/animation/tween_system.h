@@ -38,6 +38,10 @@ class TweenSystem : public WorldSystem {
   TweenHandle Rotate(Transform& target, float toDegrees, float duration, TweenParams params = {});
   // Alpha of the colour. A tintable that is no component has no lifetime the tween can watch.
   TweenHandle Fade(Tintable& target, float toAlpha, float duration, TweenParams params = {});
+  // Out from `rest` along `offset` in `outSeconds` and straight back in `backSeconds`, in the world,
+  // the legs laid out in the eased time of the whole (see BounceTween).
+  TweenHandle Bounce(Transform& target, Vector3 rest, Vector3 offset, float outSeconds, float backSeconds,
+                     TweenParams params = {});
   // Any value through a getter and a setter; `target` names it and bounds its lifetime.
   TweenHandle Value(TweenTarget target, std::function<float()> getter, std::function<void(float)> setter, float to,
                     float duration, TweenParams params = {});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -405,11 +406,21 @@ void PrintTo(const PlainCase& c, std::ostream* os) {
 
 class TweenPlainPath : public ::testing::TestWithParam<PlainCase> {
  protected:
-  // Value, handle and playing state after every frame, and every callback in the order it ran.
-  static std::vector<std::string> Trace(const PlainCase& c, bool general) {
+  // Exactly, to the last bit.
+  static std::string Exact(float v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%a", static_cast<double>(v));
+    return text;
+  }
+  // Value, handle and playing state after every frame, and every callback in the order it ran,
+  // of a value tween or of a bounce of an object below a moved and scaled parent.
+  static std::vector<std::string> Trace(const PlainCase& c, bool general, bool bounce) {
     World world;
     auto& tweens = world.GetSystem<TweenSystem>();
-    GameObject& target = world.CreateObject("target");
+    GameObject& parent = world.CreateObject("parent");
+    parent.transform().SetLocalPosition({1.f, 2.f, 0.f});
+    parent.transform().SetLocalScale({2.f, 2.f, 1.f});
+    GameObject& target = world.CreateObject("target", &parent.transform());
     std::vector<std::string> trace;
     float value = 0.f;
     int frame = 0;
@@ -422,15 +433,20 @@ class TweenPlainPath : public ::testing::TestWithParam<PlainCase> {
                            },
                        .onKill = [&] { trace.push_back("kill"); }};
     if (general) params.onUpdate = [] {};
-    tween = tweens.Value(
-        target, [&] { return value; },
-        [&](float v) {
-          value = v;
-          if (frame != 3) return;
-          if (c.meddle == Meddle::KillInSetter) tweens.Kill(tween);
-          if (c.meddle == Meddle::CompleteInSetter) tweens.Kill(tween, true);
-        },
-        10.f, c.duration, std::move(params));
+    if (bounce) {
+      tween = tweens.Bounce(target.transform(), {0.3f, 0.7f, 0.f}, {0.f, 0.13f, 0.f}, c.duration * 0.6f,
+                            c.duration * 0.4f, std::move(params));
+    } else {
+      tween = tweens.Value(
+          target, [&] { return value; },
+          [&](float v) {
+            value = v;
+            if (frame != 3) return;
+            if (c.meddle == Meddle::KillInSetter) tweens.Kill(tween);
+            if (c.meddle == Meddle::CompleteInSetter) tweens.Kill(tween, true);
+          },
+          10.f, c.duration, std::move(params));
+    }
     for (frame = 0; frame < 12; ++frame) {
       if (frame == 4 && c.meddle == Meddle::DestroyTarget) world.Destroy(&target);
       if (frame == 4 && c.meddle == Meddle::PauseAndPlay) tweens.Pause(tween);
@@ -439,8 +455,10 @@ class TweenPlainPath : public ::testing::TestWithParam<PlainCase> {
       if (frame == 5 && c.meddle == Meddle::Complete) tweens.Kill(tween, true);
       world.time().timeScale = frame == 2 && c.meddle == Meddle::NoTime ? 0.f : 1.f;
       world.RunFrames(1, 0.1f);
-      trace.push_back(std::to_string(frame) + ": " + std::to_string(value) + (tween ? " live" : " gone") +
-                      (tween && tween->IsPlaying() ? " playing" : ""));
+      const Vector3 local =
+          frame < 4 || c.meddle != Meddle::DestroyTarget ? target.transform().LocalPosition() : Vector3{};
+      trace.push_back(std::to_string(frame) + ": " + Exact(value) + " " + Exact(local.x) + " " + Exact(local.y) +
+                      (tween ? " live" : " gone") + (tween && tween->IsPlaying() ? " playing" : ""));
     }
     return trace;
   }
@@ -448,7 +466,11 @@ class TweenPlainPath : public ::testing::TestWithParam<PlainCase> {
 
 TEST_P(TweenPlainPath, StepsAsTheGeneralPathWould) {
   const PlainCase& c = GetParam();
-  EXPECT_EQ(Trace(c, false), Trace(c, true)) << c.name;
+  EXPECT_EQ(Trace(c, false, false), Trace(c, true, false)) << c.name;
+  if (c.meddle == Meddle::KillInSetter || c.meddle == Meddle::CompleteInSetter) return;  // a bounce has no setter
+  const std::vector<std::string> bounce = Trace(c, false, true);
+  EXPECT_EQ(bounce, Trace(c, true, true)) << c.name << ", a bounce";
+  EXPECT_NE(bounce, Trace(c, false, false)) << "the bounce moved its target";
 }
 
 INSTANTIATE_TEST_SUITE_P(
