@@ -29,6 +29,10 @@ float DivByScale(float a, float scale) {
 
 Vector3 Transform::TransformPoint(Vector3 p) const {
   for (const Transform* t = this; t; t = t->parent_) {
+    if (t->plain_) {
+      p = Vector3{p.x + t->localPosition_.x, p.y + t->localPosition_.y, p.z + t->localPosition_.z};
+      continue;
+    }
     Vector2 scaled{p.x * t->localScale_.x, p.y * t->localScale_.y};
     Vector2 turned = Rotate(scaled, t->localEuler_.z);
     p = Vector3{turned.x + t->localPosition_.x, turned.y + t->localPosition_.y,
@@ -40,6 +44,7 @@ Vector3 Transform::TransformPoint(Vector3 p) const {
 Vector3 Transform::InverseTransformPoint(Vector3 p) const {
   // The root's step first, down to this one; by recursion, since this runs for every tweened move.
   if (parent_) p = parent_->InverseTransformPoint(p);
+  if (plain_) return Vector3{p.x - localPosition_.x, p.y - localPosition_.y, p.z - localPosition_.z};
   const Vector2 moved{p.x - localPosition_.x, p.y - localPosition_.y};
   const Vector2 turned = Rotate(moved, -localEuler_.z);
   return Vector3{DivByScale(turned.x, localScale_.x), DivByScale(turned.y, localScale_.y),
@@ -55,6 +60,7 @@ Vector3 Transform::EulerAngles() const {
 void Transform::SetEulerAngles(Vector3 world) {
   float parentZ = parent_ ? parent_->EulerAngles().z : 0.f;
   localEuler_ = Vector3{world.x, world.y, world.z - parentZ};
+  NotePlain();
 }
 
 Vector3 Transform::LossyScale() const {
@@ -107,6 +113,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Vector3 parentScale = parent ? parent->LossyScale() : Vector3::One();
     localScale_ = Vector3{SafeDiv(worldScale.x, parentScale.x), SafeDiv(worldScale.y, parentScale.y),
                           SafeDiv(worldScale.z, parentScale.z)};
+    NotePlain();
   }
   owner_->RefreshActive(parent ? parent->owner_->ActiveInHierarchy() : true);
 }

@@ -28,9 +28,15 @@ class Transform {
   Vector3 LocalPosition() const { return localPosition_; }
   void SetLocalPosition(Vector3 p) { localPosition_ = p; }
   Vector3 LocalEulerAngles() const { return localEuler_; }
-  void SetLocalEulerAngles(Vector3 e) { localEuler_ = e; }
+  void SetLocalEulerAngles(Vector3 e) {
+    localEuler_ = e;
+    NotePlain();
+  }
   Vector3 LocalScale() const { return localScale_; }
-  void SetLocalScale(Vector3 s) { localScale_ = s; }
+  void SetLocalScale(Vector3 s) {
+    localScale_ = s;
+    NotePlain();
+  }
 
   // Inline: tweens and falls move blocks by their world position every frame.
   Vector3 Position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
@@ -73,6 +79,7 @@ class Transform {
   friend class World;
 
   ObjectList& SiblingList() const;
+  void NotePlain() { plain_ = localEuler_.z == 0.f && localScale_ == Vector3::One(); }
 
   GameObject* owner_;
   Transform* parent_ = nullptr;
@@ -80,6 +87,9 @@ class Transform {
   Vector3 localPosition_{};
   Vector3 localEuler_{};
   Vector3 localScale_ = Vector3::One();
+  // Neither turned about the view axis nor scaled, as most objects are: a point goes to and from
+  // the parent's space by the position alone, with the very results of the full step.
+  bool plain_ = true;
 };
 
 }  // namespace engine

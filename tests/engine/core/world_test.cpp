@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/math.h"
 
 using namespace engine;
 
@@ -447,6 +451,83 @@ TEST_F(WorldTest, TransformsComposeThroughTheHierarchy) {
   child.transform().SetParent(nullptr);
   EXPECT_NEAR(child.transform().LocalPosition().x, 5.f, 1e-5f);
   EXPECT_EQ(parent.transform().ChildCount(), 0);
+}
+
+// The full step between a transform's space and its parent's: scale, turn about the view axis,
+// move. A transform neither turned nor scaled skips to the move; it must give these very bits.
+Vector2 TurnedBy(Vector2 v, float degrees) {
+  if (degrees == 0.f) return v;
+  const float r = degrees * mathf::kDeg2Rad;
+  return {v.x * std::cos(r) - v.y * std::sin(r), v.x * std::sin(r) + v.y * std::cos(r)};
+}
+Vector3 FullTransformPoint(const Transform& t, Vector3 p) {
+  for (const Transform* at = &t; at; at = at->Parent()) {
+    const Vector3 s = at->LocalScale();
+    const Vector3 pos = at->LocalPosition();
+    const Vector2 turned = TurnedBy({p.x * s.x, p.y * s.y}, at->LocalEulerAngles().z);
+    p = {turned.x + pos.x, turned.y + pos.y, p.z * s.z + pos.z};
+  }
+  return p;
+}
+Vector3 FullInverseTransformPoint(const Transform& t, Vector3 p) {
+  if (t.Parent()) p = FullInverseTransformPoint(*t.Parent(), p);
+  const Vector3 s = t.LocalScale();
+  const Vector3 pos = t.LocalPosition();
+  const Vector2 turned = TurnedBy({p.x - pos.x, p.y - pos.y}, -t.LocalEulerAngles().z);
+  auto div = [](float a, float b) { return b == 0.f ? 0.f : a / b; };
+  return {div(turned.x, s.x), div(turned.y, s.y), div(p.z - pos.z, s.z)};
+}
+
+TEST_F(WorldTest, PointsMapThroughPlainAndTurnedOrScaledParentsAsTheFullStepWould) {
+  World world;
+  GameObject& root = world.CreateObject("root");
+  GameObject& middle = world.CreateObject("middle", &root.transform());
+  GameObject& leaf = world.CreateObject("leaf", &middle.transform());
+  root.transform().SetLocalPosition({0.3f, -1.7f, 0.1f});
+  middle.transform().SetLocalPosition({-2.9f, 0.55f, -0.2f});
+  leaf.transform().SetLocalPosition({0.07f, 3.1f, 0.f});
+  GameObject& other = world.CreateObject("other");
+  other.transform().SetLocalScale({0.5f, 0.25f, 1.f});
+  const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+      {"all plain", [] {}},
+      {"middle scaled",
+       [&] {
+         middle.transform().SetLocalScale({2.f, 3.f, 1.f});
+       }},
+      {"middle unscaled again", [&] { middle.transform().SetLocalScale(Vector3::One()); }},
+      {"root turned",
+       [&] {
+         root.transform().SetLocalEulerAngles({0.f, 0.f, 30.f});
+       }},
+      {"root turned back",
+       [&] {
+         root.transform().SetLocalEulerAngles({0.f, 0.f, 0.f});
+       }},
+      {"leaf turned off the view axis only",
+       [&] {
+         leaf.transform().SetLocalEulerAngles({45.f, 10.f, 0.f});
+       }},
+      {"leaf's scale set by a move under a scaled parent", [&] { leaf.transform().SetParent(&other.transform()); }},
+      {"leaf back, its world scale kept", [&] { leaf.transform().SetParent(&middle.transform()); }},
+      {"leaf turned in the world",
+       [&] {
+         leaf.transform().SetEulerAngles({0.f, 0.f, 12.f});
+       }},
+      {"leaf plain again",
+       [&] {
+         leaf.transform().SetLocalScale(Vector3::One());
+         leaf.transform().SetLocalEulerAngles({});
+       }},
+  };
+  const Vector3 point{0.1f, -3.7f, 0.25f};
+  for (const auto& [name, change] : changes) {
+    change();
+    for (const GameObject* o : {&root, &middle, &leaf}) {
+      const Transform& t = o->transform();
+      EXPECT_EQ(t.TransformPoint(point), FullTransformPoint(t, point)) << name << ", " << o->Name();
+      EXPECT_EQ(t.InverseTransformPoint(point), FullInverseTransformPoint(t, point)) << name << ", " << o->Name();
+    }
+  }
 }
 
 TEST_F(WorldTest, SiblingOrderAndFind) {
