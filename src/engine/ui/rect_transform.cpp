@@ -110,8 +110,15 @@ void RectTransform::Write(const Rect* parentRect) {
 }
 
 void RectTransform::ApplyLayout() {
-  Sync();
-  Write();
+  ApplyLayout(ParentRect());
+}
+
+template <class Edit>
+void RectTransform::Relayout(Edit edit) {
+  const Rect parent = ParentRect();
+  Sync(&parent);
+  edit();
+  Write(&parent);
 }
 
 void RectTransform::ApplyLayout(const Rect& parentRect) {
@@ -128,27 +135,19 @@ void RectTransform::Awake() {
 }
 
 void RectTransform::SetAnchorMin(Vector2 value) {
-  Sync();
-  anchorMin_ = value;
-  Write();
+  Relayout([&] { anchorMin_ = value; });
 }
 
 void RectTransform::SetAnchorMax(Vector2 value) {
-  Sync();
-  anchorMax_ = value;
-  Write();
+  Relayout([&] { anchorMax_ = value; });
 }
 
 void RectTransform::SetPivot(Vector2 value) {
-  Sync();
-  pivot_ = value;
-  Write();
+  Relayout([&] { pivot_ = value; });
 }
 
 void RectTransform::SetSizeDelta(Vector2 value) {
-  Sync();
-  sizeDelta_ = value;
-  Write();
+  Relayout([&] { sizeDelta_ = value; });
 }
 
 void RectTransform::SetAnchoredPosition(Vector2 value) {
@@ -157,30 +156,30 @@ void RectTransform::SetAnchoredPosition(Vector2 value) {
 }
 
 void RectTransform::SetOffsetMin(Vector2 value) {
-  Sync();
-  const Vector2 offset = value - (anchoredPosition_ - Scale(sizeDelta_, pivot_));
-  sizeDelta_ -= offset;
-  anchoredPosition_ += Scale(offset, Vector2{1.f, 1.f} - pivot_);
-  Write();
+  Relayout([&] {
+    const Vector2 offset = value - (anchoredPosition_ - Scale(sizeDelta_, pivot_));
+    sizeDelta_ -= offset;
+    anchoredPosition_ += Scale(offset, Vector2{1.f, 1.f} - pivot_);
+  });
 }
 
 void RectTransform::SetOffsetMax(Vector2 value) {
-  Sync();
-  const Vector2 offset = value - (anchoredPosition_ + Scale(sizeDelta_, Vector2{1.f, 1.f} - pivot_));
-  sizeDelta_ += offset;
-  anchoredPosition_ += Scale(offset, pivot_);
-  Write();
+  Relayout([&] {
+    const Vector2 offset = value - (anchoredPosition_ + Scale(sizeDelta_, Vector2{1.f, 1.f} - pivot_));
+    sizeDelta_ += offset;
+    anchoredPosition_ += Scale(offset, pivot_);
+  });
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
-  Sync();
   const Rect parent = ParentRect();
+  Sync(&parent);
   if (axis == Axis::Horizontal) {
     sizeDelta_.x = size - parent.width * (anchorMax_.x - anchorMin_.x);
   } else {
     sizeDelta_.y = size - parent.height * (anchorMax_.y - anchorMin_.y);
   }
-  Write();
+  Write(&parent);
 }
 
 Vector2 RectTransform::Size() const {

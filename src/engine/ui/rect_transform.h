@@ -86,6 +86,10 @@ class RectTransform : public Component {
   void Sync(const Rect* parentRect = nullptr);
   void Write(const Rect* parentRect = nullptr);
   void ApplyLayout(const Rect& parentRect);
+  // Sync, a change of this rectangle's own settings and Write, against one working-out of the
+  // parent's rectangle: no setting of this one can move it, and working it out climbs to the canvas.
+  template <class Edit>
+  void Relayout(Edit edit);
 
   Vector2 anchorMin_{0.5f, 0.5f};
   Vector2 anchorMax_{0.5f, 0.5f};
