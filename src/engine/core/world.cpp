@@ -29,6 +29,9 @@ World::~World() {
   scheduler_.StopEverything();
   activeScene_->roots_.clear();
   persistentScene_->roots_.clear();
+  inputSystems_.clear();
+  animateSystems_.clear();
+  renderSystems_.clear();
   systems_.clear();
   current_ = previous_;
 }
@@ -336,13 +339,13 @@ void World::Step(float deltaSeconds) {
   scheduler_.time = time_.time;
   scheduler_.unscaledTime = time_.unscaledTime;
 
-  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnInput();
+  for (std::size_t i = 0; i < inputSystems_.size(); ++i) inputSystems_[i]->OnInput();
   RunFixedSteps();
   RunUpdate();
   scheduler_.ResumeFrame();
-  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnAnimate();
+  for (std::size_t i = 0; i < animateSystems_.size(); ++i) animateSystems_[i]->OnAnimate();
   RunLateUpdate();
-  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnRender();
+  for (std::size_t i = 0; i < renderSystems_.size(); ++i) renderSystems_[i]->OnRender();
   scheduler_.ResumeEndOfFrame();
   FlushDestroyed();
   ApplySceneChange();

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -25,7 +26,8 @@
 namespace engine {
 
 // A part of the frame loop that is not a component: input routing, tweens, animators,
-// rendering. Systems run in the order they were first asked for.
+// rendering. Systems run in the order they were first asked for; a system is called in a phase
+// only if its class (or a base between it and this one) declares that phase's hook.
 class WorldSystem {
  public:
   virtual ~WorldSystem() = default;
@@ -132,7 +134,14 @@ class World {
     systems_.push_back(std::make_unique<S>());
     if (type >= systemSlots_.size()) systemSlots_.resize(type + 1, kNoSystem);
     systemSlots_[type] = systems_.size() - 1;
-    return static_cast<S&>(*systems_.back());
+    WorldSystem* system = systems_.back().get();
+    // Each phase calls only the systems that have work in it: most systems are tables and
+    // libraries with none. A hook a class does not declare names the base's, which does nothing.
+    using Hook = void (WorldSystem::*)();
+    if constexpr (!std::is_same_v<decltype(&S::OnInput), Hook>) inputSystems_.push_back(system);
+    if constexpr (!std::is_same_v<decltype(&S::OnAnimate), Hook>) animateSystems_.push_back(system);
+    if constexpr (!std::is_same_v<decltype(&S::OnRender), Hook>) renderSystems_.push_back(system);
+    return static_cast<S&>(*system);
   }
   template <class S>
   S* FindSystem() {
@@ -233,6 +242,10 @@ class World {
   std::vector<SceneListener> sceneListeners_;
   std::shared_ptr<AsyncOperation> pendingAsync_;
   std::vector<std::unique_ptr<WorldSystem>> systems_;
+  // The systems with an input, animation or render step, each list in the systems' order.
+  std::vector<WorldSystem*> inputSystems_;
+  std::vector<WorldSystem*> animateSystems_;
+  std::vector<WorldSystem*> renderSystems_;
   // Where each system type's system is in systems_, by a number given to the type on its first
   // use (the frame loop asks for systems by type thousands of times a frame: no hashing).
   static constexpr std::size_t kNoSystem = ~std::size_t{0};

@@ -181,6 +181,45 @@ TEST_F(WorldTest, AFrameRunsItsPartsInOrder) {
                                       "LateUpdate", "render", "end-of-frame wait", "OnDestroy", "scene built"}));
 }
 
+// Systems that declare only some of the frame's hooks, and one asked for during another's
+// animation step: each phase calls, in the order the systems were first asked for, those whose
+// class declares its hook, a system made during a phase included.
+struct AnimatesOnly : WorldSystem {
+  void OnAnimate() override { gCalls->push_back("A.animate"); }
+};
+struct AnimatesLikeItsBase : AnimatesOnly {};
+struct InputAndRender : WorldSystem {
+  void OnInput() override { gCalls->push_back("B.input"); }
+  void OnRender() override { gCalls->push_back("B.render"); }
+};
+struct NoHooks : WorldSystem {};
+struct MadeWhileAnimating : WorldSystem {
+  void OnInput() override { gCalls->push_back("D.input"); }
+  void OnAnimate() override { gCalls->push_back("D.animate"); }
+};
+struct MakesAnotherWhileAnimating : WorldSystem {
+  void OnAnimate() override {
+    gCalls->push_back("C.animate");
+    World::Current().GetSystem<MadeWhileAnimating>();
+  }
+};
+
+TEST_F(WorldTest, EachPhaseCallsTheSystemsThatDeclareItsHookInTheirOrder) {
+  World world;
+  world.GetSystem<NoHooks>();
+  world.GetSystem<InputAndRender>();
+  world.GetSystem<AnimatesOnly>();
+  world.GetSystem<MakesAnotherWhileAnimating>();
+  world.GetSystem<AnimatesLikeItsBase>();
+  world.Step(1.f / 60);
+  EXPECT_EQ(calls,
+            (std::vector<std::string>{"B.input", "A.animate", "C.animate", "A.animate", "D.animate", "B.render"}));
+  calls.clear();
+  world.Step(1.f / 60);
+  EXPECT_EQ(calls, (std::vector<std::string>{"B.input", "D.input", "A.animate", "C.animate", "A.animate", "D.animate",
+                                             "B.render"}));
+}
+
 TEST_F(WorldTest, ComponentOnInactiveParentAwakesOnlyWhenActivated) {
   World world;
   GameObject& parent = world.CreateObject("p");
