@@ -87,6 +87,7 @@ class Component : public Trackable {
   friend class World;
   friend class ComponentIndex;
   friend class Scheduler;
+  friend class PhaseList;
 
   // The base versions only note that the component has nothing to do in that phase, so the world
   // stops calling it there. Private, so that an override cannot call them (and drop itself too).
@@ -106,7 +107,8 @@ class Component : public Trackable {
   bool skipFixedUpdate_ = false;
   bool skipLateUpdate_ = false;
   bool fixedAsleep_ = false;
-  bool joinedPhases_ = false;  // has joined a phase list: its end must leave them
+  // The world's phase lists it is a member of, one bit each: its end and its sleep leave only those.
+  std::uint8_t phaseLists_ = 0;
   std::size_t registryIndex_ = 0;
   std::uint64_t serial_ = 0;            // creation order, never reused; orders the world's type lists
   std::uint32_t classId_ = kNoClassId;  // the concrete class, for GetComponent's remembered casts

@@ -11,20 +11,27 @@
 // Blocks fall asleep and wake every few frames on a large board, so a member that leaves keeps its
 // place as a hole that its next join fills again; holes are swept out between walks once they are a
 // quarter of the list. Only a join of a component with no place yet can shift the members.
+//
+// Each list has a bit of its own in its members: a component that is not a member (most of them,
+// in most lists) leaves without a search.
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
-namespace engine {
+#include "engine/core/component.h"
 
-class Component;
+namespace engine {
 
 class PhaseList {
  public:
+  // `bit` marks the members of this list; lists that share components take bits of their own.
+  explicit PhaseList(std::uint8_t bit = 1) : bit_(bit) {}
+
   // `serial` orders components by creation.
   void Join(Component& c, std::uint64_t serial) {
+    c.phaseLists_ |= bit_;
     if (members_.empty() || members_.back().serial < serial) {
       members_.push_back(Member{&c, serial});
       return;
@@ -38,7 +45,9 @@ class PhaseList {
     members_.insert(at, Member{&c, serial});
     ++shifts_;
   }
-  void Leave(std::uint64_t serial) {
+  void Leave(Component& c, std::uint64_t serial) {
+    if (!(c.phaseLists_ & bit_)) return;
+    c.phaseLists_ &= static_cast<std::uint8_t>(~bit_);
     const auto at = Find(serial);
     if (at == members_.end() || at->serial != serial || !at->component) return;
     at->component = nullptr;
@@ -59,7 +68,7 @@ class PhaseList {
         continue;
       }
       const std::uint64_t shifts = shifts_;
-      if (!visit(*member.component)) Leave(member.serial);
+      if (!visit(*member.component)) Leave(*member.component, member.serial);
       if (shifts == shifts_) {
         ++i;
       } else {
@@ -93,6 +102,7 @@ class PhaseList {
     holes_ = 0;
   }
 
+  std::uint8_t bit_;
   std::vector<Member> members_;
   std::size_t holes_ = 0;
   std::uint64_t shifts_ = 0;  // joins that moved members, so that a walk finds its place again

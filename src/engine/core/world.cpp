@@ -171,24 +171,22 @@ void World::Unregister(Component& c) {
     ++registryHoles_;
     index_.Remove(c, c.serial_);
   }
-  if (!c.joinedPhases_) return;  // most components on pooled objects never started
-  updaters_.Leave(c.serial_);
-  fixedUpdaters_.Leave(c.serial_);
-  lateUpdaters_.Leave(c.serial_);
+  if (c.phaseLists_ == 0) return;  // most components on pooled objects never started
+  updaters_.Leave(c, c.serial_);
+  fixedUpdaters_.Leave(c, c.serial_);
+  lateUpdaters_.Leave(c, c.serial_);
 }
 
 void World::SetFixedAsleep(Component& c, bool asleep) {
   c.fixedAsleep_ = asleep;
   if (asleep) {
-    fixedUpdaters_.Leave(c.serial_);
+    fixedUpdaters_.Leave(c, c.serial_);
   } else if (c.started_ && c.enableCalled_ && !c.destroyPending_ && !c.skipFixedUpdate_) {
-    c.joinedPhases_ = true;
     fixedUpdaters_.Join(c, c.serial_);
   }
 }
 
 void World::MarkRunnable(Component& c) {
-  c.joinedPhases_ = true;
   if (!c.skipUpdate_) updaters_.Join(c, c.serial_);
   if (!c.skipFixedUpdate_ && !c.fixedAsleep_) fixedUpdaters_.Join(c, c.serial_);
   if (!c.skipLateUpdate_) lateUpdaters_.Join(c, c.serial_);

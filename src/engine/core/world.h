@@ -222,9 +222,9 @@ class World {
   std::uint64_t nextSerial_ = 1;
   // Filled as types are asked for, hence mutable behind the const finds.
   mutable ComponentIndex index_;
-  PhaseList updaters_;
-  PhaseList fixedUpdaters_;
-  PhaseList lateUpdaters_;
+  PhaseList updaters_{1};
+  PhaseList fixedUpdaters_{2};
+  PhaseList lateUpdaters_{4};
   // Components enabled but not yet started; started in creation order before the next Update.
   std::vector<Handle<Component>> startQueue_;
   std::vector<Handle<GameObject>> pendingDestroy_;
