@@ -30,10 +30,7 @@ class FallPosition {
  private:
   static const engine::Transform* PlainRoot(const engine::Transform& t) {
     const engine::Transform* parent = t.Parent();
-    if (!parent || parent->Parent()) return nullptr;
-    const engine::Vector3 scale = parent->LocalScale();
-    const bool plain = scale.x == 1.f && scale.y == 1.f && scale.z == 1.f && parent->LocalEulerAngles().z == 0.f;
-    return plain ? parent : nullptr;
+    return parent && !parent->Parent() && parent->IsPlain() ? parent : nullptr;
   }
 
   engine::Transform& t_;

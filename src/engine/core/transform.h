@@ -48,6 +48,9 @@ class Transform {
 
   Vector3 TransformPoint(Vector3 local) const;
   Vector3 InverseTransformPoint(Vector3 world) const;
+  // Neither turned about the view axis nor scaled: a point goes to and from the parent's space by
+  // the position alone.
+  bool IsPlain() const { return plain_; }
 
   // Hierarchy.
   Transform* Parent() const { return parent_; }
@@ -87,8 +90,7 @@ class Transform {
   Vector3 localPosition_{};
   Vector3 localEuler_{};
   Vector3 localScale_ = Vector3::One();
-  // Neither turned about the view axis nor scaled, as most objects are: a point goes to and from
-  // the parent's space by the position alone, with the very results of the full step.
+  // As most objects are (see IsPlain); the shortcut gives the very results of the full step.
   bool plain_ = true;
 };
 
