@@ -26,7 +26,7 @@ Animator::Animator(std::string controllerName) : controllerName_(std::move(contr
 Animator::~Animator() = default;
 
 void Animator::Awake() {
-  if (!controllerName_.empty()) SetController(std::string(controllerName_));
+  if (!controllerName_.empty()) BindController();
 }
 
 void Animator::OnEnable() {
@@ -41,16 +41,19 @@ void Animator::OnDisable() {
 
 void Animator::SetController(std::string_view name) {
   controllerName_ = std::string(name);
+  BindController();
+}
+
+void Animator::BindController() {
   if (graph_) retiredGraphs_.push_back(std::move(graph_));
-  graph_ = gameObject().world().GetSystem<AnimatorSystem>().FindControllerOrNull(name);
+  graph_ = gameObject().world().GetSystem<AnimatorSystem>().FindControllerOrNull(controllerName_);
   if (!graph_) {
     Log::Error("animator on '" + gameObject().Name() + "': no animator controller named '" + controllerName_ +
                "'; it stays idle");
   }
   // A behaviour may be the caller: the old ones live until the next step.
   for (auto& list : behaviours_) retiredBehaviours_.push_back(std::move(list));
-  behaviours_.clear();
-  if (graph_) behaviours_.resize(static_cast<std::size_t>(graph_->StateCount()));
+  behaviours_.clear();  // sized at the first entry into a state with behaviours
   Reset();
 }
 
@@ -63,6 +66,7 @@ void Animator::Reset() {
   entered_ = false;
   pendingPlay_.reset();
   if (!graph_) return;
+  values_.reserve(graph_->Parameters().size());
   for (const AnimatorParameter& p : graph_->Parameters()) {
     values_.push_back({p.type == AnimatorParameterType::Bool && p.defaultBool, p.defaultInt, p.defaultFloat});
   }
@@ -160,6 +164,7 @@ double Animator::Rate() const {
 
 template <class Hook>
 bool Animator::NotifyBehaviours(Hook hook) {
+  if (static_cast<std::size_t>(state_) >= behaviours_.size()) return true;
   auto& list = behaviours_[static_cast<std::size_t>(state_)];
   const std::uint32_t generation = generation_;
   for (std::size_t i = 0; i < list.size(); ++i) {
@@ -201,8 +206,9 @@ void Animator::Step(float deltaTime, bool mayRest) {
 bool Animator::CanRest() const {
   if (!entered_ || pendingPlay_) return false;
   const AnimatorState& state = graph_->State(state_);
-  if (!state.tracks.empty() || !state.events.empty() || !behaviours_[static_cast<std::size_t>(state_)].empty())
-    return false;
+  const bool hasBehaviours =
+      static_cast<std::size_t>(state_) < behaviours_.size() && !behaviours_[static_cast<std::size_t>(state_)].empty();
+  if (!state.tracks.empty() || !state.events.empty() || hasBehaviours) return false;
   // The time only grows: an exit time passed stays passed, and one still ahead would need a step.
   const double length = state.length;
   const auto waitsForExitTime = [&](const AnimatorGraph::Transition& t) {
@@ -221,10 +227,14 @@ void Animator::Enter(int state, double time) {
   state_ = state;
   time_ = time;
   entered_ = true;
-  auto& list = behaviours_[static_cast<std::size_t>(state)];
-  if (list.empty()) {
-    for (const BehaviourFactory& make : graph_->State(state).behaviours) {
-      if (auto b = make ? make() : nullptr) list.push_back(std::move(b));
+  const std::vector<BehaviourFactory>& factories = graph_->State(state).behaviours;
+  if (!factories.empty()) {
+    if (behaviours_.empty()) behaviours_.resize(static_cast<std::size_t>(graph_->StateCount()));
+    auto& list = behaviours_[static_cast<std::size_t>(state)];
+    if (list.empty()) {
+      for (const BehaviourFactory& make : factories) {
+        if (auto b = make ? make() : nullptr) list.push_back(std::move(b));
+      }
     }
   }
   ApplyTracks();

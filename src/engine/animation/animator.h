@@ -78,6 +78,8 @@ class Animator : public Component {
   void Step(float deltaTime, bool mayRest);
   // Nothing but the time can change until a parameter is set, a state is played or it is reset.
   bool CanRest() const;
+  // Points the animator at the controller named `controllerName_` and starts over in it.
+  void BindController();
   void Reset();
   void Enter(int state, double time);
   void Exit();

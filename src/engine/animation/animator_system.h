@@ -3,13 +3,13 @@
 // fill and Animator components look up, and the step of every active, enabled animator in the
 // animate phase, on scaled time.
 
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/animation/animator_controller.h"
+#include "engine/core/by_name.h"
 #include "engine/core/handle.h"
 #include "engine/core/world.h"
 
@@ -36,7 +36,7 @@ class AnimatorSystem : public WorldSystem {
   friend class Animator;
   void Add(const Handle<Animator>& animator) { animators_.push_back(animator); }
 
-  std::map<std::string, std::shared_ptr<const AnimatorGraph>, std::less<>> controllers_;
+  ByName<std::shared_ptr<const AnimatorGraph>> controllers_;
   std::vector<Handle<Animator>> animators_;  // in the order they were first enabled
   bool restingAllowed_ = true;
 };
