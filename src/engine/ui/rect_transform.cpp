@@ -131,7 +131,9 @@ bool RectTransform::NeedsLayout() const {
 }
 
 void RectTransform::Awake() {
-  ApplyLayout();
+  // A copy's rectangles were mostly laid out while it was built (each setter writes its branch)
+  // or by an awakening parent's layout of its branch; those keep what they wrote.
+  if (NeedsLayout()) ApplyLayout();
 }
 
 void RectTransform::SetAnchorMin(Vector2 value) {

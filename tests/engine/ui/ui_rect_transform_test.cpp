@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <ostream>
+#include <vector>
 
 #include "engine/render/camera.h"
 #include "engine/ui/canvas_scaler.h"
@@ -252,6 +254,111 @@ TEST(RectTransform, CameraCanvasLivesInSceneUnits) {
   EXPECT_TRUE(icon.ContainsScreenPoint({400.f, 800.f}));
   EXPECT_FALSE(icon.ContainsScreenPoint({380.f, 800.f}));
 }
+
+// A copy made from a template keeps the layout its rectangles were given while it was built, and
+// an awakening rectangle lays out only what was never laid out or has moved to another parent.
+// Whatever the build did, the copy stands where a layout of every rectangle in build order puts it.
+struct CopyCase {
+  const char* name;
+  std::function<void(World&, GameObject&)> build;
+};
+
+void PrintTo(const CopyCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class TemplateCopyLayout : public ::testing::TestWithParam<CopyCase> {};
+
+void CollectDepthFirst(GameObject& object, std::vector<GameObject*>& out) {
+  out.push_back(&object);
+  for (int i = 0; i < object.transform().ChildCount(); ++i) {
+    CollectDepthFirst(object.transform().GetChild(i)->gameObject(), out);
+  }
+}
+
+TEST_P(TemplateCopyLayout, StandsWhereAFullLayoutPutsIt) {
+  World world;
+  Canvas& canvas = AddCanvas(world, "Canvas");  // 540 x 960
+  world.RegisterTemplate("Copy", [&world](GameObject& root) { GetParam().build(world, root); });
+  GameObject* copy = world.Instantiate("Copy", &canvas.transform());
+  ASSERT_NE(copy, nullptr);
+  std::vector<GameObject*> objects;
+  CollectDepthFirst(*copy, objects);
+  std::vector<Vector3> awoken;
+  for (GameObject* o : objects) awoken.push_back(o->transform().LocalPosition());
+
+  for (GameObject* o : objects) {
+    if (RectTransform* rect = o->GetComponent<RectTransform>()) rect->ApplyLayout();
+  }
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    SCOPED_TRACE(objects[i]->Name());
+    const Vector3 full = objects[i]->transform().LocalPosition();
+    EXPECT_NEAR(awoken[i].x, full.x, 1e-4f);
+    EXPECT_NEAR(awoken[i].y, full.y, 1e-4f);
+    EXPECT_EQ(awoken[i].z, full.z);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RectTransform, TemplateCopyLayout,
+    ::testing::Values(
+        CopyCase{"MovedAfterItsLayout",
+                 [](World& world, GameObject& root) {
+                   RectTransform::Require(root).SetSizeDelta({200.f, 120.f});
+                   RectTransform& badge =
+                       AddRect(world, "Badge", &root.transform(), {.anchorMin = {1.f, 1.f}, .anchorMax = {1.f, 1.f}});
+                   badge.transform().SetLocalPosition({13.3f, -7.1f, 2.f});
+                   root.transform().SetLocalPosition({-31.7f, 44.9f, 0.f});
+                 }},
+        CopyCase{"ParentResizedAfterItsChild",
+                 [](World& world, GameObject& root) {
+                   RectTransform& frame = RectTransform::Require(root);
+                   AddRect(world, "Corner", &root.transform(),
+                           {.anchorMin = {0.f, 1.f}, .anchorMax = {0.f, 1.f}, .pivot = {0.f, 1.f}});
+                   frame.SetAnchorMin({0.f, 0.f});
+                   frame.SetAnchorMax({1.f, 1.f});
+                   frame.SetSizeDelta({-40.f, -60.f});
+                 }},
+        CopyCase{"RectLeftAtItsDefaults",
+                 [](World& world, GameObject& root) {
+                   RectTransform::Require(root).SetSizeDelta({300.f, 80.f});
+                   GameObject& plain = world.CreateObject("Plain", &root.transform());
+                   plain.transform().SetLocalPosition({5.f, 6.f, 0.f});
+                   plain.AddComponent<RectTransform>();
+                 }},
+        CopyCase{"BranchMovedUnderASibling",
+                 [](World& world, GameObject& root) {
+                   RectTransform::Require(root).SetSizeDelta({400.f, 400.f});
+                   RectTransform& left =
+                       AddRect(world, "Left", &root.transform(),
+                               {.anchorMin = {0.f, 0.f}, .anchorMax = {0.f, 1.f}, .sizeDelta = {50.f, 0.f}});
+                   RectTransform& right =
+                       AddRect(world, "Right", &root.transform(),
+                               {.anchorMin = {1.f, 0.f}, .anchorMax = {1.f, 1.f}, .sizeDelta = {80.f, 0.f}});
+                   RectTransform& dot =
+                       AddRect(world, "Dot", &left.transform(),
+                               {.anchorMin = {1.f, 1.f}, .anchorMax = {1.f, 1.f}, .sizeDelta = {10.f, 10.f}});
+                   dot.transform().SetParent(&right.transform(), false);
+                 }},
+        CopyCase{"RectBelowAPlainObject",
+                 [](World& world, GameObject& root) {
+                   RectTransform::Require(root).SetSizeDelta({250.f, 150.f});
+                   GameObject& group = world.CreateObject("Group", &root.transform());
+                   group.transform().SetLocalPosition({10.f, 20.f, 0.f});
+                   AddRect(world, "Icon", &group.transform(),
+                           {.anchorMin = {0.f, 0.f}, .anchorMax = {0.f, 0.f}, .anchoredPosition = {7.f, 9.f}});
+                 }},
+        // The icon was laid out against no rectangle; its holder's first layout, at its
+        // awakening, places it against the holder's.
+        CopyCase{"HolderGivenARectAfterItsChild",
+                 [](World& world, GameObject& root) {
+                   RectTransform::Require(root).SetSizeDelta({250.f, 150.f});
+                   GameObject& holder = world.CreateObject("Holder", &root.transform());
+                   AddRect(world, "Icon", &holder.transform(),
+                           {.anchorMin = {1.f, 1.f}, .anchorMax = {1.f, 1.f}, .anchoredPosition = {-7.f, -9.f}});
+                   holder.AddComponent<RectTransform>();
+                 }}),
+    [](const ::testing::TestParamInfo<CopyCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace engine
