@@ -19,7 +19,8 @@ void AudioSystem::SetListenerPaused(bool paused) {
 }
 
 void AudioSystem::NoteSounding(AudioSource& source) {
-  if (source.listed_) return;
+  // With a backend every frame searches the world instead, and nothing would prune the list.
+  if (backend_ || source.listed_) return;
   source.listed_ = true;
   sounding_.emplace_back(&source);
 }

@@ -32,15 +32,16 @@ class AudioSystem : public WorldSystem {  // world.GetSystem<AudioSystem>()
  private:
   friend class AudioSource;
 
-  // A source that starts a clip or a one-shot joins the list of sources that may be sounding.
+  // Without a backend, a source that starts a clip or a one-shot joins the list of sources that
+  // may be sounding.
   void NoteSounding(AudioSource& source);
 
   std::unique_ptr<AudioBackend> backend_;
   float listenerVolume_ = 1.f;
   bool listenerPaused_ = false;
   std::vector<AudioSource*> sources_;  // this frame's, kept to spare an allocation a frame
-  // Every source with a clip or a one-shot under way, in the order they started; one that fell
-  // silent leaves at the next step without a backend. Without a backend a silent source's step
+  // Without a backend, every source with a clip or a one-shot under way, in the order they
+  // started; one that fell silent leaves at the next step. Without a backend a silent source's step
   // does nothing (the volume it would send goes nowhere), so only these are stepped.
   std::vector<Handle<AudioSource>> sounding_;
 };
