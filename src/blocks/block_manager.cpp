@@ -5,6 +5,7 @@
 #include "blocks/block_kind_table.h"
 #include "blocks/game_block.h"
 #include "blocks/obstacles/bomb_timer.h"
+#include "board/board_revision.h"
 #include "board/game_tile.h"
 #include "board/tile_manager.h"
 #include "engine/core/world.h"
@@ -83,8 +84,10 @@ void BlockManager::Clear() {
   blockList.clear();
   blockListHoles = 0;
   blockListedTwice = false;
+  BoardRevision::Changed();
   DropWindowIndex();
   marksBeyondSearch = true;
+  marksSinceSearch = true;
   for (const auto& h : dropMovingBlocks) {
     if (h) h->dropMovingListed = false;
   }
@@ -235,7 +238,10 @@ void BlockManager::AddBlockToList(GameBlock* block) {
   }
   // A pooled block may come back with a flag of its last life that the next clear must see.
   if (block->IsMatchMark || block->IsPopConditionClear || block->isInvicibility) popMarksRaised = true;
-  if (block->IsMatchMark) marksBeyondSearch = true;
+  if (block->IsMatchMark) {
+    marksBeyondSearch = true;
+    marksSinceSearch = true;
+  }
   // Listed again while the window list still holds it from before: its place in the list moved.
   if (block->WindowListed()) DropWindowIndex();
   block->listSlot = blockList.size();
@@ -255,6 +261,7 @@ void BlockManager::RemoveBlockFromList(GameBlock* block) {
   if (slot < blockList.size()) {
     blockList[slot].Reset();
     ++blockListHoles;
+    BoardRevision::Changed();
   }
   if (!blockListedTwice ||
       std::none_of(blockList.begin(), blockList.end(), [block](const auto& h) { return h == block; })) {
@@ -266,6 +273,7 @@ void BlockManager::RemoveBlockFromList(GameBlock* block) {
 void BlockManager::CloseUpBlockList() {
   std::erase_if(blockList, [](const engine::Handle<GameBlock>& h) { return !h; });
   blockListHoles = 0;
+  BoardRevision::Changed();
   DropWindowIndex();
   for (std::size_t i = 0; i < blockList.size(); ++i) blockList[i]->listSlot = i;
 }

@@ -346,6 +346,8 @@ class BlockManager : public Singleton<BlockManager> {
     bool previewed = false;
     CellPosition corner{};
     std::uint64_t lanesEpoch = 0;
+    // The board's revision when it was last found to hold.
+    std::uint64_t revision = 0;
     std::vector<Start> starts;
     std::vector<Cell> cells;
     // What the search did, in order: the blocks it marked, the previews it applied, and its
@@ -382,6 +384,9 @@ class BlockManager : public Singleton<BlockManager> {
   // `searchMarked` holds the marks of the last search made with the window's list.
   bool marksBeyondSearch = true;
   std::vector<engine::Handle<GameBlock>> searchMarked;
+  // A mark other than the last search's may have gone up since it ran (a line test, a block
+  // listed with a mark of its last life).
+  bool marksSinceSearch = true;
   void DropWindowIndex();
   // The window's list holds every registered block standing in the window (and maybe others).
   bool WindowIndexHolds(const TileManager& board) const;

@@ -5,6 +5,7 @@
 
 #include "blocks/block_manager.h"
 #include "blocks/game_block.h"
+#include "board/board_revision.h"
 #include "board/game_tile.h"
 #include "board/tile_manager.h"
 
@@ -172,6 +173,23 @@ GameBlock* BlockManager::BlastHintCheck() {
   // With the window's list the search notes its own marks, which the pop flags' clear then takes
   // off alone; without it, the clear walks every block.
   if (!byWindowList) popMarksRaised = true;
+  // The size previews are only seen: a world that never draws leaves the blocks' sprites as they
+  // are, and its searches mark and gather the same groups.
+  const bool previews = world().Draws();
+  // Nothing on the board changed since the last search and no mark but its own went up: its
+  // starts are this search's and every cell reads as it read, so it is repeated at once. Its
+  // marks are the only ones that can be up (some may have been taken off since), and they go up
+  // again as its walk would put them.
+  const std::uint64_t revision = BoardRevision::Now();
+  const bool marksSince = marksSinceSearch;
+  marksSinceSearch = false;
+  if (board && memo.valid && memo.revision == revision && !marksSince && memo.previewed == previews &&
+      memo.lanesEpoch == GameTile::LanesEpoch() && memo.corner == corner) {
+    searchMarked.clear();
+    lastSearchRepeated = true;
+    RepeatMemo(byWindowList);
+    return FirstGroupBlock();
+  }
   if (byWindowList && !marksBeyondSearch && StartsFromWindowIndex(*board)) {
     TakeOffSearchMarks(searchMarked);
   } else {
@@ -196,10 +214,8 @@ GameBlock* BlockManager::BlastHintCheck() {
   }
   searchMarked.clear();
 
-  // The size previews are only seen: a world that never draws leaves the blocks' sprites as they
-  // are, and its searches mark and gather the same groups.
-  const bool previews = world().Draws();
   lastSearchRepeated = board && MemoHolds(*board, previews);
+  memo.revision = revision;
   if (lastSearchRepeated) {
     RepeatMemo(byWindowList);
     return FirstGroupBlock();
@@ -210,7 +226,7 @@ GameBlock* BlockManager::BlastHintCheck() {
   memo.lanesEpoch = GameTile::LanesEpoch();
   memo.starts.clear();
   for (const SearchStart& s : starts) {
-    memo.starts.push_back({s.block, s.cell, s.block->ID(), s.block->Color(), s.block->IsCombine});
+    memo.starts.push_back({s.block, s.cell, s.block->ID(), s.block->Color(), s.block->IsCombine()});
   }
   memo.cells.clear();
   memo.marked.clear();
@@ -230,7 +246,7 @@ GameBlock* BlockManager::BlastHintCheck() {
 
   for (const SearchStart& s : starts) {
     GameBlock* start = s.block;
-    if (start->IsMatchMark || start->IsCombine || NeverStartsGroup(start->ID())) continue;
+    if (start->IsMatchMark || start->IsCombine() || NeverStartsGroup(start->ID())) continue;
     if (look(s.cell, windowPlace(s.cell)).locked) {
       preview(start, 0);
       continue;
@@ -251,7 +267,7 @@ GameBlock* BlockManager::BlastHintCheck() {
         // Every test here only reads, so the most selective ones (the neighbour's colour) go first.
         const WindowCellLook& l = look(cell, place);
         GameBlock* n = l.normal;
-        if (!n || n->IsCombine || n->IsMatchMark) continue;
+        if (!n || n->IsCombine() || n->IsMatchMark) continue;
         if (linking) {
           if (!IsLinkingSpecial(n->ID()) || l.locked) continue;
         } else if (n->Color() != colour || IsLinkingSpecial(n->ID()) || n->ID() == EID::BOX_COLOR ||
@@ -296,7 +312,7 @@ BlockManager::SearchMemo::Cell BlockManager::MemoCell(const GameTile& cell, cons
     c.normalCell = n->Tile();
     c.id = n->ID();
     c.color = n->Color();
-    c.combine = n->IsCombine;
+    c.combine = n->IsCombine();
     c.registered = n->IsRegistered();
   }
   return c;
@@ -311,7 +327,7 @@ bool BlockManager::MemoHolds(const TileManager& board, bool previews) const {
   }
   for (std::size_t i = 0; i < hintStarts.size(); ++i) {
     const SearchStart& s = hintStarts[i];
-    const SearchMemo::Start now{s.block, s.cell, s.block->ID(), s.block->Color(), s.block->IsCombine};
+    const SearchMemo::Start now{s.block, s.cell, s.block->ID(), s.block->Color(), s.block->IsCombine()};
     if (!(now == memo.starts[i])) return false;
   }
   for (const SearchMemo::Cell& c : memo.cells) {
@@ -380,10 +396,11 @@ bool BlockManager::PopCheck(bool isFirstSetting) {
   bool found = false;
   popMarksRaised = true;
   marksBeyondSearch = true;
+  marksSinceSearch = true;
   for (GameBlock* start : Blocks()) {
     GameTile* startCell = start->Tile();
     // The cheap tests first: every test here only reads the board.
-    if (!startCell || start->IsMatchMark || start->IsCombine || start->ID() == EID::COLOR_BOMB) continue;
+    if (!startCell || start->IsMatchMark || start->IsCombine() || start->ID() == EID::COLOR_BOMB) continue;
     if (!inWindow(startCell) || !startCell->IsPopAble() || CanFall(start) || start->IsDropAbleMaybe()) continue;
     std::vector<GameBlock*> region{start};
     start->IsMatchMark = true;
@@ -393,7 +410,7 @@ bool BlockManager::PopCheck(bool isFirstSetting) {
         GameTile* cell = memberCell ? memberCell->GetConnectTileOrNull(d) : nullptr;
         if (!cell || !cell->IsPopAble() || !inWindow(cell)) continue;
         GameBlock* n = cell->NormalBlock();
-        if (!n || n->IsCombine) continue;
+        if (!n || n->IsCombine()) continue;
         if (n->IsDropAbleMaybe()) break;
         if (n->ID() == EID::COLOR_BOMB || CanFall(n)) continue;
         if (n->Color() != start->Color() || n->IsMatchMark) continue;

@@ -56,6 +56,7 @@ void GameBlock::Init() {
   if (!blockRenderer) blockRenderer = gameObject().GetComponent<engine::SpriteRenderer>();
   property.ClearFlags();
   DropInputsChanged();
+  BoardRevision::Changed();
   // A pooled block comes back with the hit points and lightning count of its last life; start
   // from a fresh block's.
   hp = 1;
@@ -72,7 +73,8 @@ void GameBlock::Setting(EColor colour, EID kind, int hitPoints, int extra) {
   if (auto* dummy = gameObject().GetComponentInChildren<DummyObject>(true)) dummy->Clear();
   IsMatchMark = false;
   SetIsDropped(false);
-  IsCombine = false;
+  isCombine = false;
+  BoardRevision::Changed();
   isRainbowActive = false;
   if (hitPoints >= hp) hp = hitPoints;
   if (blockRenderer) blockRenderer->color = engine::Color::White();
@@ -85,6 +87,7 @@ void GameBlock::SetProperty(const BlockProperty* record) {
     property = BlockProperty::PlainBlockDefaults();
   }
   DropInputsChanged();
+  BoardRevision::Changed();
   const bool tappable = property.depth == EDepth::NORMAL || property.depth == EDepth::TOP;
   if (collider) collider->SetEnabled(tappable);
 }
@@ -92,6 +95,7 @@ void GameBlock::SetProperty(const BlockProperty* record) {
 void GameBlock::SetTile(GameTile* cell) {
   if (!cell) return;
   tile = cell;
+  BoardRevision::Changed();
   ChangeSortingOrder(false);
   if (registered) {
     if (BlockManager* registry = BlockManager::GetInstance()) registry->NoteBlockPlaced(*this);
@@ -219,7 +223,7 @@ void GameBlock::Clear() {
   IsMasterBlock = false;
   isRainbowActive = false;
   isDropMoving = false;
-  IsCombine = false;
+  isCombine = false;
   IsPopConditionClear = false;
   directionMatchCounts.fill(0);
   serventBlocks.clear();
@@ -227,6 +231,7 @@ void GameBlock::Clear() {
   StopAllCoroutines();
   id = EID::NONE;
   tile.Reset();
+  BoardRevision::Changed();
   DynamicObjectPool* pool = DynamicObjectPool::GetInstance();
   if (auto* timer = gameObject().GetComponentInChildren<BombTimer>(true)) {
     timer->Clear();

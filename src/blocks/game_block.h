@@ -10,6 +10,7 @@
 
 #include "blocks/e_item.h"
 #include "blocks/item_block_list.h"
+#include "board/board_revision.h"
 #include "effects/dummy_object.h"
 #include "engine/animation/animation_curve.h"
 #include "engine/animation/animator.h"
@@ -126,7 +127,10 @@ class GameBlock : public Block {
   // The block could fall at least one cell along its lane.
   bool IsDropAbleMaybe() const;
   // The cell dropped this block for another one of the same layer.
-  void DetachFromTile() { tile.Reset(); }
+  void DetachFromTile() {
+    tile.Reset();
+    BoardRevision::Changed();
+  }
 
   // --- Line matches of a swap (game_block_match.cpp, game_block_shapes.cpp) ---
   // Marks `count` blocks from this one toward `direction` as matched and records on each the
@@ -167,7 +171,12 @@ class GameBlock : public Block {
   void NoteListedOn(GameTile* cell) { listingCells.push_back(cell); }
   void NoteUnlistedFrom(GameTile* cell);
   void OnRecycle() override;
-  bool IsCombine = false;
+  // Taken into a merge: out of every group meanwhile.
+  bool IsCombine() const { return isCombine; }
+  void SetCombine(bool value) {
+    isCombine = value;
+    BoardRevision::Changed();
+  }
   engine::Vector3 exceptionVector{};
   int RainbowLightningCount = 0;
   bool IsBombed = false;
@@ -200,7 +209,10 @@ class GameBlock : public Block {
   void SetIsDropMoving(bool value);
   // The registry lists this block among its live blocks.
   bool IsRegistered() const { return registered; }
-  void SetRegistered(bool value) { registered = value; }
+  void SetRegistered(bool value) {
+    registered = value;
+    BoardRevision::Changed();
+  }
   // Where the registry's list holds this block, so that taking it out needs no search.
   std::size_t listSlot = 0;
   // The registry's list of falling blocks holds this block.
@@ -244,6 +256,7 @@ class GameBlock : public Block {
   bool isRainbowActive = false;
   bool isDropMoving = false;
   bool registered = false;
+  bool isCombine = false;
   EID masterID = EID::NORMAL;
 
   float speed = 0.f;

@@ -62,12 +62,14 @@ engine::Vector2 CellSize() {
 
 GameBlock::~GameBlock() {
   DropInputsChanged();
+  BoardRevision::Changed();
 }
 
 void GameBlock::OnRecycle() {
   // Every handle to this block is empty now, so the cells listing it no longer count it.
   DropInputsChanged();
   listingCells.clear();
+  BoardRevision::Changed();
 }
 
 void GameBlock::DropInputsChanged() {
@@ -181,6 +183,7 @@ bool GameBlock::StartFall(GameTile* target, const std::vector<engine::Vector3>* 
     tweens.Kill(dropSequence);
   }
   tile.Reset();
+  BoardRevision::Changed();
   SetTile(target);
   if (path) {
     destination.insert(destination.end(), path->begin(), path->end());
@@ -222,6 +225,7 @@ bool GameBlock::StepTo(GameTile* target) {
   if (isMoving || !target) return false;
   isMoving = true;
   tile.Reset();
+  BoardRevision::Changed();
   SetTile(target);
   auto& tweens = world().GetSystem<engine::TweenSystem>();
   TrackTween(tweens.Move(transform(), target->GetPosition(), kRailStep,
@@ -252,6 +256,7 @@ bool GameBlock::EnterTunnel(GameTile* exit, EDirection startDirection, EDirectio
 engine::Routine GameBlock::TunnelHop(engine::Handle<GameTile> exit, engine::Vector3 point) {
   engine::Handle<GameTile> entrance(Tile());
   tile.Reset();
+  BoardRevision::Changed();
   SetTile(exit.Get());
   if (!isDropMoving) {
     SetIsDropMoving(true);

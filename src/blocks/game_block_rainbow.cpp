@@ -155,6 +155,7 @@ void GameBlock::SetIDWhenActiveRainbow(EID kind) {
     id = kind;
     if (kind != EID::NORMAL) color = EColor::NONE;
   }
+  BoardRevision::Changed();
   ApplySprite(0);
 }
 

@@ -52,6 +52,7 @@ void GameBlock::SetMasterBlock(EItem item) {
   masterID = SpecialOf(item, masterID);
   const EColor groupColor = color;
   if (masterID == EID::HORIZONTAL || masterID == EID::VERTICAL || masterID == EID::RHOMBUS) color = EColor::NONE;
+  BoardRevision::Changed();
   exceptionVector = {};
   SetPosition();
   IsMasterBlock = true;

@@ -72,6 +72,7 @@ void NormalBlock::BombPop() {
     cell->RegisterBombSidePop();
     cell->RemoveBlock(this);
     tile.Reset();
+    BoardRevision::Changed();
     Remove();
     Clear();
   }

@@ -5,6 +5,7 @@
 
 #include "blocks/block_template.h"
 #include "blocks/game_block.h"
+#include "board/board_revision.h"
 #include "board/tile_manager.h"
 #include "engine/core/world.h"
 
@@ -234,6 +235,7 @@ void GameTile::AddBlock(GameBlock* block) {
   blocks.push_back(block);
   block->NoteListedOn(this);
   BlocksChanged();
+  BoardRevision::Changed();
 }
 
 void GameTile::RemoveBlock(GameBlock* block) {
@@ -242,6 +244,7 @@ void GameTile::RemoveBlock(GameBlock* block) {
   blocks.erase(it);
   block->NoteUnlistedFrom(this);
   BlocksChanged();
+  BoardRevision::Changed();
 }
 
 void GameTile::UnlistBlocks() {
@@ -250,6 +253,7 @@ void GameTile::UnlistBlocks() {
   }
   blocks.clear();
   BlocksChanged();
+  BoardRevision::Changed();
 }
 
 std::vector<GameBlock*> GameTile::Blocks() const {

@@ -1,10 +1,14 @@
 #pragma once
 // What the registry's tests may see and set of its private state.
 
+#include <algorithm>
 #include <cstddef>
+#include <vector>
 
 #include "blocks/block_manager.h"
 #include "blocks/game_block.h"
+#include "board/board_revision.h"
+#include "board/game_tile.h"
 #include "board/tile_manager.h"
 
 namespace game {
@@ -43,6 +47,35 @@ class BlockManagerTestAccess {
   // forgetting what that one read makes the next search walk them.
   static bool LastSearchRepeated(const BlockManager& registry) { return registry.lastSearchRepeated; }
   static void ForgetSearchMemo(BlockManager& registry) { registry.searchMemo.valid = false; }
+  // The next group search repeats the last one at once, on the board's revision alone.
+  static bool RevisionRepeatsSearch(const BlockManager& registry, const TileManager& board) {
+    const auto& memo = registry.searchMemo;
+    return memo.valid && memo.revision == BoardRevision::Now() && !registry.marksSinceSearch &&
+           memo.lanesEpoch == GameTile::LanesEpoch() && memo.corner == board.PreViewLeftTop();
+  }
+  // What the last group search read, compared afresh: its starts (the listed blocks standing in
+  // the window, in list order) and every cell it looked at; and no mark is up but its own.
+  static bool SearchReadsTheSame(const BlockManager& registry, const TileManager& board) {
+    const auto& memo = registry.searchMemo;
+    const CellPosition corner = board.PreViewLeftTop();
+    std::vector<BlockManager::SearchMemo::Start> starts;
+    for (const auto& h : registry.blockList) {
+      GameBlock* b = h.Get();
+      GameTile* cell = b ? b->Tile() : nullptr;
+      if (!cell) continue;
+      const CellPosition p = cell->Matrix() - corner;
+      if (p.x < 0 || p.x >= 9 || p.y < 0 || p.y >= 9) continue;
+      starts.push_back({b, cell, b->ID(), b->Color(), b->IsCombine()});
+    }
+    if (starts != memo.starts) return false;
+    for (const auto& c : memo.cells) {
+      if (!(BlockManager::MemoCell(*c.cell, BlockManager::LookAt(*c.cell, 0)) == c)) return false;
+    }
+    for (const GameBlock* b : registry.Blocks()) {
+      if (b->IsMatchMark && std::find(memo.marked.begin(), memo.marked.end(), b) == memo.marked.end()) return false;
+    }
+    return true;
+  }
 };
 
 }  // namespace game

@@ -7,7 +7,9 @@
 
 #include <functional>
 
+#include "app/designed_stage_play.h"
 #include "blocks/block_manager_test_access.h"
+#include "scenes/designed_stages.h"
 #include "turn/turn_world.h"
 
 namespace game::testing {
@@ -129,8 +131,8 @@ TEST(GroupSearch, ARepeatedSearchFindsWhatAPlainSearchFinds) {
        true},
       {"a block recoloured into the group (five: a rocket's preview)",
        [](TurnWorld& w) { w.Plain(3, 8)->Setting(EColor::RED, EID::NORMAL, 1, 0); }, false},
-      {"a member taken into a merge", [](TurnWorld& w) { w.Plain(4, 5)->IsCombine = true; }, false},
-      {"the merge let go", [](TurnWorld& w) { w.Plain(4, 5)->IsCombine = false; }, false},
+      {"a member taken into a merge", [](TurnWorld& w) { w.Plain(4, 5)->SetCombine(true); }, false},
+      {"the merge let go", [](TurnWorld& w) { w.Plain(4, 5)->SetCombine(false); }, false},
       {"a jail put over a member", [&](TurnWorld& w) { place(w, EID::JAIL, 4, 6); }, false},
       {"the jail taken off",
        [](TurnWorld& w) {
@@ -141,9 +143,10 @@ TEST(GroupSearch, ARepeatedSearchFindsWhatAPlainSearchFinds) {
        false},
       {"a member no pop reaches",
        [](TurnWorld& w) {
-         BlockPopProperty& rules = w.Plain(4, 7)->Property().popProperty;
-         rules.ColorPop = false;
-         rules.AnotherPop = false;
+         BlockProperty rules = w.Plain(4, 7)->Property();
+         rules.popProperty.ColorPop = false;
+         rules.popProperty.AnotherPop = false;
+         w.Plain(4, 7)->SetProperty(&rules);
        },
        false},
       {"a member moved off the board's end of the group",
@@ -180,6 +183,28 @@ TEST(GroupSearch, ARepeatedSearchFindsWhatAPlainSearchFinds) {
     EXPECT_EQ(w.registry->PopList(), groups);
     EXPECT_EQ(Marked(*w.registry), marked);
     EXPECT_EQ(Sprites(*w.registry), sprites);
+  }
+}
+
+// The designed stages played to their end: after every frame at which the board's revision
+// says the next search may repeat the last one as it stands, everything that search read still
+// reads the same when compared afresh.
+TEST(GroupSearch, TheBoardsRevisionStandsOnlyWhileWhatTheSearchReadStandsThroughEveryDesignedStage) {
+  for (const int stage : DesignedStages()) {
+    SCOPED_TRACE(stage);
+    long long standing = 0;
+    long long wrong = 0;
+    const StageRunResult result = PlayDesignedStage(stage, [&](long long frame) {
+      const TileManager* board = TileManager::GetInstance();
+      const BlockManager* registry = BlockManager::GetInstance();
+      if (!board || !registry || !BlockManagerTestAccess::RevisionRepeatsSearch(*registry, *board)) return;
+      ++standing;
+      if (BlockManagerTestAccess::SearchReadsTheSame(*registry, *board)) return;
+      if (++wrong <= 3) ADD_FAILURE() << "frame " << frame;
+    });
+    EXPECT_TRUE(result.ended);
+    EXPECT_GT(standing, 0);
+    EXPECT_EQ(wrong, 0);
   }
 }
 

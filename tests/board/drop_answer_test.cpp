@@ -5,16 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "app/auto_stage_run.h"
-#include "engine/resources/resources.h"
+#include "app/designed_stage_play.h"
 #include "foundation/block_property.h"
 #include "scenes/designed_stages.h"
-#include "scenes/game_scene.h"
-#include "scenes/scene_registry.h"
 #include "turn/turn_world.h"
 
 namespace game::testing {
@@ -138,26 +134,19 @@ TEST(CellDropAnswer, StaysTheAnswerOfTheCellsBlocksThroughEveryChange) {
 // The designed stages played to their end: after every frame each cell's kept answer is still
 // the one its blocks give.
 TEST(CellDropAnswer, StaysRightFrameByFrameThroughEveryDesignedStage) {
-  const std::filesystem::path previous = engine::Resources::Root();
-  engine::Resources::SetRoot(LUMORA_SOURCE_DIR "/assets");
   for (const int stage : DesignedStages()) {
     SCOPED_TRACE(stage);
-    engine::World world;
-    lumora::RegisterScenes(world);
     long long staleFrames = 0;
-
-    const StageRunResult result =
-        PlayStageAutomatically(world, kGameSceneName, stage, 60 * 60 * 10, [&](long long frame) {
-          const TileManager* board = TileManager::GetInstance();
-          if (!board) return;
-          const std::vector<std::string> stale = StaleCells(*board);
-          if (stale.empty()) return;
-          if (++staleFrames <= 3) ADD_FAILURE() << "frame " << frame << ": cell " << stale.front();
-        });
+    const StageRunResult result = PlayDesignedStage(stage, [&](long long frame) {
+      const TileManager* board = TileManager::GetInstance();
+      if (!board) return;
+      const std::vector<std::string> stale = StaleCells(*board);
+      if (stale.empty()) return;
+      if (++staleFrames <= 3) ADD_FAILURE() << "frame " << frame << ": cell " << stale.front();
+    });
     EXPECT_TRUE(result.ended);
     EXPECT_EQ(staleFrames, 0);
   }
-  engine::Resources::SetRoot(previous);
 }
 
 }  // namespace

@@ -121,6 +121,7 @@ void ChameleonBlock::ActiveAbility() {
   if (chameleonAnimator && chameleonAnimator->HasController()) chameleonAnimator->SetTrigger("Chameleon");
   if (ChangeColorSprite) ChangeColorSprite->sprite = ColourSprite(color);
   color = static_cast<EColor>(next);
+  BoardRevision::Changed();
   if (nextColorSprite) nextColorSprite->sprite = ColourSprite(color);
   if (ParticleManager* particles = ParticleManager::GetInstance()) {
     particles->ShowParticle(EID::CHAMELEON, EColor::NONE, 0, transform().Position());

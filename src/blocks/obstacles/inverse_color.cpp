@@ -20,6 +20,7 @@ void InverseColor::TakeColour(EColor newColour) {
   color = newColour;
   property.popProperty.SidePop = false;
   property.popProperty.SideColorPop = true;
+  BoardRevision::Changed();
   // Its look follows the colour that now hurts it.
   ApplySprite(0);
 }
