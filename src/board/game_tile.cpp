@@ -120,8 +120,10 @@ void GameTile::LineSetting() {
       {{-h, -h, 0.f}, 90.f, "TileLineCorner"},
       {{h, -h, 0.f}, 180.f, "TileLineCorner"},
   }};
+  static constexpr std::array<std::string_view, 8> names{"Line0", "Line1", "Line2", "Line3",
+                                                         "Line4", "Line5", "Line6", "Line7"};
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    const std::string name = "Line" + std::to_string(i);
+    const std::string_view name = names[i];
     // A cell the pool hands out again is recycled with the pieces it showed, which renews their
     // identities: they are found again among its children by name.
     if (!lines[i]) {
@@ -136,7 +138,7 @@ void GameTile::LineSetting() {
     } else if (lines[i]) {
       lines[i]->SetActive(true);
     } else {
-      engine::GameObject& line = world().CreateObject(name, &transform());
+      engine::GameObject& line = world().CreateObject(std::string(name), &transform());
       line.transform().SetLocalPosition(pieces[i].at);
       line.transform().SetLocalEulerAngles({0.f, 0.f, pieces[i].angle});
       AddBoardSprite(line, pieces[i].sprite, 5);

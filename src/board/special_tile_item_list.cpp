@@ -7,6 +7,7 @@
 #include "foundation/eid.h"
 #include "foundation/json_fields.h"
 #include "foundation/resource_loader.h"
+#include "foundation/table_cache.h"
 
 namespace game {
 namespace {
@@ -63,7 +64,9 @@ std::optional<SpecialTileTables> SpecialTileTables::FromJson(const nlohmann::jso
 }  // namespace
 
 bool SpecialTileItemList::LoadTables(std::string_view settingsPath) {
-  auto tables = ResourceLoader<SpecialTileTables>::LoadResource(
+  // The play scene is built again at every stage start: the world reads the tables once. Their
+  // rows are shared and only read.
+  auto tables = TableCache::Of(world()).Load<SpecialTileTables>(
       settingsPath, "every special tile draws the stage's own blocks", IfMissing::Log);
   specialItemLists = tables ? std::move(tables->specialItemLists) : std::vector<SpecialItemList>{};
   return tables.has_value();

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/world.h"
 #include "foundation/e_color.h"
 #include "foundation/eid.h"
 #include "foundation/temp_assets.h"
@@ -81,7 +83,8 @@ TEST(SpecialTileItemList, TablesAreReadFromSettingsAndLookedUpByValue) {
       {"specialItemStatuses": [{"ID": "DROP_RELIC3", "color": "NONE", "HP": 1, "ETC": 0, "persent": 10},
                                {"ID": "NORMAL", "color": "RED", "HP": 2, "ETC": 7, "persent": 30}]},
       {"specialItemStatuses": [{"ID": "NO_SUCH_KIND", "color": "NONE", "HP": 1, "ETC": 0, "persent": 10}]}]})");
-  SpecialTileItemList tables;
+  engine::World world;
+  SpecialTileItemList& tables = world.CreateObject("SpecialTileItemList").AddComponent<SpecialTileItemList>();
   engine::LogCapture log;
   ASSERT_TRUE(tables.LoadTables("settings/tables"));
   EXPECT_TRUE(log.Contains("NO_SUCH_KIND"));  // the bad table is skipped with a line naming it
@@ -95,6 +98,13 @@ TEST(SpecialTileItemList, TablesAreReadFromSettingsAndLookedUpByValue) {
   EXPECT_TRUE(tables.GetSpecialItems(0) && tables.GetSpecialItems(0)->empty());
   EXPECT_FALSE(tables.GetSpecialItems(2));
   EXPECT_FALSE(tables.GetSpecialItems(-1));
+  // The next stage's scene in the same world takes the tables read already: the same rows, and
+  // the bad table is not reported again.
+  SpecialTileItemList& next = world.CreateObject("SpecialTileItemList").AddComponent<SpecialTileItemList>();
+  const std::size_t lines = log.Lines().size();
+  ASSERT_TRUE(next.LoadTables("settings/tables"));
+  EXPECT_EQ(next.specialItemLists[1].specialItemStatuses[1], tables.specialItemLists[1].specialItemStatuses[1]);
+  EXPECT_EQ(log.Lines().size(), lines);
   EXPECT_FALSE(tables.LoadTables("settings/absent"));
   EXPECT_TRUE(tables.specialItemLists.empty());
 }
@@ -103,7 +113,8 @@ TEST(SpecialTileItemList, TheGamesOwnTablesRead) {
   engine::LogCapture log;
   testing::TempAssets restore;  // keeps the resource root as it was
   engine::Resources::SetRoot(LUMORA_SOURCE_DIR "/assets");
-  SpecialTileItemList tables;
+  engine::World world;
+  SpecialTileItemList& tables = world.CreateObject("SpecialTileItemList").AddComponent<SpecialTileItemList>();
   EXPECT_TRUE(tables.LoadTables("settings/special_tile_items"));
   EXPECT_GE(tables.specialItemLists.size(), 4u);
   EXPECT_TRUE(log.Lines().empty());

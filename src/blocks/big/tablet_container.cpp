@@ -9,6 +9,7 @@
 #include "engine/render/sprite_library.h"
 #include "foundation/json_fields.h"
 #include "foundation/resource_loader.h"
+#include "foundation/table_cache.h"
 
 namespace game {
 
@@ -51,8 +52,9 @@ struct TabletTables {
 }  // namespace
 
 bool TabletContainer::LoadTables(std::string_view settingsPath) {
+  // Read once for the world, as the play scene is built again at every stage start.
   auto tables =
-      ResourceLoader<TabletTables>::LoadResource(settingsPath, "the board has no tablet variant", IfMissing::Log);
+      TableCache::Of(world()).Load<TabletTables>(settingsPath, "the board has no tablet variant", IfMissing::Log);
   sprites.clear();
   size.clear();
   if (!tables) return false;
