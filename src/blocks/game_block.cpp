@@ -96,7 +96,9 @@ void GameBlock::SetTile(GameTile* cell) {
   if (!cell) return;
   tile = cell;
   BoardRevision::Changed();
-  ChangeSortingOrder(false);
+  // The orders only decide what is drawn over what: a world that never draws leaves them as
+  // they are at every placing.
+  if (world().Draws()) ChangeSortingOrder(false);
   if (registered) {
     if (BlockManager* registry = BlockManager::GetInstance()) registry->NoteBlockPlaced(*this);
   }
@@ -118,7 +120,7 @@ void GameBlock::ApplySprite(int level) {
   StageRules* stage = StageRules::GetInstance();
   if (!(stage && stage->IsTutorialActive())) {
     if (blockRenderer) blockRenderer->sortingOrder = static_cast<int>(property.depth);
-    if (Tile()) ChangeSortingOrder(false);
+    if (Tile() && world().Draws()) ChangeSortingOrder(false);
   }
   if (tintBlock) tintBlock->sprite = sprite;
   RememberShown(key);

@@ -8,6 +8,7 @@
 #include "engine/core/world.h"
 #include "engine/platform/random.h"
 #include "engine/resources/resources.h"
+#include "scenes/designed_stages.h"
 #include "scenes/game_scene.h"
 #include "scenes/scene_registry.h"
 #include "turn/auto_play.h"
@@ -73,12 +74,13 @@ TEST(AutoStageRun, TheSameSeedPlaysTheSameStage) {
   EXPECT_EQ(lines[0], lines[1]);
 }
 
-// A world that never draws leaves out what only the eye sees: the play (its moves, score and
-// frames) is the same, on a plain board, one whose moves make specials, and one of sub-maps.
+// A world that never draws leaves out what only the eye sees (previews, what is drawn over
+// what, particles, flights along their curves): the play of every designed stage (its moves,
+// score and frames) is the same.
 TEST(AutoStageRun, AWorldThatNeverDrawsPlaysTheSameStages) {
   const std::filesystem::path previous = engine::Resources::Root();
   engine::Resources::SetRoot(LUMORA_SOURCE_DIR "/assets");
-  for (const int stage : {1, 4, 12}) {
+  for (const int stage : testing::DesignedStages()) {
     SCOPED_TRACE(stage);
     std::string lines[2];
     for (const bool draws : {true, false}) {
