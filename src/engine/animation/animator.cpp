@@ -32,7 +32,7 @@ void Animator::Awake() {
 void Animator::OnEnable() {
   if (registration_) return;
   registration_ = Handle<Animator>(this);
-  world().GetSystem<AnimatorSystem>().Add(registration_);
+  world().GetSystem<AnimatorSystem>().Add(*this);
 }
 
 void Animator::OnDisable() {
@@ -76,7 +76,7 @@ void Animator::Reset() {
 // --- Parameters --------------------------------------------------------------------------
 
 Animator::Value* Animator::FindValue(std::string_view name, AnimatorParameterType type, const char* caller) {
-  resting_ = false;  // a transition may hold now
+  Wake();  // a transition may hold now
   return const_cast<Value*>(std::as_const(*this).FindValue(name, type, caller));
 }
 
@@ -139,8 +139,8 @@ void Animator::Play(std::string_view state, float normalisedTime) {
     Log::Warning("Animator::Play on '" + gameObject().Name() + "': no state '" + std::string(state) + "'; ignored");
     return;
   }
+  Wake();
   pendingPlay_ = PendingPlay{index, std::max(0.f, normalisedTime) * graph_->State(index).length};
-  resting_ = false;
 }
 
 const std::string& Animator::CurrentStateName() const {
@@ -150,7 +150,7 @@ const std::string& Animator::CurrentStateName() const {
 float Animator::NormalisedTime() const {
   if (!graph_ || state_ < 0) return 0.f;
   const float length = graph_->State(state_).length;
-  return length > 0.f ? static_cast<float>(time_ / length) : 1.f;
+  return length > 0.f ? static_cast<float>(RestedTime() / length) : 1.f;
 }
 
 AnimatorStateInfo Animator::Info() const {
@@ -159,7 +159,30 @@ AnimatorStateInfo Animator::Info() const {
 }
 
 double Animator::Rate() const {
-  return std::max(0.0, static_cast<double>(speed) * graph_->State(state_).speed);
+  return std::max(0.0, static_cast<double>(speed_) * graph_->State(state_).speed);
+}
+
+void Animator::SetSpeed(float speed) {
+  Wake();  // the frames slept through count at the speed they had
+  speed_ = speed;
+}
+
+double Animator::RestedTime() const {
+  if (!resting_ || !system_) return time_;
+  const std::vector<float>& deltas = system_->restDeltas_;
+  std::size_t end = deltas.size();
+  // A walk under way that has not reached this one yet has not given it this frame's step.
+  if (system_->walking_ && listIndex_ >= system_->cursor_ && end > 0) --end;
+  double time = time_;
+  const double rate = Rate();
+  for (std::size_t k = restFrom_; k < end; ++k) time += deltas[k] * rate;
+  return time;
+}
+
+void Animator::Wake() {
+  if (!resting_) return;
+  time_ = RestedTime();
+  resting_ = false;
 }
 
 template <class Hook>
@@ -175,10 +198,6 @@ bool Animator::NotifyBehaviours(Hook hook) {
 }
 
 void Animator::Step(float deltaTime, bool mayRest) {
-  if (resting_ && mayRest) {
-    time_ += deltaTime * Rate();  // as an advance would count it, with the speed of this frame
-    return;
-  }
   retiredBehaviours_.clear();
   retiredGraphs_.clear();
   if (!graph_ || state_ < 0) return;
@@ -200,7 +219,9 @@ void Animator::Step(float deltaTime, bool mayRest) {
   }
   if (WasReset(generation)) return;
   TakeTransitions(advanced);
-  if (!WasReset(generation)) resting_ = mayRest && CanRest();
+  if (WasReset(generation) || !mayRest || !CanRest()) return;
+  resting_ = true;
+  restFrom_ = system_ ? system_->restDeltas_.size() : 0;  // from the next frame on
 }
 
 bool Animator::CanRest() const {

@@ -28,6 +28,8 @@
 
 namespace engine {
 
+class AnimatorSystem;
+
 class Animator : public Component {
  public:
   // The controller is looked up by name among those registered with the AnimatorSystem.
@@ -59,7 +61,9 @@ class Animator : public Component {
   // Seconds in the state over its length; keeps growing past 1 (one per loop).
   float NormalisedTime() const;
 
-  float speed = 1.f;  // multiplies every state's own speed
+  // Multiplies every state's own speed.
+  float Speed() const { return speed_; }
+  void SetSpeed(float speed);
 
   void Awake() override;
   void OnEnable() override;
@@ -78,6 +82,10 @@ class Animator : public Component {
   void Step(float deltaTime, bool mayRest);
   // Nothing but the time can change until a parameter is set, a state is played or it is reset.
   bool CanRest() const;
+  // The state's time with the frames slept through at rest counted in, each as its step would.
+  double RestedTime() const;
+  // Ends a rest, its time brought up to now.
+  void Wake();
   // Points the animator at the controller named `controllerName_` and starts over in it.
   void BindController();
   void Reset();
@@ -108,16 +116,20 @@ class Animator : public Component {
   // Controllers replaced since the last step began: a step under way may still read them.
   std::vector<std::shared_ptr<const AnimatorGraph>> retiredGraphs_;
   int state_ = -1;
-  double time_ = 0.0;     // seconds into the current state
-  bool entered_ = false;  // the current state's entry has run
-  bool resting_ = false;  // see CanRest: a step only adds the frame's time
+  double time_ = 0.0;         // seconds into the current state
+  bool entered_ = false;      // the current state's entry has run
+  bool resting_ = false;      // see CanRest: the system's walk passes it over
+  std::size_t restFrom_ = 0;  // the first frame of the system's record the rest has not counted
   struct PendingPlay {
     int state = 0;
     double time = 0.0;
   };
   std::optional<PendingPlay> pendingPlay_;
   std::uint32_t generation_ = 0;
-  Handle<Animator> registration_;  // empty when the system does not (or no longer) hold this one
+  Handle<Animator> registration_;     // empty when the system does not (or no longer) hold this one
+  AnimatorSystem* system_ = nullptr;  // set with the registration
+  std::size_t listIndex_ = 0;         // the place in the system's list
+  float speed_ = 1.f;
 };
 
 }  // namespace engine

@@ -553,11 +553,7 @@ void PrintTo(const RestCase& c, std::ostream* os) {
 
 class AnimatorRest : public ::testing::TestWithParam<RestCase> {};
 
-std::vector<std::string> PlayRestScript(const RestCase& c, bool restingAllowed) {
-  std::vector<std::string> seen;
-  World world;
-  auto& system = world.GetSystem<AnimatorSystem>();
-  system.SetRestingAllowed(restingAllowed);
+void RegisterRestingControllers(AnimatorSystem& system) {
   system.RegisterController({.name = "Other", .states = {{.name = "Elsewhere", .loop = true}}});
   system.RegisterController(
       {.name = "Resting",
@@ -579,6 +575,20 @@ std::vector<std::string> PlayRestScript(const RestCase& c, bool restingAllowed) 
                         .exitTime = 0.6f},
                        {.from = "Idle", .to = "Hot", .conditions = {AnimatorCondition::Greater("Heat", 0.5f)}},
                        {.from = "Hot", .to = "Idle", .conditions = {AnimatorCondition::Less("HP", 2)}}}});
+}
+
+std::string Moment(int frame, const Animator& animator) {
+  char time[32];
+  std::snprintf(time, sizeof time, "%a", static_cast<double>(animator.NormalisedTime()));  // every bit
+  return std::to_string(frame) + " " + animator.CurrentStateName() + " " + time;
+}
+
+std::vector<std::string> PlayRestScript(const RestCase& c, bool restingAllowed) {
+  std::vector<std::string> seen;
+  World world;
+  auto& system = world.GetSystem<AnimatorSystem>();
+  system.SetRestingAllowed(restingAllowed);
+  RegisterRestingControllers(system);
   GameObject& object = world.CreateObject("animated");
   auto& probe = object.AddComponent<EventProbe>();
   probe.onEvent = [&](const AnimationEvent& e) { seen.push_back(e.functionName); };
@@ -586,11 +596,53 @@ std::vector<std::string> PlayRestScript(const RestCase& c, bool restingAllowed) 
   for (int frame = 1; frame <= 60; ++frame) {
     c.act(frame, object, animator);
     world.Step(0.05f);
-    char time[32];
-    std::snprintf(time, sizeof time, "%a", static_cast<double>(animator.NormalisedTime()));  // every bit
-    seen.push_back(std::to_string(frame) + " " + animator.CurrentStateName() + " " + time);
+    seen.push_back(Moment(frame, animator));
   }
   return seen;
+}
+
+// Woken from inside the walk by the events of animators before and after it, on frames of changing
+// length, over a rest longer than the record of frames the system keeps.
+std::vector<std::string> PlayRestWokenInPass(bool restingAllowed) {
+  std::vector<std::string> seen;
+  World world;
+  auto& system = world.GetSystem<AnimatorSystem>();
+  system.SetRestingAllowed(restingAllowed);
+  RegisterRestingControllers(system);
+  system.RegisterController(
+      {.name = "Pulse", .states = {{.name = "Beat", .length = 0.3f, .loop = true, .events = {At(0.1f, "beat")}}}});
+  int frame = 0;
+  Animator* rester = nullptr;
+  const auto pulse = [&](const char* name, auto wake) {
+    GameObject& o = world.CreateObject(name);
+    o.AddComponent<EventProbe>().onEvent = [&, wake](const AnimationEvent&) { wake(frame, *rester); };
+    o.AddComponent<Animator>("Pulse");
+  };
+  pulse("before", [](int f, Animator& a) {
+    if ((f > 40 && f <= 52) || (f > 1300 && f <= 1312)) a.SetTrigger("Go");
+    if (f > 700 && f < 710) a.SetSpeed(0.5f);
+  });
+  GameObject& object = world.CreateObject("animated");
+  rester = &object.AddComponent<Animator>("Resting");
+  pulse("after", [](int f, Animator& a) {
+    if ((f > 90 && f <= 102) || (f > 1200 && f <= 1212)) a.SetTrigger("Go");
+    if (f > 1500 && f <= 1512) a.SetBool("Lit", true);
+  });
+  for (frame = 1; frame <= 1600; ++frame) {
+    world.Step(0.02f + 0.01f * static_cast<float>(frame % 5));
+    seen.push_back(Moment(frame, *rester));
+  }
+  return seen;
+}
+
+TEST(AnimatorRestInPass, ChangesNothingAnAnimatorSteppedInFullWouldShow) {
+  const std::vector<std::string> full = PlayRestWokenInPass(false);
+  const auto visits = [&](const char* state) {
+    return std::count_if(full.begin(), full.end(), [&](const std::string& m) { return m.find(state) != m.npos; });
+  };
+  ASSERT_GT(visits(" Busy "), 0);
+  ASSERT_GT(visits(" Wait "), 0);
+  EXPECT_EQ(PlayRestWokenInPass(true), full);
 }
 
 TEST_P(AnimatorRest, ChangesNothingAnAnimatorSteppedInFullWouldShow) {
@@ -625,9 +677,9 @@ INSTANTIATE_TEST_SUITE_P(
                                }},
                       RestCase{"the speed changed while resting",
                                [](int f, GameObject&, Animator& a) {
-                                 if (f == 6) a.speed = 0.5f;
-                                 if (f == 15) a.speed = 0.f;
-                                 if (f == 25) a.speed = 3.f;
+                                 if (f == 6) a.SetSpeed(0.5f);
+                                 if (f == 15) a.SetSpeed(0.f);
+                                 if (f == 25) a.SetSpeed(3.f);
                                  if (f == 30) a.SetTrigger("Go");
                                }},
                       RestCase{"a state played while resting",
