@@ -16,7 +16,7 @@ namespace engine {
 class BounceTween final : public Tween {
  public:
   BounceTween(TweenSystem& system, Transform& target, Vector3 rest, Vector3 offset, float outSeconds, float backSeconds,
-              TweenParams params)
+              TweenParams&& params)
       : Tween(system, target, std::move(params), Ease::OutQuad, outSeconds + backSeconds),
         target_(target),
         rest_(rest),
@@ -30,8 +30,11 @@ class BounceTween final : public Tween {
     const float along = at < out_ ? at / out_ : 1.f - (at - out_) / back_;
     target_.SetPosition(rest_ + offset_ * along);
   }
-  // The plain step's render: one pass, always forward.
-  void ShowPlain(double progress) { ShowAt(total_ * EasedProgress(0, progress)); }
+  // One frame of a plain bounce in the system's walk: the steps of StepPlain for a pass of one
+  // loop without a delay or callbacks but its completion, which a bounce's start (no start
+  // values to read) and its render (a position written, nothing called) let run on values held
+  // in registers. Thousands of landings a play step here.
+  void StepPlainBounce(double seconds);
 
  private:
   void RenderLoop(std::int64_t loop, double progress) override { ShowAt(total_ * EasedProgress(loop, progress)); }
@@ -43,5 +46,43 @@ class BounceTween final : public Tween {
   float back_;
   float total_;
 };
+
+inline void BounceTween::StepPlainBounce(double seconds) {
+  stepped_ = true;
+  const double position = elapsed_ += seconds;
+  if (IsTargetGone()) {
+    End(true);
+    return;
+  }
+  if (position < -kTimeSlack && !started_) return;
+  started_ = true;
+  const double duration = duration_;
+  double inner = position > 0.0 ? position : 0.0;
+  if (inner >= duration - kTimeSlack) inner = duration;
+  if (inner != lastInner_) {
+    lastInner_ = inner;
+    const double q = inner / duration;
+    ShowAt(total_ * EaseValue(ease_, static_cast<float>(q >= 1.0 ? 1.0 : q), &params_.easeCurve));
+    if (inner < duration) {
+      completeFired_ = false;
+      return;  // not at its end, and its time only grows: nothing more this frame
+    }
+    if (!completeFired_) {
+      completeFired_ = true;
+      if (params_.onComplete) {
+        // The completion may kill this bounce, with completion asked for: that runs once the
+        // step has unwound, as for any tween.
+        ++stepDepth_;
+        params_.onComplete();
+        if (--stepDepth_ == 0 && completeKillPending_) {
+          completeKillPending_ = false;
+          Complete();
+          End(false);
+        }
+      }
+    }
+  }
+  if (!killed_ && lastInner_ >= duration_) End(false);
+}
 
 }  // namespace engine

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-Sequence::Sequence(TweenSystem& system, TweenTarget target, TweenParams params)
+Sequence::Sequence(TweenSystem& system, TweenTarget target, TweenParams&& params)
     : Tween(system, std::move(target), std::move(params), Ease::Linear, 0.f) {}
 
 Sequence::~Sequence() = default;

@@ -15,7 +15,7 @@ namespace engine {
 
 class Sequence final : public Tween {
  public:
-  Sequence(TweenSystem& system, TweenTarget target, TweenParams params);
+  Sequence(TweenSystem& system, TweenTarget target, TweenParams&& params);
   ~Sequence() override;
 
   // At the end of the timeline.

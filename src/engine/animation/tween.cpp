@@ -15,7 +15,7 @@ TweenTarget::TweenTarget(Transform& transform) : TweenTarget(TweenTargetId(&tran
 TweenTarget::TweenTarget(Component& component) : TweenTarget(TweenTargetId(&component), &component) {}
 TweenTarget::TweenTarget(const void* id_, Trackable* life_) : id(id_), life(life_), tracksLife(life_ != nullptr) {}
 
-Tween::Tween(TweenSystem& system, TweenTarget target, TweenParams params, Ease defaultEase, float duration)
+Tween::Tween(TweenSystem& system, TweenTarget target, TweenParams&& params, Ease defaultEase, float duration)
     : system_(&system),
       target_(std::move(target)),
       params_(std::move(params)),

@@ -74,7 +74,7 @@ class Tween : public Trackable {
   float Duration() const { return static_cast<float>(duration_); }
 
  protected:
-  Tween(TweenSystem& system, TweenTarget target, TweenParams params, Ease defaultEase, float duration);
+  Tween(TweenSystem& system, TweenTarget target, TweenParams&& params, Ease defaultEase, float duration);
 
   // Reads the start values, when the tween first leaves its delay.
   virtual void Startup() {}
@@ -104,6 +104,7 @@ class Tween : public Trackable {
  private:
   friend class TweenSystem;
   friend class Sequence;
+  friend class BounceTween;  // steps its plain self in the system's walk
 
   bool IsInfinite() const { return params_.loops < 0; }
   // Delay plus every loop; infinite for endless loops.

@@ -30,7 +30,7 @@ TweenSystem::~TweenSystem() = default;
 
 template <class V>
 TweenHandle TweenSystem::AddValue(TweenTarget target, std::function<V()> getter, std::function<void(V)> setter, V to,
-                                  float duration, TweenParams params) {
+                                  float duration, TweenParams&& params) {
   return Add(std::make_unique<ValueTween<V>>(*this, std::move(target), std::move(getter), std::move(setter), to,
                                              duration, std::move(params)));
 }
@@ -194,8 +194,7 @@ void TweenSystem::OnAnimate() {
       // A tween whose target is gone ends quietly in its own step, first thing.
       const double seconds = t->params_.unscaled ? time.unscaledDeltaTime : time.deltaTime;
       if (t->bounce_) {
-        auto& bounce = static_cast<BounceTween&>(*t);
-        bounce.StepPlain(seconds, [&bounce](std::int64_t, double progress) { bounce.ShowPlain(progress); });
+        static_cast<BounceTween*>(t)->StepPlainBounce(seconds);
       } else {
         t->Step(seconds);
       }

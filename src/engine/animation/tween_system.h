@@ -86,7 +86,7 @@ class TweenSystem : public WorldSystem {
 
   template <class V>
   TweenHandle AddValue(TweenTarget target, std::function<V()> getter, std::function<void(V)> setter, V to,
-                       float duration, TweenParams params);
+                       float duration, TweenParams&& params);
   TweenHandle Add(std::unique_ptr<Tween> tween);
   // Hands a top-level tween over to a sequence.
   std::unique_ptr<Tween> Adopt(Tween& tween);

@@ -16,7 +16,7 @@ class ValueTween final : public Tween {
  public:
   // `duration` is a speed in units per second when the params say speedBased.
   ValueTween(TweenSystem& system, TweenTarget target, std::function<T()> getter, std::function<void(T)> setter, T to,
-             float duration, TweenParams params)
+             float duration, TweenParams&& params)
       : Tween(system, std::move(target), std::move(params), Ease::OutQuad, duration),
         getter_(std::move(getter)),
         setter_(std::move(setter)),
