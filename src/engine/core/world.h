@@ -128,20 +128,10 @@ class World {
   template <class S>
   S& GetSystem() {
     const std::size_t type = SystemTypeId<S>();
-    if (type < systemSlots_.size() && systemSlots_[type] != kNoSystem) {
+    if (type < systemSlots_.size() && systemSlots_[type] != kNoSystem) [[likely]] {
       return static_cast<S&>(*systems_[systemSlots_[type]]);
     }
-    systems_.push_back(std::make_unique<S>());
-    if (type >= systemSlots_.size()) systemSlots_.resize(type + 1, kNoSystem);
-    systemSlots_[type] = systems_.size() - 1;
-    WorldSystem* system = systems_.back().get();
-    // Each phase calls only the systems that have work in it: most systems are tables and
-    // libraries with none. A hook a class does not declare names the base's, which does nothing.
-    using Hook = void (WorldSystem::*)();
-    if constexpr (!std::is_same_v<decltype(&S::OnInput), Hook>) inputSystems_.push_back(system);
-    if constexpr (!std::is_same_v<decltype(&S::OnAnimate), Hook>) animateSystems_.push_back(system);
-    if constexpr (!std::is_same_v<decltype(&S::OnRender), Hook>) renderSystems_.push_back(system);
-    return static_cast<S&>(*system);
+    return AddSystem<S>(type);
   }
   template <class S>
   S* FindSystem() {
@@ -256,6 +246,22 @@ class World {
     return id;
   }
   std::vector<std::size_t> systemSlots_;
+  // Makes the system of a type on its first use in this world; out of line, so that the look-up
+  // of GetSystem stays a few loads wherever it is inlined.
+  template <class S>
+  [[gnu::noinline]] S& AddSystem(std::size_t type) {
+    systems_.push_back(std::make_unique<S>());
+    if (type >= systemSlots_.size()) systemSlots_.resize(type + 1, kNoSystem);
+    systemSlots_[type] = systems_.size() - 1;
+    WorldSystem* system = systems_.back().get();
+    // Each phase calls only the systems that have work in it: most systems are tables and
+    // libraries with none. A hook a class does not declare names the base's, which does nothing.
+    using Hook = void (WorldSystem::*)();
+    if constexpr (!std::is_same_v<decltype(&S::OnInput), Hook>) inputSystems_.push_back(system);
+    if constexpr (!std::is_same_v<decltype(&S::OnAnimate), Hook>) animateSystems_.push_back(system);
+    if constexpr (!std::is_same_v<decltype(&S::OnRender), Hook>) renderSystems_.push_back(system);
+    return static_cast<S&>(*system);
+  }
   std::size_t objectCount_ = 0;
   bool quitRequested_ = false;
   bool draws_ = true;

@@ -66,9 +66,17 @@ float Canvas::ScaleFactor() const {
 }
 
 float Canvas::OwnScaleFactor() const {
+  return OwnScaleFactor(ScreenSize());
+}
+
+float Canvas::OwnScaleFactor(Vector2 screen) const {
   const CanvasScaler* scaler = gameObject().GetComponent<CanvasScaler>();
   if (!scaler || !scaler->Enabled()) return 1.f;
-  return scaler->ScaleFactorFor({static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())});
+  return scaler->ScaleFactorFor(screen);
+}
+
+Vector2 Canvas::ScreenSize() {
+  return {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
 }
 
 Rect Canvas::PixelRect() const {
@@ -77,7 +85,8 @@ Rect Canvas::PixelRect() const {
 
 Rect Canvas::OwnPixelRect() const {
   if (Camera* camera = OwnEventCameraOrNull()) return camera->PixelRect();
-  return {0.f, 0.f, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+  const Vector2 screen = ScreenSize();
+  return {0.f, 0.f, screen.x, screen.y};
 }
 
 Vector2 Canvas::CanvasSize() const {
@@ -105,11 +114,14 @@ float Canvas::WorldScale() const {
 }
 
 float Canvas::OwnWorldScale() const {
-  float scale = OwnScaleFactor();
-  const Rect pixels = OwnPixelRect();
-  if (Camera* camera = OwnEventCameraOrNull(); camera && pixels.height > 0.f) {
-    scale *= 2.f * camera->orthographicSize / pixels.height;
-  }
+  const Vector2 screen = ScreenSize();
+  Camera* camera = OwnEventCameraOrNull();
+  return OwnWorldScale(screen, camera ? camera->PixelRect() : Rect{0.f, 0.f, screen.x, screen.y}, camera);
+}
+
+float Canvas::OwnWorldScale(Vector2 screen, const Rect& pixels, const Camera* camera) const {
+  float scale = OwnScaleFactor(screen);
+  if (camera && pixels.height > 0.f) scale *= 2.f * camera->orthographicSize / pixels.height;
   return scale;
 }
 
@@ -130,8 +142,11 @@ void Canvas::PlaceRoot(RectTransform& rect) {
 
 void Canvas::RefreshIfChanged() {
   if (!IsRootCanvas()) return;
+  // Every frame: the screen, the camera and its viewport are each read once.
   Camera* camera = OwnEventCameraOrNull();
-  const bool same = OwnPixelRect() == placedPixelRect_ && OwnWorldScale() == placedScale_ &&
+  const Vector2 screen = ScreenSize();
+  const Rect pixels = camera ? camera->PixelRect() : Rect{0.f, 0.f, screen.x, screen.y};
+  const bool same = pixels == placedPixelRect_ && OwnWorldScale(screen, pixels, camera) == placedScale_ &&
                     (camera ? camera->transform().Position() : Vector3{}) == placedCameraPosition_ &&
                     (camera ? camera->orthographicSize : 0.f) == placedOrthographicSize_;
   if (!same) {

@@ -76,6 +76,10 @@ class Canvas : public Component {
   float OwnScaleFactor() const;
   Rect OwnPixelRect() const;
   float OwnWorldScale() const;
+  // The same from values the caller has read already: the screen size, the pixel rect and the camera.
+  float OwnScaleFactor(Vector2 screen) const;
+  float OwnWorldScale(Vector2 screen, const Rect& pixels, const Camera* camera) const;
+  static Vector2 ScreenSize();
   void RefreshIfChanged();
   // True when it laid out any branch.
   static bool LayOutMovedBranches(Transform& transform);
