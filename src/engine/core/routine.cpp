@@ -34,12 +34,17 @@ bool Routine::await_suspend(Handle awaiting) {
 namespace {
 WaitState& Begin(Routine::Handle h, WaitKind kind) {
   auto& promise = h.promise();
-  promise.wait = WaitState{};
-  promise.wait.kind = kind;
-  promise.wait.frame = promise.scheduler->frame;
-  promise.wait.fixedStep = promise.scheduler->fixedStep;
+  // Field by field: a wait begins only in a running routine, whose resume has let go of the
+  // condition of its last wait.
+  WaitState& wait = promise.wait;
+  wait.kind = kind;
+  wait.until = 0.0;
+  wait.frame = promise.scheduler->frame;
+  wait.fixedStep = promise.scheduler->fixedStep;
+  if (wait.predicate) wait.predicate = nullptr;
+  wait.routine = {};
   promise.scheduler->NoteWaitBegun(kind);
-  return promise.wait;
+  return wait;
 }
 }  // namespace
 
@@ -156,7 +161,11 @@ bool Scheduler::AddWaiter(RoutineHandle routine, RoutineHandle waiter) {
 void Scheduler::Resume(Task& task) {
   RoutineHandle self = task.self;
   task.running = true;
-  task.handle.promise().wait = WaitState{};
+  // Nothing reads the wait of a running routine; every wait it begins sets each field. The
+  // condition it waited on goes now, as it always has.
+  WaitState& wait = task.handle.promise().wait;
+  wait.kind = WaitKind::None;
+  if (wait.predicate) wait.predicate = nullptr;
   task.handle.resume();
   // The resume may have started other routines and grown slots_: look the task up again.
   Task* again = Find(self);
