@@ -124,7 +124,7 @@ RoutineHandle Scheduler::Allocate(Routine::Handle h, Component* owner) {
   task.self = RoutineHandle{index, slot.generation};
   h.promise().scheduler = this;
   h.promise().self = task.self;
-  order_.push_back(task.self);
+  order_.push_back(Listed{task.self});
   ++live_;
   return task.self;
 }
@@ -290,34 +290,53 @@ template <class Ready>
 void Scheduler::ResumeWhere(Ready ready) {
   const std::size_t count = order_.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Task* task = Find(order_[i]);
+    if (order_[i].wakeAt != kAwake) continue;
+    Task* task = Find(order_[i].routine);
     if (!task || task->running || task->stopRequested) continue;
     if (ready(task->handle.promise().wait)) Resume(*task);
   }
+  CompactOrder();
+}
+
+void Scheduler::CompactOrder() {
   // Every routine started is listed once and stays listed until it has ended: a list as long as
   // the count of live routines names no ended one, and most passes end none.
   if (order_.size() == live_) return;
-  std::erase_if(order_, [this](RoutineHandle h) { return !IsRunning(h); });
+  std::erase_if(order_, [this](const Listed& l) { return !IsRunning(l.routine); });
 }
 
 void Scheduler::ResumeFrame() {
-  ResumeWhere([this](WaitState& wait) {
-    if (wait.frame >= frame) return false;  // never in the frame the wait began
-    switch (wait.kind) {
-      case WaitKind::NextFrame:
-        return true;
-      case WaitKind::Seconds:
-        return time + kTimeSlack >= wait.until;
-      case WaitKind::SecondsRealtime:
-        return unscaledTime + kTimeSlack >= wait.until;
-      case WaitKind::Until:
-        return wait.predicate && wait.predicate();
-      case WaitKind::While:
-        return !wait.predicate || !wait.predicate();
-      default:
-        return false;
+  const std::size_t count = order_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (time + kTimeSlack < order_[i].wakeAt) continue;  // asleep: its wait for seconds is not over
+    Task* task = Find(order_[i].routine);
+    if (!task || task->running || task->stopRequested) continue;
+    const WaitState& wait = task->handle.promise().wait;
+    const bool over = [&] {
+      if (wait.frame >= frame) return false;  // never in the frame the wait began
+      switch (wait.kind) {
+        case WaitKind::NextFrame:
+          return true;
+        case WaitKind::Seconds:
+          return time + kTimeSlack >= wait.until;
+        case WaitKind::SecondsRealtime:
+          return unscaledTime + kTimeSlack >= wait.until;
+        case WaitKind::Until:
+          return wait.predicate && wait.predicate();
+        case WaitKind::While:
+          return !wait.predicate || !wait.predicate();
+        default:
+          return false;
+      }
+    }();
+    if (!over) {
+      if (wait.kind == WaitKind::Seconds) order_[i].wakeAt = wait.until;
+      continue;
     }
-  });
+    order_[i].wakeAt = kAwake;  // before the resume, which may grow the list
+    Resume(*task);
+  }
+  CompactOrder();
 }
 
 void Scheduler::ResumeFixedStep() {

@@ -15,6 +15,7 @@
 #include <coroutine>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -225,12 +226,24 @@ class Scheduler {
   void StopTask(Task& task);
   template <class Match>
   void StopWhere(Match match);
+  // Resumes, in start order, the routines listed before the pass whose wait `ready` says is over;
+  // those asleep in a wait for seconds are never ready for a fixed step or the end of a frame.
   template <class Ready>
   void ResumeWhere(Ready ready);
+  // Drops the routines that have ended from the start order.
+  void CompactOrder();
 
   std::vector<Slot> slots_;
   std::vector<std::uint32_t> freeSlots_;
-  std::vector<RoutineHandle> order_;  // start order, compacted after each pass
+  // A routine in the start order, with the time its wait for seconds ends once a frame's pass has
+  // seen it waiting: until then passes go by it without looking it up. Only a frame's pass resumes
+  // such a wait, and it clears the time first.
+  struct Listed {
+    RoutineHandle routine;
+    double wakeAt = kAwake;
+  };
+  static constexpr double kAwake = -std::numeric_limits<double>::infinity();
+  std::vector<Listed> order_;  // start order, compacted after each pass
   std::size_t live_ = 0;
   // At least the number of routines waiting for a fixed step or the end of the frame: most frames
   // have none, and their passes need not visit every routine. Raised as such a wait begins, and

@@ -527,3 +527,79 @@ TEST_F(RoutineTest, InvokeRunsOnceAfterTheDelayAndCancelDropsIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// Routines that wait for seconds, frames or the end of a frame, each logging "name@frame" to one
+// shared trace as it goes on.
+class Sleeper : public Component {
+ public:
+  std::vector<std::string>* trace = nullptr;
+  Routine Sleep(std::string name, std::vector<float> waits, bool thenEndOfFrame = false) {
+    for (float s : waits) {
+      co_await WaitForSeconds{s};
+      trace->push_back(name + "@" + std::to_string(Time::FrameCount()));
+    }
+    if (!thenEndOfFrame) co_return;
+    co_await WaitForEndOfFrame{};
+    trace->push_back(name + "-eof@" + std::to_string(Time::FrameCount()));
+  }
+  Routine Tick(std::string name, int frames) {
+    for (int i = 0; i < frames; ++i) {
+      co_await NextFrame{};
+      trace->push_back(name + "@" + std::to_string(Time::FrameCount()));
+    }
+  }
+};
+
+}  // namespace
+
+TEST(RoutinePasses, WaitsForSecondsGoOnInStartOrderAmongOtherWaits) {
+  struct Case {
+    const char* name;
+    // Called before each frame from 2 to 6 (frame 1 has run, 0.1 s a frame from then on).
+    std::function<void(int frame, Sleeper&, std::vector<RoutineHandle>&)> act;
+    std::vector<std::string> expected;
+  };
+  const std::vector<Case> cases{
+      {"a long sleeper before a ticker and a short one, then the end of the frame",
+       [](int f, Sleeper& s, std::vector<RoutineHandle>& r) {
+         if (f != 2) return;
+         r.push_back(s.StartCoroutine(s.Sleep("A", {0.35f, 0.1f})));
+         r.push_back(s.StartCoroutine(s.Tick("B", 5)));
+         r.push_back(s.StartCoroutine(s.Sleep("C", {0.1f, 0.25f}, true)));
+       },
+       {"B@2", "C@2", "B@3", "B@4", "A@5", "B@5", "C@5", "C-eof@5", "A@6", "B@6"}},
+      {"stopped asleep, and a later sleeper takes its place",
+       [](int f, Sleeper& s, std::vector<RoutineHandle>& r) {
+         if (f == 2) {
+           r.push_back(s.StartCoroutine(s.Sleep("A", {0.3f})));
+           r.push_back(s.StartCoroutine(s.Tick("B", 5)));
+         }
+         if (f == 3) {
+           s.StopCoroutine(r[0]);
+           r.push_back(s.StartCoroutine(s.Sleep("D", {0.1f, 0.1f})));
+         }
+       },
+       {"B@2", "B@3", "D@3", "B@4", "D@4", "B@5", "B@6"}},
+      {"a sleeper started by a routine as it goes on",
+       [](int f, Sleeper& s, std::vector<RoutineHandle>& r) {
+         if (f == 2) r.push_back(s.StartCoroutine(s.Tick("B", 5)));
+         if (f == 3) r.push_back(s.StartCoroutine(s.Sleep("E", {0.f, 0.2f}, true)));
+       },
+       {"B@2", "B@3", "E@3", "B@4", "B@5", "E@5", "E-eof@5", "B@6"}},
+  };
+  for (const Case& c : cases) {
+    World world;
+    Sleeper& s = world.CreateObject("sleeper").AddComponent<Sleeper>();
+    std::vector<std::string> trace;
+    s.trace = &trace;
+    std::vector<RoutineHandle> routines;
+    world.Step(0.f);
+    for (int frame = 2; frame <= 6; ++frame) {
+      c.act(frame, s, routines);
+      world.Step(0.1f);
+    }
+    EXPECT_EQ(trace, c.expected) << c.name;
+  }
+}
