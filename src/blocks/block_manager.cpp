@@ -70,6 +70,7 @@ void BlockManager::Clear() {
   ClearPopCondition();
   combines.clear();
   popList.clear();
+  popListAsSearched = false;
   // Each block's Clear takes it out of the list; the walk goes over a copy.
   const std::vector<GameBlock*> blocks = Blocks();
   clearing = true;

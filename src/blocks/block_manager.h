@@ -365,7 +365,13 @@ class BlockManager : public Singleton<BlockManager> {
   static SearchMemo::Cell MemoCell(const GameTile& cell, const WindowCellLook& look);
   // The memo's reads all give what they gave: the search would do what it did.
   bool MemoHolds(const TileManager& board, bool previews) const;
-  void RepeatMemo(bool byWindowList);
+  // The last search's marks and previews again, and its groups unless `groupsListed` (the list
+  // holds them as it left them).
+  void RepeatMemo(bool byWindowList, bool groupsListed);
+  // The groups' list is as the last search left it: nothing else added to it or emptied it.
+  bool popListAsSearched = false;
+  // Empties the groups' list into the spares.
+  void ForgetGroups();
   std::vector<std::vector<engine::Handle<GameBlock>>> spareGroups;
   // The registered blocks standing in the window, in list order, so that the search need not
   // walk every block of a board of many sub-maps. An entry whose block left the window, the

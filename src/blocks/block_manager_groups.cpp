@@ -125,12 +125,6 @@ bool BlockManager::StartsFromWindowIndex(const TileManager& board) {
 }
 
 GameBlock* BlockManager::BlastHintCheck() {
-  // The groups' lists go to the spares, emptied but with their capacity, for this run's groups.
-  for (auto& group : popList) {
-    group.clear();
-    spareGroups.push_back(std::move(group));
-  }
-  popList.clear();
   popBlocks.clear();
   touchBlock.Reset();
   // Only the window plays: a group in a sub-map the camera does not show is no group, and no
@@ -187,9 +181,14 @@ GameBlock* BlockManager::BlastHintCheck() {
       memo.lanesEpoch == GameTile::LanesEpoch() && memo.corner == corner) {
     searchMarked.clear();
     lastSearchRepeated = true;
-    RepeatMemo(byWindowList);
+    // The groups are the last search's still when nothing else has touched them since.
+    if (!popListAsSearched) ForgetGroups();
+    RepeatMemo(byWindowList, popListAsSearched);
+    popListAsSearched = true;
     return FirstGroupBlock();
   }
+  ForgetGroups();
+  popListAsSearched = true;
   if (byWindowList && !marksBeyondSearch && StartsFromWindowIndex(*board)) {
     TakeOffSearchMarks(searchMarked);
   } else {
@@ -217,7 +216,7 @@ GameBlock* BlockManager::BlastHintCheck() {
   lastSearchRepeated = board && MemoHolds(*board, previews);
   memo.revision = revision;
   if (lastSearchRepeated) {
-    RepeatMemo(byWindowList);
+    RepeatMemo(byWindowList, false);
     return FirstGroupBlock();
   }
   memo.valid = board != nullptr;
@@ -336,19 +335,29 @@ bool BlockManager::MemoHolds(const TileManager& board, bool previews) const {
   return true;
 }
 
-void BlockManager::RepeatMemo(bool byWindowList) {
+void BlockManager::RepeatMemo(bool byWindowList, bool groupsListed) {
   const SearchMemo& memo = searchMemo;
   for (GameBlock* b : memo.marked) {
     b->IsMatchMark = true;
     if (byWindowList) searchMarked.emplace_back(b);
   }
   for (const auto& [b, level] : memo.previews) b->ApplyPreview(level);
+  if (groupsListed) return;
   std::size_t from = 0;
   for (std::size_t end : memo.groupEnds) {
     AddGroup(memo.grouped.begin() + static_cast<std::ptrdiff_t>(from),
              memo.grouped.begin() + static_cast<std::ptrdiff_t>(end));
     from = end;
   }
+}
+
+void BlockManager::ForgetGroups() {
+  // The groups' lists go to the spares, emptied but with their capacity, for this run's groups.
+  for (auto& group : popList) {
+    group.clear();
+    spareGroups.push_back(std::move(group));
+  }
+  popList.clear();
 }
 
 void BlockManager::AddGroup(std::vector<GameBlock*>::const_iterator first,
@@ -448,7 +457,10 @@ bool BlockManager::NormalPopCheck(const std::vector<GameBlock*>& floodBlocks, bo
         return group.size() == floodBlocks.size() && std::equal(group.begin(), group.end(), floodBlocks.begin(),
                                                                 [](const auto& h, GameBlock* b) { return h == b; });
       });
-      if (!listed) popList.emplace_back(floodBlocks.begin(), floodBlocks.end());
+      if (!listed) {
+        popList.emplace_back(floodBlocks.begin(), floodBlocks.end());
+        popListAsSearched = false;
+      }
       return true;
     }
   }

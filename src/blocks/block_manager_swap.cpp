@@ -111,6 +111,7 @@ void BlockManager::MakePopList() {
     std::vector<GameBlock*> group;
     b->MakePopList(group, b->Color());
     std::vector<engine::Handle<GameBlock>>& kept = popList.emplace_back();
+    popListAsSearched = false;
     for (GameBlock* m : group) kept.emplace_back(m);
   }
 }
@@ -122,6 +123,7 @@ bool BlockManager::PopSwapMatch() {
   // Lengths left from an earlier match would win over this one's (the first record stays).
   for (GameBlock* b : Blocks()) b->ClearMatchCounts();
   popList.clear();
+  popListAsSearched = false;
   MarkLinesThrough(first, *this);
   MarkLinesThrough(second, *this);
   MakePopList();
@@ -210,6 +212,7 @@ void BlockManager::ChangeColorToMapSetting(const std::vector<CellPosition>& cell
     }
   }
   popList.clear();
+  popListAsSearched = false;
 }
 
 void BlockManager::RegisterBombBlock() {

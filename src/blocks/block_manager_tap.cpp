@@ -105,6 +105,7 @@ void BlockManager::Pop() {
   touchBlock.Reset();
   popBlocks.clear();
   popList.clear();
+  popListAsSearched = false;
 }
 
 void BlockManager::AddCreateItem(const ItemInfo& info) {

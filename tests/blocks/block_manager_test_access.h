@@ -32,7 +32,10 @@ class BlockManagerTestAccess {
   }
   static ECombine LastCombine(const BlockManager& registry) { return registry.combine; }
   // Forgets the groups of the last search, so that only groups gathered next are listed.
-  static void ClearPopList(BlockManager& registry) { registry.popList.clear(); }
+  static void ClearPopList(BlockManager& registry) {
+    registry.popList.clear();
+    registry.popListAsSearched = false;
+  }
   // Whether the next group search takes the window's blocks from its list; forgetting the list
   // makes it walk every block again.
   static bool SearchesByWindowList(const BlockManager& registry, const TileManager& board) {
@@ -75,6 +78,19 @@ class BlockManagerTestAccess {
       if (b->IsMatchMark && std::find(memo.marked.begin(), memo.marked.end(), b) == memo.marked.end()) return false;
     }
     return true;
+  }
+  // The groups' list, when it counts as the last search's, holds that search's groups.
+  static bool GroupsAreTheSearchs(const BlockManager& registry) {
+    if (!registry.popListAsSearched) return true;
+    const auto& memo = registry.searchMemo;
+    std::vector<std::vector<GameBlock*>> groups;
+    std::size_t from = 0;
+    for (std::size_t end : memo.groupEnds) {
+      groups.emplace_back(memo.grouped.begin() + static_cast<std::ptrdiff_t>(from),
+                          memo.grouped.begin() + static_cast<std::ptrdiff_t>(end));
+      from = end;
+    }
+    return registry.PopList() == groups;
   }
 };
 

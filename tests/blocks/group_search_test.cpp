@@ -188,7 +188,8 @@ TEST(GroupSearch, ARepeatedSearchFindsWhatAPlainSearchFinds) {
 
 // The designed stages played to their end: after every frame at which the board's revision
 // says the next search may repeat the last one as it stands, everything that search read still
-// reads the same when compared afresh.
+// reads the same when compared afresh, and a groups' list kept as that search left it holds
+// its groups.
 TEST(GroupSearch, TheBoardsRevisionStandsOnlyWhileWhatTheSearchReadStandsThroughEveryDesignedStage) {
   for (const int stage : DesignedStages()) {
     SCOPED_TRACE(stage);
@@ -199,7 +200,10 @@ TEST(GroupSearch, TheBoardsRevisionStandsOnlyWhileWhatTheSearchReadStandsThrough
       const BlockManager* registry = BlockManager::GetInstance();
       if (!board || !registry || !BlockManagerTestAccess::RevisionRepeatsSearch(*registry, *board)) return;
       ++standing;
-      if (BlockManagerTestAccess::SearchReadsTheSame(*registry, *board)) return;
+      if (BlockManagerTestAccess::SearchReadsTheSame(*registry, *board) &&
+          BlockManagerTestAccess::GroupsAreTheSearchs(*registry)) {
+        return;
+      }
       if (++wrong <= 3) ADD_FAILURE() << "frame " << frame;
     });
     EXPECT_TRUE(result.ended);
