@@ -1,7 +1,8 @@
 #pragma once
 // The scene tables a world has read, kept for the world's life: the play scene is built again at
 // every stage start from tables that do not change while the game runs. A table is read and
-// checked again, with its log lines, only when its text is not the text read before.
+// checked again, with its log lines, only when its text is not the text read before; its file is
+// not read again at all while the file system says it is the file, unchanged, read last time.
 
 #include <map>
 #include <memory>
@@ -22,24 +23,36 @@ class TableCache : public engine::WorldSystem {
   // What ResourceLoader<T>::LoadResource gives for the same arguments.
   template <class T>
   std::optional<T> Load(std::string_view filename, std::string_view fallback, IfMissing ifMissing) {
-    std::optional<std::string> text = engine::Resources::LoadText(filename);
-    if (!text) return ResourceLoader<T>::LoadResource(filename, fallback, ifMissing);
     std::string key = std::string(typeid(T).name()) + '\n' + std::string(filename);
-    Entry& entry = entries_[std::move(key)];
-    if (!entry.text || *entry.text != *text) {
-      std::optional<T> record = ResourceLoader<T>::FromText(filename, *text, fallback);
-      entry.record = record ? std::make_shared<const T>(std::move(*record)) : nullptr;
-      entry.text = std::move(text);
+    const auto kept = entries_.find(key);
+    // A file that has not changed since it was read has the text read then.
+    if (kept == entries_.end() || !kept->second.text || !engine::Resources::Unchanged(kept->second.stamp)) {
+      engine::TextStamp stamp;
+      std::optional<std::string> text = engine::Resources::LoadText(filename, stamp);
+      if (!text) return ResourceLoader<T>::LoadResource(filename, fallback, ifMissing);
+      Entry& entry = entries_[std::move(key)];
+      if (!entry.text || *entry.text != *text) {
+        std::optional<T> record = ResourceLoader<T>::FromText(filename, *text, fallback);
+        entry.record = record ? std::make_shared<const T>(std::move(*record)) : nullptr;
+        entry.text = std::move(text);
+      }
+      entry.stamp = std::move(stamp);
+      return Copy<T>(entry);
     }
-    if (!entry.record) return std::nullopt;
-    return *static_cast<const T*>(entry.record.get());
+    return Copy<T>(kept->second);
   }
 
  private:
   struct Entry {
     std::optional<std::string> text;
+    engine::TextStamp stamp;             // of the file the text was last read from
     std::shared_ptr<const void> record;  // nullptr for a table that could not be used
   };
+  template <class T>
+  static std::optional<T> Copy(const Entry& entry) {
+    if (!entry.record) return std::nullopt;
+    return *static_cast<const T*>(entry.record.get());
+  }
   std::map<std::string, Entry, std::less<>> entries_;
 };
 

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -63,6 +66,31 @@ TEST(TableCache, ATableIsReadAgainOnlyWhenItsTextChanged) {
   assets.Write("settings/counted", R"({"value": 4})");
   EXPECT_EQ(TableCache::Of(other).Load<CountedTable>("settings/counted", "", IfMissing::Log)->value, 4);
   EXPECT_EQ(CountedTable::reads, 4) << "each world reads its own tables";
+}
+
+TEST(TableCache, ATableLongUnchangedIsStillReadAgainOnceItsFileChanges) {
+  testing::TempAssets assets;
+  engine::World world;
+  TableCache& cache = TableCache::Of(world);
+  const auto load = [&] { return cache.Load<CountedTable>("settings/counted", "nothing is counted", IfMissing::Log); };
+  const std::filesystem::path file = engine::Resources::Root() / "settings/counted.json";
+  const auto age = [&] {
+    std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+  };
+  CountedTable::reads = 0;
+  engine::LogCapture log;
+
+  // Each text is of the same length, written over the last in place.
+  for (int value = 1; value <= 3; ++value) {
+    assets.Write("settings/counted", R"({"value": )" + std::to_string(value) + "}");
+    age();
+    EXPECT_EQ(load()->value, value);
+    EXPECT_EQ(load()->value, value);
+  }
+  EXPECT_EQ(CountedTable::reads, 3);
+  std::filesystem::remove(file);
+  EXPECT_FALSE(load());
+  EXPECT_TRUE(log.Contains("settings/counted: missing; nothing is counted"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -42,9 +43,60 @@ std::optional<fs::path> InsideRoot(std::string_view path, std::string_view opera
   return RootPath() / relative;
 }
 
-std::optional<std::string> ReadFile(const fs::path& file) {
+// ReadBytes, and what fstat said of the open file (zeroed when it said nothing).
+std::optional<std::string> ReadAll(const fs::path& file, bool* opened, struct stat& info) {
+  if (opened) *opened = false;
+  info = {};
+  // Start-up reads hundreds of small files: plain reads, without a stream and its locale per file.
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  if (opened) *opened = true;
+  std::string text;
+  if (::fstat(fd, &info) != 0) info = {};
+  if (info.st_size > 0) text.reserve(static_cast<std::size_t>(info.st_size));
+  char buffer[16384];
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      const int problem = errno;
+      ::close(fd);
+      errno = problem;
+      return std::nullopt;
+    }
+    if (got == 0) break;
+    text.append(buffer, static_cast<std::size_t>(got));
+  }
+  ::close(fd);
+  return text;
+}
+
+std::int64_t Nanoseconds(const timespec& t) {
+  return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
+
+// A file's times come from a clock that moves in ticks of a few milliseconds: one modified less
+// than this long before it was read could change again and keep them.
+constexpr std::int64_t kSettleNanoseconds = 2'000'000'000;
+
+void Describe(const struct stat& info, TextStamp& stamp) {
+  stamp.device = static_cast<std::uint64_t>(info.st_dev);
+  stamp.inode = static_cast<std::uint64_t>(info.st_ino);
+  stamp.size = static_cast<std::uint64_t>(info.st_size);
+  stamp.modified = Nanoseconds(info.st_mtim);
+  stamp.changed = Nanoseconds(info.st_ctim);
+}
+
+std::optional<std::string> ReadFile(const fs::path& file, TextStamp* stamp = nullptr) {
   bool opened = false;
-  std::optional<std::string> text = Resources::ReadBytes(file, &opened);
+  struct stat info {};
+  std::optional<std::string> text = ReadAll(file, &opened, info);
+  if (text && stamp && info.st_ino != 0) {
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    Describe(info, *stamp);
+    stamp->settled = stamp->modified < Nanoseconds(now) - kSettleNanoseconds;
+  }
   if (!text && !opened) {
     Log::Error("Resources.LoadText: cannot open \"" + file.string() + "\" (" + std::strerror(errno) +
                "); treated as missing");
@@ -74,29 +126,8 @@ bool WriteAll(int fd, std::string_view text) {
 }  // namespace
 
 std::optional<std::string> Resources::ReadBytes(const fs::path& file, bool* opened) {
-  if (opened) *opened = false;
-  // Start-up reads hundreds of small files: plain reads, without a stream and its locale per file.
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  if (opened) *opened = true;
-  std::string text;
   struct stat info {};
-  if (::fstat(fd, &info) == 0 && info.st_size > 0) text.reserve(static_cast<std::size_t>(info.st_size));
-  char buffer[16384];
-  for (;;) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      const int problem = errno;
-      ::close(fd);
-      errno = problem;
-      return std::nullopt;
-    }
-    if (got == 0) break;
-    text.append(buffer, static_cast<std::size_t>(got));
-  }
-  ::close(fd);
-  return text;
+  return ReadAll(file, opened, info);
 }
 
 std::optional<std::string> Resources::ReadStart(const fs::path& file, std::size_t size) {
@@ -134,6 +165,33 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
     if (IsFile(candidate)) return ReadFile(candidate);
   }
   return std::nullopt;
+}
+
+std::optional<std::string> Resources::LoadText(std::string_view path, TextStamp& stamp) {
+  stamp = TextStamp{};
+  const auto base = InsideRoot(path, "LoadText");
+  if (!base) return std::nullopt;
+  stamp.root = RootPath().native();
+  for (const char* extension : {".json", ".txt", ""}) {
+    fs::path candidate = *base;
+    candidate += extension;
+    stamp.probes.push_back(candidate.native());
+    if (IsFile(candidate)) return ReadFile(candidate, &stamp);
+  }
+  return std::nullopt;
+}
+
+bool Resources::Unchanged(const TextStamp& stamp) {
+  if (!stamp.settled || stamp.probes.empty() || stamp.root != RootPath().native()) return false;
+  struct stat info {};
+  for (std::size_t i = 0; i + 1 < stamp.probes.size(); ++i) {
+    if (::stat(stamp.probes[i].c_str(), &info) == 0 && S_ISREG(info.st_mode)) return false;
+  }
+  if (::stat(stamp.probes.back().c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+  TextStamp now;
+  Describe(info, now);
+  return now.device == stamp.device && now.inode == stamp.inode && now.size == stamp.size &&
+         now.modified == stamp.modified && now.changed == stamp.changed;
 }
 
 bool Resources::WriteText(std::string_view path, std::string_view text) {

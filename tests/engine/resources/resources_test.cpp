@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <functional>
+
 #include "engine/core/log.h"
 #include "engine/temp_folder.h"
 
@@ -92,6 +96,55 @@ TEST_F(ResourcesTest, ListGivesSortedResourcePathsWithoutExtensions) {
   std::filesystem::create_directories(folder_.Path() / "MapData" / "sub");
   EXPECT_EQ(Resources::List("MapData"), (std::vector<std::string>{"MapData/0002", "MapData/0010", "MapData/readme"}));
   EXPECT_TRUE(Resources::List("Nowhere").empty());
+}
+
+// A file last written long ago, as shipped assets are.
+void Age(const std::filesystem::path& file) {
+  std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+}
+
+TEST_F(ResourcesTest, AStampStaysUnchangedOnlyWhileTheSameFileWouldBeReadWithTheSameText) {
+  struct Case {
+    const char* change;
+    std::function<void()> apply;
+    bool unchanged;
+  };
+  const std::filesystem::path read = "tables/kept.txt";
+  const Case cases[] = {
+      {"nothing", [] {}, true},
+      {"rewritten in place, same size", [&] { folder_.Write(read, "tExt"); }, false},
+      {"rewritten, its time put back",
+       [&] {
+         const auto time = std::filesystem::last_write_time(folder_.Path() / read);
+         folder_.Write(read, "tExt");
+         std::filesystem::last_write_time(folder_.Path() / read, time);
+       },
+       false},
+      {"replaced whole", [&] { ASSERT_TRUE(Resources::WriteText(read.string(), "text")); }, false},
+      {"a .json put in front", [&] { folder_.Write("tables/kept.json", "json"); }, false},
+      {"removed", [&] { std::filesystem::remove(folder_.Path() / read); }, false},
+      {"another assets folder", [] { Resources::SetRoot(std::filesystem::temp_directory_path()); }, false},
+  };
+  for (const Case& c : cases) {
+    Resources::SetRoot(folder_.Path());
+    std::filesystem::remove(folder_.Path() / "tables/kept.json");
+    folder_.Write(read, "text");
+    Age(folder_.Path() / read);
+    TextStamp stamp;
+    ASSERT_EQ(Resources::LoadText("tables/kept", stamp), "text");
+    c.apply();
+    EXPECT_EQ(Resources::Unchanged(stamp), c.unchanged) << c.change;
+  }
+}
+
+TEST_F(ResourcesTest, AFileWrittenJustBeforeItWasReadIsNeverTakenAsUnchanged) {
+  folder_.Write("fresh.json", "text");
+  TextStamp stamp;
+  ASSERT_EQ(Resources::LoadText("fresh", stamp), "text");
+  EXPECT_FALSE(Resources::Unchanged(stamp)) << "a write within the same tick would keep its times and size";
+  TextStamp missing;
+  EXPECT_FALSE(Resources::LoadText("none_such", missing));
+  EXPECT_FALSE(Resources::Unchanged(missing));
 }
 
 }  // namespace
