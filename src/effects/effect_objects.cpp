@@ -1,6 +1,8 @@
 #include "effects/effect_objects.h"
 
+#include <memory>
 #include <nlohmann/json.hpp>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -50,13 +52,27 @@ bool ReadRendererBase(JsonFields& f, RendererBase& out) {
   return true;
 }
 
-// A sprite by name, looked up when the object is built: a name the library lacks yet still
-// reaches the drawer, which shows its placeholder.
-engine::SpritePtr SpriteNamed(const std::string& name) {
-  if (name.empty()) return nullptr;
-  if (engine::SpritePtr sprite = engine::SpriteLibrary::Get(name)) return sprite;
-  return std::make_shared<engine::Sprite>(engine::Sprite{.name = name});
-}
+// A sprite by name, looked up each time an object is built: a name the library lacks yet still
+// reaches the drawer, which shows its placeholder. A sprite cannot be changed, so every copy of a
+// template shares one placeholder instead of making its own.
+class SpriteNamed {
+ public:
+  explicit SpriteNamed(std::string name) : name_(std::move(name)) {}
+  engine::SpritePtr operator()() const {
+    if (name_.empty()) return nullptr;
+    if (engine::SpritePtr sprite = engine::SpriteLibrary::Get(name_)) return sprite;
+    if (!placeholder_->sprite) placeholder_->sprite = std::make_shared<engine::Sprite>(engine::Sprite{.name = name_});
+    return placeholder_->sprite;
+  }
+
+ private:
+  struct Placeholder {
+    engine::SpritePtr sprite;
+  };
+  std::string name_;
+  // Shared by the copies of the template's step that builds with this sprite.
+  std::shared_ptr<Placeholder> placeholder_ = std::make_shared<Placeholder>();
+};
 
 bool ReadSprite(JsonFields& f, Step& out) {
   if (!f.OnlyKeys({"name", "color", "size", "flipX", "flipY", "layer", "order", "mask"})) return false;
@@ -71,10 +87,10 @@ bool ReadSprite(JsonFields& f, Step& out) {
   OptBool(f, "flipX", flipX);
   OptBool(f, "flipY", flipY);
   if (!ReadRendererBase(f, base)) return false;
-  out = [=](engine::GameObject& obj) {
+  out = [=, sprite = SpriteNamed(name)](engine::GameObject& obj) {
     auto& r = obj.AddComponent<engine::SpriteRenderer>();
     base.ApplyTo(r);
-    r.sprite = SpriteNamed(name);
+    r.sprite = sprite();
     r.color = color;
     r.size = size;
     r.flipX = flipX;
@@ -142,7 +158,7 @@ bool ReadParticles(JsonFields& f, Step& out) {
   const auto action = stop == "destroy"   ? engine::ParticleSystemStopAction::Destroy
                       : stop == "disable" ? engine::ParticleSystemStopAction::Disable
                                           : engine::ParticleSystemStopAction::None;
-  out = [=](engine::GameObject& obj) {
+  out = [=, named = SpriteNamed(sprite)](engine::GameObject& obj) {
     auto& s = obj.AddComponent<engine::ParticleSystem>();
     base.ApplyTo(s);
     s.duration = p.duration;
@@ -163,7 +179,7 @@ bool ReadParticles(JsonFields& f, Step& out) {
     s.bursts = bursts;
     s.simulationSpace = simulation;
     s.stopAction = action;
-    s.sprite = SpriteNamed(sprite);
+    s.sprite = named();
   };
   return true;
 }

@@ -1,5 +1,8 @@
 #include "foundation/dynamic_object_pool.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/core/excerpt.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -16,9 +19,18 @@ void DynamicObjectPool::SetTemplates(const PoolTemplateList& list) {
   _indexByName.clear();
   for (std::size_t i = 0; i < _objectPrefabs.size(); ++i) _indexByName.emplace(_objectPrefabs[i], static_cast<int>(i));
   engine::BoundedLog log(engine::LogLevel::Error, "DynamicObjectPool");
+  // A handful of parents hold every template's copies: each is searched for once, since a search
+  // walks the whole scene.
+  std::vector<std::pair<std::string_view, engine::GameObject*>> found;
   for (std::size_t i = 0; i < _objectPrefabs.size(); ++i) {
     const std::string& parentName = i < list._objectParents.size() ? list._objectParents[i] : std::string();
-    engine::GameObject* parent = parentName.empty() ? nullptr : world().FindObject(parentName);
+    engine::GameObject* parent = nullptr;
+    if (!parentName.empty()) {
+      auto known =
+          std::find_if(found.begin(), found.end(), [&](const auto& entry) { return entry.first == parentName; });
+      if (known == found.end()) known = found.insert(found.end(), {parentName, world().FindObject(parentName)});
+      parent = known->second;
+    }
     if (!parent) {
       log.Write("DynamicObjectPool: no object " + engine::QuotedExcerpt(parentName) + " to hold copies of " +
                 engine::QuotedExcerpt(_objectPrefabs[i]) + "; they go to the scene root");
