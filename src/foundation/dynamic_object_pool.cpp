@@ -12,17 +12,21 @@
 namespace game {
 
 void DynamicObjectPool::SetTemplates(const PoolTemplateList& list) {
-  _objectPrefabs = list._objectPrefabs;
-  _amountToBuffer = list._amountToBuffer;
-  _defaultBufferAmount = list._defaultBufferAmount;
+  SetTemplates(std::make_shared<const PoolTemplateList>(list));
+}
+
+void DynamicObjectPool::SetTemplates(std::shared_ptr<const PoolTemplateList> templates) {
+  _templates = templates ? std::move(templates) : std::make_shared<const PoolTemplateList>();
+  const PoolTemplateList& list = *_templates;
+  const std::vector<std::string>& prefabs = list._objectPrefabs;
   _objectParents.clear();
   _indexByName.clear();
-  for (std::size_t i = 0; i < _objectPrefabs.size(); ++i) _indexByName.emplace(_objectPrefabs[i], static_cast<int>(i));
+  for (std::size_t i = 0; i < prefabs.size(); ++i) _indexByName.emplace(prefabs[i], static_cast<int>(i));
   engine::BoundedLog log(engine::LogLevel::Error, "DynamicObjectPool");
   // A handful of parents hold every template's copies: each is searched for once, since a search
   // walks the whole scene.
   std::vector<std::pair<std::string_view, engine::GameObject*>> found;
-  for (std::size_t i = 0; i < _objectPrefabs.size(); ++i) {
+  for (std::size_t i = 0; i < prefabs.size(); ++i) {
     const std::string& parentName = i < list._objectParents.size() ? list._objectParents[i] : std::string();
     engine::GameObject* parent = nullptr;
     if (!parentName.empty()) {
@@ -33,25 +37,27 @@ void DynamicObjectPool::SetTemplates(const PoolTemplateList& list) {
     }
     if (!parent) {
       log.Write("DynamicObjectPool: no object " + engine::QuotedExcerpt(parentName) + " to hold copies of " +
-                engine::QuotedExcerpt(_objectPrefabs[i]) + "; they go to the scene root");
+                engine::QuotedExcerpt(prefabs[i]) + "; they go to the scene root");
     }
     _objectParents.emplace_back(parent);
   }
   // Requests and returns work before Init too; Init only adds the copies made in advance.
-  _pooledObjects.assign(_objectPrefabs.size(), {});
+  _pooledObjects.assign(prefabs.size(), {});
 }
 
 bool DynamicObjectPool::LoadTemplates(std::string_view settingsPath) {
-  const auto list =
-      TableCache::Of(world()).Load<PoolTemplateList>(settingsPath, "the pool knows no template", IfMissing::Log);
-  SetTemplates(list.value_or(PoolTemplateList{}));
-  return list.has_value();
+  std::shared_ptr<const PoolTemplateList> list =
+      TableCache::Of(world()).Share<PoolTemplateList>(settingsPath, "the pool knows no template", IfMissing::Log);
+  const bool found = list != nullptr;
+  SetTemplates(std::move(list));
+  return found;
 }
 
 void DynamicObjectPool::Init() {
-  _pooledObjects.assign(_objectPrefabs.size(), {});
-  for (std::size_t i = 0; i < _objectPrefabs.size(); ++i) {
-    const int copies = i < _amountToBuffer.size() ? _amountToBuffer[i] : _defaultBufferAmount;
+  const PoolTemplateList& list = *_templates;
+  _pooledObjects.assign(Prefabs().size(), {});
+  for (std::size_t i = 0; i < Prefabs().size(); ++i) {
+    const int copies = i < list._amountToBuffer.size() ? list._amountToBuffer[i] : list._defaultBufferAmount;
     for (int n = 0; n < copies; ++n) {
       engine::GameObject* copy = MakeCopy(i);
       if (!copy) break;  // an unknown template is logged once by the world, not once per copy
@@ -92,7 +98,7 @@ bool DynamicObjectPool::PoolObject(engine::GameObject* obj, bool onlyPooled) {
   // object therefore leaves only one live entry in the list.
   obj->Recycle();
   const auto i = static_cast<std::size_t>(index);
-  if (_pooledObjects.size() <= i) _pooledObjects.resize(_objectPrefabs.size());
+  if (_pooledObjects.size() <= i) _pooledObjects.resize(Prefabs().size());
   _pooledObjects[i].emplace_back(obj);
   return true;
 }
@@ -112,9 +118,10 @@ int DynamicObjectPool::IndexOf(std::string_view name) const {
 
 engine::GameObject* DynamicObjectPool::MakeCopy(std::size_t index) {
   engine::World& w = world();
-  engine::GameObject* copy = w.Instantiate(_objectPrefabs[index]);
+  const std::string& name = Prefabs()[index];
+  engine::GameObject* copy = w.Instantiate(name);
   if (!copy) return nullptr;
-  copy->SetName(_objectPrefabs[index]);
+  copy->SetName(name);
   if (engine::GameObject* parent = _objectParents[index].Get()) copy->transform().SetParent(&parent->transform(), true);
   copy->transform().SetLocalScale(engine::Vector3::One());
   return copy;

@@ -5,11 +5,12 @@
 // its former users hold reads as empty.
 
 #include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
-#include "engine/core/by_name.h"
 #include "engine/core/game_object.h"
 #include "engine/core/handle.h"
 #include "foundation/pool_template_list.h"
@@ -22,6 +23,8 @@ class DynamicObjectPool : public Singleton<DynamicObjectPool> {
   // Takes a scene's template list; parents are found by object name among the active objects.
   // A parent that is not there is logged and that template's copies go to the scene root.
   void SetTemplates(const PoolTemplateList& list);
+  // The same with a list that stays unchanged as long as the pool holds it.
+  void SetTemplates(std::shared_ptr<const PoolTemplateList> list);
   // Reads the template list from a settings resource ("settings/pool_GameScene"); false, with
   // a log line, when it is missing or unusable (the pool then knows no template).
   bool LoadTemplates(std::string_view settingsPath);
@@ -44,13 +47,14 @@ class DynamicObjectPool : public Singleton<DynamicObjectPool> {
   int IndexOf(std::string_view name) const;
   engine::GameObject* MakeCopy(std::size_t index);
 
-  std::vector<std::string> _objectPrefabs;
+  const std::vector<std::string>& Prefabs() const { return _templates->_objectPrefabs; }
+
+  // The scene's list as its settings give it, shared with the world's table cache.
+  std::shared_ptr<const PoolTemplateList> _templates = std::make_shared<const PoolTemplateList>();
   // Looked up by the name of every request and every return: a template's index by its name (the
-  // first of each name).
-  engine::ByName<int> _indexByName;
+  // first of each name), keyed by the names the list holds.
+  std::unordered_map<std::string_view, int> _indexByName;
   std::vector<engine::Handle<engine::GameObject>> _objectParents;
-  std::vector<int> _amountToBuffer;
-  int _defaultBufferAmount = 3;
   std::vector<std::deque<engine::Handle<engine::GameObject>>> _pooledObjects;
 };
 

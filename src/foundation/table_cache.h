@@ -23,23 +23,34 @@ class TableCache : public engine::WorldSystem {
   // What ResourceLoader<T>::LoadResource gives for the same arguments.
   template <class T>
   std::optional<T> Load(std::string_view filename, std::string_view fallback, IfMissing ifMissing) {
+    const std::shared_ptr<const T> record = Share<T>(filename, fallback, ifMissing);
+    if (!record) return std::nullopt;
+    return *record;
+  }
+  // The same, as the kept record itself (nullptr where Load gives nothing), for a reader that only
+  // reads it: no copy of the table is made.
+  template <class T>
+  std::shared_ptr<const T> Share(std::string_view filename, std::string_view fallback, IfMissing ifMissing) {
     std::string key = std::string(typeid(T).name()) + '\n' + std::string(filename);
     const auto kept = entries_.find(key);
     // A file that has not changed since it was read has the text read then.
-    if (kept == entries_.end() || !kept->second.text || !engine::Resources::Unchanged(kept->second.stamp)) {
-      engine::TextStamp stamp;
-      std::optional<std::string> text = engine::Resources::LoadText(filename, stamp);
-      if (!text) return ResourceLoader<T>::LoadResource(filename, fallback, ifMissing);
-      Entry& entry = entries_[std::move(key)];
-      if (!entry.text || *entry.text != *text) {
-        std::optional<T> record = ResourceLoader<T>::FromText(filename, *text, fallback);
-        entry.record = record ? std::make_shared<const T>(std::move(*record)) : nullptr;
-        entry.text = std::move(text);
-      }
-      entry.stamp = std::move(stamp);
-      return Copy<T>(entry);
+    if (kept != entries_.end() && kept->second.text && engine::Resources::Unchanged(kept->second.stamp)) {
+      return std::static_pointer_cast<const T>(kept->second.record);
     }
-    return Copy<T>(kept->second);
+    engine::TextStamp stamp;
+    std::optional<std::string> text = engine::Resources::LoadText(filename, stamp);
+    if (!text) {
+      ResourceLoader<T>::LoadResource(filename, fallback, ifMissing);
+      return nullptr;
+    }
+    Entry& entry = entries_[std::move(key)];
+    if (!entry.text || *entry.text != *text) {
+      std::optional<T> record = ResourceLoader<T>::FromText(filename, *text, fallback);
+      entry.record = record ? std::make_shared<const T>(std::move(*record)) : nullptr;
+      entry.text = std::move(text);
+    }
+    entry.stamp = std::move(stamp);
+    return std::static_pointer_cast<const T>(entry.record);
   }
 
  private:
@@ -48,11 +59,7 @@ class TableCache : public engine::WorldSystem {
     engine::TextStamp stamp;             // of the file the text was last read from
     std::shared_ptr<const void> record;  // nullptr for a table that could not be used
   };
-  template <class T>
-  static std::optional<T> Copy(const Entry& entry) {
-    if (!entry.record) return std::nullopt;
-    return *static_cast<const T*>(entry.record.get());
-  }
+
   std::map<std::string, Entry, std::less<>> entries_;
 };
 
