@@ -115,6 +115,9 @@ class Component : public Trackable {
   // The scheduler's slots that name this component as their owner, so that the end of a component
   // without routines (most of them) need not ask every slot.
   std::uint32_t routineSlots_ = 0;
+  // Whether the scheduler holds any routine of this component: the end or deactivation of one
+  // without asks it nothing.
+  bool HasRoutines() const { return routineSlots_ > 0; }
 };
 
 }  // namespace engine

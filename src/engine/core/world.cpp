@@ -218,7 +218,7 @@ void World::ComponentDeactivated(Component& c) {
     c.enableCalled_ = false;
     c.OnDisable();
   }
-  scheduler_.StopAll(&c);
+  if (c.HasRoutines()) scheduler_.StopAll(&c);
 }
 
 void World::EndConstruction() {
@@ -435,7 +435,7 @@ void World::DestroyNow(GameObject& object) {
       }
       if (c.awoken_) c.OnDestroy();
       // After OnDestroy: a routine it started must not outlive the component.
-      scheduler_.StopAll(&c);
+      if (c.HasRoutines()) scheduler_.StopAll(&c);
       c.destroyPending_ = true;
     }
   }
@@ -472,7 +472,7 @@ void World::FlushDestroyed() {
       }
       if (c->awoken_) c->OnDestroy();
       if (!handle.Get()) continue;
-      scheduler_.StopAll(c);
+      if (c->HasRoutines()) scheduler_.StopAll(c);
       Unregister(*c);
       auto& list = c->owner_->components_;
       auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == c; });
