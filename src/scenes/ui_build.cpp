@@ -38,14 +38,9 @@ engine::SpritePtr SpriteOrPlaceholder(std::string_view name) {
 
 engine::GameObject& Rect(engine::GameObject& parent, std::string name, const Place& place) {
   engine::GameObject& object = parent.world().CreateObject(std::move(name), &parent.transform());
-  engine::RectTransform& rect = engine::RectTransform::Require(object);
-  // Each setter lays the rectangle out against its parent's again: only the values that differ
-  // from a new rectangle's are set, and the anchored position, set last, fixes where it lies.
-  if (rect.AnchorMin() != place.anchorMin) rect.SetAnchorMin(place.anchorMin);
-  if (rect.AnchorMax() != place.anchorMax) rect.SetAnchorMax(place.anchorMax);
-  if (rect.Pivot() != place.pivot) rect.SetPivot(place.pivot);
-  if (rect.SizeDelta() != place.size) rect.SetSizeDelta(place.size);
-  rect.SetAnchoredPosition(place.position);
+  // One layout against the parent's rectangle, which working out climbs to the canvas.
+  engine::RectTransform::Require(object).SetLayout(place.anchorMin, place.anchorMax, place.pivot, place.size,
+                                                   place.position);
   return object;
 }
 

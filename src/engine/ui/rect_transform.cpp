@@ -157,6 +157,19 @@ void RectTransform::SetAnchoredPosition(Vector2 value) {
   Write();
 }
 
+void RectTransform::SetLayout(Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 sizeDelta,
+                              Vector2 anchoredPosition) {
+  // The anchored position is given, so nothing the transform held before counts: the parent's
+  // rectangle, which no setting of this one moves, is worked out once.
+  const Rect parent = ParentRect();
+  anchorMin_ = anchorMin;
+  anchorMax_ = anchorMax;
+  pivot_ = pivot;
+  sizeDelta_ = sizeDelta;
+  anchoredPosition_ = anchoredPosition;
+  Write(&parent);
+}
+
 void RectTransform::SetOffsetMin(Vector2 value) {
   Relayout([&] {
     const Vector2 offset = value - (anchoredPosition_ - Scale(sizeDelta_, pivot_));

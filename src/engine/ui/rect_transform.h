@@ -42,6 +42,8 @@ class RectTransform : public Component {
   void SetAnchoredPosition(Vector2 value);
   void SetOffsetMin(Vector2 value);
   void SetOffsetMax(Vector2 value);
+  // All five settings at once, with one layout: where the setters one by one would put it.
+  void SetLayout(Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 sizeDelta, Vector2 anchoredPosition);
   // Makes the rectangle `size` long on the axis, keeping the anchors and the pivot's place.
   void SetSizeWithCurrentAnchors(Axis axis, float size);
 

@@ -255,6 +255,43 @@ TEST(RectTransform, CameraCanvasLivesInSceneUnits) {
   EXPECT_FALSE(icon.ContainsScreenPoint({380.f, 800.f}));
 }
 
+TEST(RectTransform, SettingTheLayoutAtOnceGivesWhatTheSettersOneByOneGive) {
+  const RectPlacement places[] = {
+      {},
+      {.anchorMin = {0.f, 0.f}, .anchorMax = {1.f, 1.f}, .sizeDelta = {-40.f, -60.f}},
+      {.anchorMin = {1.f, 1.f},
+       .anchorMax = {1.f, 1.f},
+       .pivot = {1.f, 0.f},
+       .anchoredPosition = {-13.3f, 7.1f},
+       .sizeDelta = {96.f, 48.f}},
+      {.anchorMin = {0.2f, 0.f}, .anchorMax = {0.7f, 0.5f}, .pivot = {0.f, 1.f}, .anchoredPosition = {3.f, -9.5f}},
+  };
+  World world;
+  Canvas& canvas = AddCanvas(world, "Canvas");  // 540 x 960
+  RectTransform& frame = AddRect(world, "Frame", &canvas.transform(),
+                                 {.anchorMin = {0.f, 0.f},
+                                  .anchorMax = {1.f, 0.5f},
+                                  .pivot = {0.25f, 0.75f},
+                                  .anchoredPosition = {11.f, 17.f},
+                                  .sizeDelta = {-30.f, 10.f}});
+  for (Transform* parent : {&canvas.transform(), &frame.transform()}) {
+    for (const RectPlacement& place : places) {
+      RectTransform& bySetters = AddRect(world, "BySetters", parent, place);
+      GameObject& object = world.CreateObject("AtOnce", parent);
+      object.transform().SetLocalPosition({70.f, -20.f, 3.f});  // what it held before counts for nothing
+      RectTransform& atOnce = object.AddComponent<RectTransform>();
+      atOnce.SetLayout(place.anchorMin, place.anchorMax, place.pivot, place.sizeDelta, place.anchoredPosition);
+      const Vector3 a = bySetters.transform().LocalPosition(), b = atOnce.transform().LocalPosition();
+      EXPECT_EQ(a.x, b.x);
+      EXPECT_EQ(a.y, b.y);
+      EXPECT_EQ(b.z, 3.f);
+      EXPECT_EQ(bySetters.AnchoredPosition(), atOnce.AnchoredPosition());
+      EXPECT_EQ(bySetters.Size(), atOnce.Size());
+      EXPECT_FALSE(atOnce.NeedsLayout());
+    }
+  }
+}
+
 // A copy made from a template keeps the layout its rectangles were given while it was built, and
 // an awakening rectangle lays out only what was never laid out or has moved to another parent.
 // Whatever the build did, the copy stands where a layout of every rectangle in build order puts it.
