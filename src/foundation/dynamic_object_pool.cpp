@@ -58,10 +58,12 @@ void DynamicObjectPool::Init() {
   _pooledObjects.assign(Prefabs().size(), {});
   for (std::size_t i = 0; i < Prefabs().size(); ++i) {
     const int copies = i < list._amountToBuffer.size() ? list._amountToBuffer[i] : list._defaultBufferAmount;
+    // A copy is kept under its name, the first template of that name: looked up once, not per copy.
+    const int keptAs = copies > 0 ? IndexOf(Prefabs()[i]) : -1;
     for (int n = 0; n < copies; ++n) {
       engine::GameObject* copy = MakeCopy(i);
       if (!copy) break;  // an unknown template is logged once by the world, not once per copy
-      PoolObject(copy, true);
+      Keep(*copy, static_cast<std::size_t>(keptAs));
     }
   }
 }
@@ -92,15 +94,18 @@ bool DynamicObjectPool::PoolObject(engine::GameObject* obj, bool onlyPooled) {
     obj->world().Destroy(obj);
     return true;
   }
-  obj->SetActive(false);
-  obj->transform().SetLocalPosition(engine::Vector3::Zero());
+  Keep(*obj, static_cast<std::size_t>(index));
+  return true;
+}
+
+void DynamicObjectPool::Keep(engine::GameObject& obj, std::size_t index) {
+  obj.SetActive(false);
+  obj.transform().SetLocalPosition(engine::Vector3::Zero());
   // Handles from the object's last use read as empty from now on; a second return of the same
   // object therefore leaves only one live entry in the list.
-  obj->Recycle();
-  const auto i = static_cast<std::size_t>(index);
-  if (_pooledObjects.size() <= i) _pooledObjects.resize(Prefabs().size());
-  _pooledObjects[i].emplace_back(obj);
-  return true;
+  obj.Recycle();
+  if (_pooledObjects.size() <= index) _pooledObjects.resize(Prefabs().size());
+  _pooledObjects[index].emplace_back(&obj);
 }
 
 int DynamicObjectPool::PooledCount(std::string_view objectType) const {

@@ -46,6 +46,8 @@ class DynamicObjectPool : public Singleton<DynamicObjectPool> {
  private:
   int IndexOf(std::string_view name) const;
   engine::GameObject* MakeCopy(std::size_t index);
+  // Deactivates the object and keeps it in the list of the template at `index`.
+  void Keep(engine::GameObject& obj, std::size_t index);
 
   const std::vector<std::string>& Prefabs() const { return _templates->_objectPrefabs; }
 

@@ -192,13 +192,16 @@ void SoundManager::MakeSources(int effectSources) {
 }
 
 void SoundManager::Update() {
+  // Every frame: the volumes follow the player's switches the moment they change.
+  engine::AudioSource* music = BGMSource.Get();
   if (const PlayerData* player = PlayerData::GetInstance()) {
-    if (BGMSource) BGMSource->volume = player->IsPlayBGM() ? kVolume : 0.f;
+    if (music) music->volume = player->IsPlayBGM() ? kVolume : 0.f;
+    const float effects = player->IsPlaySFX() ? kVolume : 0.f;
     for (const engine::Handle<engine::AudioSource>& source : SFXSource) {
-      if (source) source->volume = player->IsPlaySFX() ? kVolume : 0.f;
+      if (engine::AudioSource* effect = source.Get()) effect->volume = effects;
     }
   }
-  if (IsAdsTime && BGMSource) BGMSource->volume = 0.f;
+  if (IsAdsTime && music) music->volume = 0.f;
 }
 
 void SoundManager::PlayBGM(int id) {
