@@ -57,21 +57,18 @@ bool ReadRendererBase(JsonFields& f, RendererBase& out) {
 // template shares one placeholder instead of making its own.
 class SpriteNamed {
  public:
-  explicit SpriteNamed(std::string name) : name_(std::move(name)) {}
+  explicit SpriteNamed(std::string name)
+      : name_(std::move(name)),
+        placeholder_(name_.empty() ? nullptr : std::make_shared<engine::Sprite>(engine::Sprite{.name = name_})) {}
   engine::SpritePtr operator()() const {
     if (name_.empty()) return nullptr;
     if (engine::SpritePtr sprite = engine::SpriteLibrary::Get(name_)) return sprite;
-    if (!placeholder_->sprite) placeholder_->sprite = std::make_shared<engine::Sprite>(engine::Sprite{.name = name_});
-    return placeholder_->sprite;
+    return placeholder_;
   }
 
  private:
-  struct Placeholder {
-    engine::SpritePtr sprite;
-  };
   std::string name_;
-  // Shared by the copies of the template's step that builds with this sprite.
-  std::shared_ptr<Placeholder> placeholder_ = std::make_shared<Placeholder>();
+  engine::SpritePtr placeholder_;  // shared by the copies of the template's step
 };
 
 bool ReadSprite(JsonFields& f, Step& out) {

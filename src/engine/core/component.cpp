@@ -55,7 +55,7 @@ RoutineHandle Component::StartCoroutine(Routine routine) {
 void Component::StopCoroutine(RoutineHandle handle) {
   world().scheduler().Stop(handle);
 }
-void Component::StopAllCoroutines() {
+void Component::StopRoutines() {
   world().scheduler().StopAll(this);
 }
 

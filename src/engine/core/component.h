@@ -46,7 +46,10 @@ class Component : public Trackable {
   // Routines. Starting one on an inactive object logs an error and returns an empty handle.
   RoutineHandle StartCoroutine(Routine routine);
   void StopCoroutine(RoutineHandle handle);
-  void StopAllCoroutines();
+  // Most components have no routine, and then the scheduler is not asked.
+  void StopAllCoroutines() {
+    if (HasRoutines()) StopRoutines();
+  }
   // Runs `call` after `delay` scaled seconds (next frame for 0); dropped if the object is
   // deactivated or destroyed first.
   RoutineHandle Invoke(float delay, std::function<void()> call);
@@ -118,6 +121,7 @@ class Component : public Trackable {
   // Whether the scheduler holds any routine of this component: the end or deactivation of one
   // without asks it nothing.
   bool HasRoutines() const { return routineSlots_ > 0; }
+  void StopRoutines();
 };
 
 }  // namespace engine

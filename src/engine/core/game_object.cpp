@@ -12,7 +12,7 @@ GameObject::~GameObject() {
   // Freed without teardown callbacks (world shutdown, scene unload after teardown): still
   // leave nothing behind that points here.
   for (auto& c : components_) {
-    if (c->HasRoutines()) world_->scheduler().StopAll(c.get());
+    c->StopAllCoroutines();
     world_->Unregister(*c);
   }
   --world_->objectCount_;

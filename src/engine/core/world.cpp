@@ -218,7 +218,7 @@ void World::ComponentDeactivated(Component& c) {
     c.enableCalled_ = false;
     c.OnDisable();
   }
-  if (c.HasRoutines()) scheduler_.StopAll(&c);
+  c.StopAllCoroutines();
 }
 
 void World::EndConstruction() {
@@ -435,7 +435,7 @@ void World::DestroyNow(GameObject& object) {
       }
       if (c.awoken_) c.OnDestroy();
       // After OnDestroy: a routine it started must not outlive the component.
-      if (c.HasRoutines()) scheduler_.StopAll(&c);
+      c.StopAllCoroutines();
       c.destroyPending_ = true;
     }
   }
@@ -472,7 +472,7 @@ void World::FlushDestroyed() {
       }
       if (c->awoken_) c->OnDestroy();
       if (!handle.Get()) continue;
-      if (c->HasRoutines()) scheduler_.StopAll(c);
+      c->StopAllCoroutines();
       Unregister(*c);
       auto& list = c->owner_->components_;
       auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == c; });

@@ -123,6 +123,20 @@ bool WriteAll(int fd, std::string_view text) {
   return true;
 }
 
+// LoadText's probes for the file, and the stamp of the one read where the caller keeps one.
+std::optional<std::string> LoadProbed(std::string_view path, TextStamp* stamp) {
+  const auto base = InsideRoot(path, "LoadText");
+  if (!base) return std::nullopt;
+  if (stamp) stamp->root = RootPath().native();
+  for (const char* extension : {".json", ".txt", ""}) {
+    fs::path candidate = *base;
+    candidate += extension;
+    if (stamp) stamp->probes.push_back(candidate.native());
+    if (IsFile(candidate)) return ReadFile(candidate, stamp);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> Resources::ReadBytes(const fs::path& file, bool* opened) {
@@ -157,28 +171,12 @@ const fs::path& Resources::Root() {
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view path) {
-  const auto base = InsideRoot(path, "LoadText");
-  if (!base) return std::nullopt;
-  for (const char* extension : {".json", ".txt", ""}) {
-    fs::path candidate = *base;
-    candidate += extension;
-    if (IsFile(candidate)) return ReadFile(candidate);
-  }
-  return std::nullopt;
+  return LoadProbed(path, nullptr);
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view path, TextStamp& stamp) {
   stamp = TextStamp{};
-  const auto base = InsideRoot(path, "LoadText");
-  if (!base) return std::nullopt;
-  stamp.root = RootPath().native();
-  for (const char* extension : {".json", ".txt", ""}) {
-    fs::path candidate = *base;
-    candidate += extension;
-    stamp.probes.push_back(candidate.native());
-    if (IsFile(candidate)) return ReadFile(candidate, &stamp);
-  }
-  return std::nullopt;
+  return LoadProbed(path, &stamp);
 }
 
 bool Resources::Unchanged(const TextStamp& stamp) {
